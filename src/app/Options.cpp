@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace fc {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+  return res.ec == std::errc() && res.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: football-career [options]\n"
+         "  --port P        port of the web page (default 8080)\n"
+         "  --host H        address to serve on (default 127.0.0.1)\n"
+         "  --data-dir DIR  where saves and the log are kept\n"
+         "                  (default $XDG_DATA_HOME/football-career or ~/.local/share/football-career)\n"
+         "  --seed N        fix the random seed, for a reproducible run\n"
+         "  --version       print the version\n"
+         "  --help          print this text\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--port") {
+      if (!value(v)) return std::nullopt;
+      int port = 0;
+      if (!ParseNumber(v, port) || port < 0 || port > 65535) {
+        error = "--port needs a number from 0 to 65535, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      options.port = port;
+    } else if (arg == "--host") {
+      if (!value(options.host)) return std::nullopt;
+      if (options.host.empty()) {
+        error = "--host needs an address";
+        return std::nullopt;
+      }
+    } else if (arg == "--data-dir") {
+      if (!value(options.dataDir)) return std::nullopt;
+      if (options.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+    } else if (arg == "--seed") {
+      if (!value(v)) return std::nullopt;
+      uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        error = "--seed needs a whole number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace fc

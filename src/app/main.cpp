@@ -1,0 +1,46 @@
+// football-career: the game, served to a web browser on this machine.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "app/Options.h"
+#include "platform/AppData.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = fc::ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "football-career: " << error << "\n\n" << fc::UsageText();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << fc::UsageText();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "football-career " << FC_VERSION << "\n";
+    return 0;
+  }
+  if (!options->dataDir.empty()) fc::AppData::SetDir(options->dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(fc::AppData::Dir(), ec);
+  if (ec) {
+    std::cerr << "football-career: cannot create the data folder " << fc::AppData::Dir() << ": " << ec.message()
+              << "\n";
+    return 1;
+  }
+  fc::Log::SetFile((fc::AppData::Dir() / "football-career.log").string());
+  if (options->seed) {
+    fc::RandomSource::Seed(*options->seed);
+  } else {
+    fc::RandomSource::SeedFromEntropy();
+  }
+  std::cout << "football-career " << FC_VERSION << "\n"
+            << "data folder: " << fc::AppData::Dir().string() << "\n"
+            << "The browser front end is not built yet.\n\n"
+            << fc::UsageText();
+  return 0;
+}

@@ -1,0 +1,116 @@
+#include "platform/Random.h"
+
+#include <deque>
+#include <random>
+
+#include "platform/Log.h"
+
+namespace fc {
+namespace {
+
+uint64_t SplitMix(uint64_t& x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+struct SourceState {
+  uint64_t counter = 0x5EED5EED5EEDull;
+  std::deque<double> script;
+  bool recording = false;
+  std::vector<RandomDraw> asked;
+};
+
+SourceState& Source() {
+  static SourceState state;
+  return state;
+}
+
+}  // namespace
+
+Random::Random() : state_(RandomSource::NextSeed()) {}
+Random::Random(uint64_t seed) : state_(seed) {}
+
+uint64_t Random::NextBits() { return SplitMix(state_); }
+
+int Random::Next(int lo, int hi) {
+  RandomDraw draw{false, lo, hi, 0};
+  int result;
+  if (hi <= lo) {
+    if (hi < lo) Log::Write("Random.Next: reversed range " + std::to_string(lo) + ".." + std::to_string(hi));
+    result = lo;
+  } else if (RandomSource::Scripted(draw)) {
+    result = static_cast<int>(draw.value);
+  } else {
+    uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+    uint64_t pick = ((NextBits() >> 32) * range) >> 32;
+    result = static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(pick));
+  }
+  draw.value = result;
+  RandomSource::Record(draw);
+  return result;
+}
+
+double Random::NextDouble() {
+  RandomDraw draw{true, 0, 1, 0};
+  double result;
+  if (RandomSource::Scripted(draw)) {
+    result = draw.value;
+  } else {
+    result = static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+  }
+  draw.value = result;
+  RandomSource::Record(draw);
+  return result;
+}
+
+void RandomSource::Seed(uint64_t seed) { Source().counter = seed; }
+
+void RandomSource::SeedFromEntropy() {
+  std::random_device device;
+  Source().counter = (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+void RandomSource::Script(std::vector<double> draws) {
+  auto& s = Source();
+  s.script.assign(draws.begin(), draws.end());
+  s.recording = true;
+  s.asked.clear();
+}
+
+void RandomSource::ClearScript() {
+  auto& s = Source();
+  s.script.clear();
+  s.asked.clear();
+}
+
+size_t RandomSource::ScriptRemaining() { return Source().script.size(); }
+
+const std::vector<RandomDraw>& RandomSource::Asked() { return Source().asked; }
+
+void RandomSource::Reset() {
+  auto& s = Source();
+  s.counter = 0x5EED5EED5EEDull;
+  s.script.clear();
+  s.recording = true;
+  s.asked.clear();
+}
+
+uint64_t RandomSource::NextSeed() { return SplitMix(Source().counter); }
+
+bool RandomSource::Scripted(RandomDraw& draw) {
+  auto& s = Source();
+  if (s.script.empty()) return false;
+  draw.value = s.script.front();
+  s.script.pop_front();
+  return true;
+}
+
+void RandomSource::Record(const RandomDraw& draw) {
+  auto& s = Source();
+  // Only tests read the record; keep it bounded so a long run never grows it.
+  if (s.recording && s.asked.size() < 1000000) s.asked.push_back(draw);
+}
+
+}  // namespace fc

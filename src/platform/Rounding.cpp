@@ -1,0 +1,48 @@
+#include "platform/Rounding.h"
+
+#include <climits>
+#include <cmath>
+
+namespace fc {
+namespace {
+
+double Scale(int decimals) {
+  static const double kPowers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) return std::pow(10.0, decimals);
+  return kPowers[decimals];
+}
+
+int Saturate(double r) {
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+double RoundAway(double x, int decimals) {
+  if (decimals == 0) return std::round(x);
+  double scale = Scale(decimals);
+  return std::round(x * scale) / scale;
+}
+
+double RoundEven(double x) {
+  double floor = std::floor(x);
+  double diff = x - floor;
+  if (diff > 0.5) return floor + 1.0;
+  if (diff < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+double RoundEven(double x, int decimals) {
+  if (decimals == 0) return RoundEven(x);
+  double scale = Scale(decimals);
+  return RoundEven(x * scale) / scale;
+}
+
+int RoundEvenToInt(double x) { return Saturate(RoundEven(x)); }
+int RoundAwayToInt(double x) { return Saturate(std::round(x)); }
+
+}  // namespace fc

@@ -1,0 +1,12 @@
+#include "world/Statics.h"
+
+#include "platform/Random.h"
+
+namespace fc {
+
+void ResetAllStatics() {
+  RandomSource::Reset();
+  // Owners of game statics add their resets here, one line each.
+}
+
+}  // namespace fc

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/Format.h"
+#include "platform/Random.h"
+#include "platform/Rounding.h"
+#include "platform/Utf8.h"
+
+using namespace fc;
+
+TEST(Random, RangesIncludeLowerAndExcludeUpperBound) {
+  Random rng;
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int v = rng.Next(3, 7);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 7);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6}));
+  EXPECT_EQ(rng.Next(5, 5), 5);
+  EXPECT_EQ(rng.Next(-4, -3), -4);
+  for (int i = 0; i < 1000; ++i) {
+    double d = rng.NextDouble();
+    ASSERT_GE(d, 0.0);
+    ASSERT_LT(d, 1.0);
+  }
+}
+
+TEST(Random, GeneratorsMadeInSuccessionDifferAndSeedReproduces) {
+  auto draws = [] {
+    std::vector<int> out;
+    for (int g = 0; g < 4; ++g) {
+      Random rng;
+      out.push_back(rng.Next(0, 1000000));
+    }
+    return out;
+  };
+  RandomSource::Seed(42);
+  auto first = draws();
+  EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 4u);
+  RandomSource::Seed(42);
+  EXPECT_EQ(draws(), first);
+  RandomSource::Seed(43);
+  EXPECT_NE(draws(), first);
+}
+
+TEST(Random, ScriptReplacesDrawsAndRecordsAskedRanges) {
+  RandomSource::Script({7, 0.25, 99});
+  Random a;
+  Random b;
+  EXPECT_EQ(a.Next(0, 100), 7);
+  EXPECT_DOUBLE_EQ(b.NextDouble(), 0.25);
+  EXPECT_EQ(a.Next(50, 120), 99);
+  EXPECT_EQ(RandomSource::ScriptRemaining(), 0u);
+  int after = a.Next(10, 11);  // script exhausted: a real draw
+  EXPECT_EQ(after, 10);
+  const auto& asked = RandomSource::Asked();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_FALSE(asked[0].real);
+  EXPECT_EQ(asked[0].lo, 0);
+  EXPECT_EQ(asked[0].hi, 100);
+  EXPECT_TRUE(asked[1].real);
+  EXPECT_EQ(asked[2].lo, 50);
+  EXPECT_EQ(asked[2].hi, 120);
+  EXPECT_EQ(asked[3].value, 10);
+}
+
+TEST(Rounding, AwayFromZeroAndToEven) {
+  struct Case {
+    double x;
+    int decimals;
+    double away;
+    double even;
+  };
+  const Case cases[] = {
+      {2.5, 0, 3, 2},     {3.5, 0, 4, 4},      {-2.5, 0, -3, -2},   {0.5, 0, 1, 0},
+      {1.25, 1, 1.3, 1.2}, {1.35, 1, 1.4, 1.4}, {-0.25, 1, -0.3, -0.2}, {2.675, 2, 2.68, 2.68},
+      {7.0, 1, 7.0, 7.0},  {1.005, 2, 1.0, 1.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(RoundAway(c.x, c.decimals), c.away) << c.x << " to " << c.decimals;
+    EXPECT_DOUBLE_EQ(RoundEven(c.x, c.decimals), c.even) << c.x << " to " << c.decimals;
+  }
+  EXPECT_EQ(RoundEvenToInt(4.5), 4);
+  EXPECT_EQ(RoundEvenToInt(5.5), 6);
+  EXPECT_EQ(RoundEvenToInt(-1.5), -2);
+  EXPECT_EQ(RoundAwayToInt(-1.5), -2);
+  EXPECT_EQ(RoundEvenToInt(1e300), INT_MAX);
+}
+
+TEST(Format, NumberTexts) {
+  EXPECT_EQ(FormatN0(0.0), "0");
+  EXPECT_EQ(FormatN0(999.0), "999");
+  EXPECT_EQ(FormatN0(1234567.0), "1,234,567");
+  EXPECT_EQ(FormatN0(-1234.5), "-1,235");
+  EXPECT_EQ(FormatN0(2.5), "3");
+  EXPECT_EQ(FormatN0(-0.4), "0");
+  EXPECT_EQ(FormatN0(int64_t{-9876543210}), "-9,876,543,210");
+  EXPECT_EQ(FormatF1(7.0), "7.0");
+  EXPECT_EQ(FormatF1(0.25), "0.3");  // an exact tie rounds away from zero
+  EXPECT_EQ(FormatF1(0.15), "0.1");  // 0.15 is just below the tie in binary
+  EXPECT_EQ(FormatF1(9.96), "10.0");
+  EXPECT_EQ(FormatF1(-3.45), "-3.5");
+  EXPECT_EQ(FormatF1(-0.04), "0.0");
+  EXPECT_EQ(FormatDouble(7.3 + 0.2), "7.5");
+  EXPECT_EQ(FormatDouble(0.1 + 0.2), "0.3");
+  EXPECT_EQ(FormatDouble(12.0), "12");
+  EXPECT_EQ(FormatDouble(-0.0), "0");
+  EXPECT_EQ(FormatDouble(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(FormatDouble(1e15), "1E+15");
+}
+
+TEST(Utf8, FirstAndLastCharacters) {
+  const std::string name = "张伟Ab";
+  EXPECT_EQ(Utf8Length(name), 4u);
+  EXPECT_EQ(Utf8First(name, 1), "张");
+  EXPECT_EQ(Utf8First(name, 3), "张伟A");
+  EXPECT_EQ(Utf8First(name, 10), name);
+  EXPECT_EQ(Utf8Last(name, 3), "伟Ab");
+  EXPECT_EQ(Utf8Last(name, 0), "");
+  EXPECT_EQ(Utf8Last("", 2), "");
+  EXPECT_TRUE(IsValidUtf8(name));
+  EXPECT_FALSE(IsValidUtf8("\xE5\xBC"));         // cut in the middle
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));         // overlong
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));     // surrogate
+  EXPECT_EQ(ToValidUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+}
