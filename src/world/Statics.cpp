@@ -1,6 +1,8 @@
 #include "world/Statics.h"
 
 #include "calendar/GameDate.h"
+#include "calendar/GameSchedule.h"
+#include "match/CompetitionSystem.h"
 #include "platform/Random.h"
 
 namespace fc {
@@ -9,6 +11,8 @@ void ResetAllStatics() {
   RandomSource::Reset();
   // Owners of game statics add their resets here, one line each.
   GameDate::Reset();
+  GameSchedule::Reset();
+  CompetitionSystem::Reset();
 }
 
 }  // namespace fc
