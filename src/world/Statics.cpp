@@ -3,6 +3,8 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "match/CompetitionSystem.h"
+#include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
 #include "platform/Random.h"
 
 namespace fc {
@@ -13,6 +15,8 @@ void ResetAllStatics() {
   GameDate::Reset();
   GameSchedule::Reset();
   CompetitionSystem::Reset();
+  LoadPlayer::Reset();
+  CreateTeams::Reset();
 }
 
 }  // namespace fc

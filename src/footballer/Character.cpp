@@ -1,0 +1,147 @@
+#include "footballer/Character.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+#include "calendar/GameDate.h"
+#include "footballer/AttributeGrowth.h"
+#include "footballer/EXPSystem.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Rounding.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+bool ParseWhole(std::string_view text, int& out) {
+  if (text.empty()) return false;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+  return res.ec == std::errc() && res.ptr == text.data() + text.size();
+}
+
+bool IsCalendarDate(int year, int month, int day) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1) return false;
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  int length = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+  return day <= length;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+int Character::GetAge() const {
+  int birthYear = 0, birthMonth = 0, birthDay = 0;
+  if (!ParseWhole(year, birthYear) || !ParseWhole(month, birthMonth) || !ParseWhole(day, birthDay) ||
+      !IsCalendarDate(birthYear, birthMonth, birthDay)) {
+    fc::Log::Write("Character.GetAge: no birth date for \"" + characterName + "\" (year \"" + year +
+                   "\", month \"" + month + "\", day \"" + day + "\"); age 0");
+    return 0;
+  }
+  int age = GameDate::year - birthYear;
+  if (GameDate::month < birthMonth || (GameDate::month == birthMonth && GameDate::day < birthDay)) --age;
+  return age;
+}
+
+Character* Character::Clone() const {
+  if (node() == nullptr) throw std::logic_error("Character.Clone: the footballer is attached to no node");
+  Character* copy = node()->AddComponent<Character>();
+  copy->characterName = characterName;
+  copy->country = country;
+  copy->year = year;
+  copy->month = month;
+  copy->height = height;
+  copy->weight = weight;
+  copy->state = state;
+  copy->preferredFoot = preferredFoot;
+  copy->fansNumber = fansNumber;
+  copy->reputation = reputation;
+  copy->position.position = position.position;
+  copy->characterSkill.skillProp = characterSkill.skillProp;
+  const Skeleton& s = characterSkeleton;
+  copy->characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
+                                    s.balence, s.legStrength, s.stamina, s.antipodal);
+  const Mentality& m = mentality;
+  copy->mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
+  return copy;
+}
+
+void Character::AddTrustValueOfHeadCoach(int value) {
+  long long trust = static_cast<long long>(trustValueOfHeadCoach) + value;
+  trustValueOfHeadCoach = static_cast<int>(trust < 100 ? trust : 100);
+}
+
+void Character::SubTrustValueOfHeadCoach(int value) {
+  long long trust = static_cast<long long>(trustValueOfHeadCoach) - value;
+  trustValueOfHeadCoach = static_cast<int>(trust > 0 ? trust : 0);
+}
+
+int Character::AreasOnTheFootballField() const {
+  const std::string& p = position.position1;
+  if (Contains(p, "ST") || Contains(p, "CF") || Contains(p, "RW") || Contains(p, "LW")) return 0;
+  if (Contains(p, "AM") || Contains(p, "CM") || Contains(p, "RM") || Contains(p, "LM") || Contains(p, "DM")) return 1;
+  if (Contains(p, "CD") || Contains(p, "RB") || Contains(p, "LB")) return 2;
+  if (Contains(p, "GK")) return 3;
+  return -1;
+}
+
+int Character::MaxBrawnFrom(int base) const {
+  int value = base + 5 * characterSkeleton.stamina;
+  if (trait.traitIsTrue[0] > 0) value -= 15 * trait.traitIsTrue[0];
+  if (trait.traitIsTrue[11] > 0) value += 15 * trait.traitIsTrue[11];
+  static constexpr double kInjuryShare[] = {-0.1, -0.2, -0.4, -0.6, -0.8};
+  if (injury.injuryTime > 0 && injury.injuryGrade >= 1 && injury.injuryGrade <= 5)
+    value = fc::RoundAwayToInt(value + value * kInjuryShare[injury.injuryGrade - 1]);
+  return value;
+}
+
+void Character::GetmaxBrawn() { maxBrawn = MaxBrawnFrom(60); }
+
+void Character::GetOtherCharactermaxBrawn() { maxBrawn = MaxBrawnFrom(100); }
+
+void Character::ADDBrawn(int value) {
+  long long bar = static_cast<long long>(brawn) + value;
+  brawn = static_cast<int>(bar < maxBrawn ? bar : maxBrawn);
+}
+
+void Character::SubBrawn(int value) {
+  long long bar = static_cast<long long>(brawn) - value;
+  brawn = static_cast<int>(bar > 0 ? bar : 0);
+}
+
+void Character::RecomputeMaxBrawn() {
+  if (this == LoadPlayer::playerCharacter) {
+    GetmaxBrawn();
+  } else {
+    GetOtherCharactermaxBrawn();
+  }
+}
+
+void Character::AddStaminaEXP(double EXP) {
+  Skeleton& s = characterSkeleton;
+  int potential = s.max_Stamina;
+  if (potential < 1 || potential > 15) {
+    fc::Log::Write("Character.AddStaminaEXP: gain refused for stamina potential " + std::to_string(potential));
+    return;
+  }
+  if (s.stamina < 15) {
+    if (s.staminaEXP + EXP >= EXPSystem::EXPPhase[potential - 1] + 1000) return;
+    s.staminaEXP = AttributeGrowth::SaturatingAdd(s.staminaEXP, AttributeGrowth::WholeEXP(EXP));
+    s.stamina = EXPSystem::GetLevel(s.staminaEXP);
+  } else if (s.staminaEXP + EXP < EXPSystem::EXPPhase[potential]) {
+    s.staminaEXP = AttributeGrowth::SaturatingAdd(s.staminaEXP, AttributeGrowth::WholeEXP(EXP));
+    s.stamina = EXPSystem::GetLevel(s.staminaEXP);
+  } else {
+    s.staminaEXP = EXPSystem::kMaxEXP;
+    s.stamina = EXPSystem::GetLevel(EXPSystem::kMaxEXP);
+  }
+  RecomputeMaxBrawn();
+}
+
+void Character::SubStaminaEXP(double EXP) {
+  Skeleton& s = characterSkeleton;
+  AttributeGrowth::Shrink(s.staminaEXP, s.stamina, EXP);
+  RecomputeMaxBrawn();
+}

@@ -1,0 +1,115 @@
+#pragma once
+// One footballer, the user's or a computer-controlled one: identity, body,
+// money, roles and his attribute blocks, attached to a node as a component.
+#include <cstdint>
+#include <string>
+
+#include "footballer/CompetitionInformation.h"
+#include "footballer/Injury.h"
+#include "footballer/Mentality.h"
+#include "footballer/Parent.h"
+#include "footballer/Position.h"
+#include "footballer/Skeleton.h"
+#include "footballer/Skill.h"
+#include "footballer/TemporaryAttitude.h"
+#include "footballer/TemporaryGrowthGrade.h"
+#include "footballer/Trait.h"
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+class Character : public fc::Component {
+ public:
+  std::string characterName;
+  std::string area;
+  std::string country;
+  std::string year;
+  std::string month;
+  std::string day;
+  int height = 0;
+  int weight = 0;
+  int reach = 0;
+  std::string preferredFoot;
+  int64_t money = 0;
+  int uniformNumber = 0;
+  std::string socialStatus;
+  int characterImageIndex = 0;
+  std::string location;
+  int brawn = 0;
+  int maxBrawn = 0;
+  std::string state;
+  Position position;
+  Parent father;
+  Parent mother;
+  Skeleton characterSkeleton;
+  Skill characterSkill;
+  Mentality mentality;
+  Trait trait;
+  std::string skillGrade = "C";
+  double skillAddition = 0;
+  double skillAttenuation = 0;
+  std::string skeletonGrade = "C";
+  double skeletonAddition = 0;
+  double skeletonAttenuation = 0;
+  std::string mentalityGrade = "C";
+  double mentalityAddition = 0;
+  double mentalityAttenuation = 0;
+  double ageAddition = 0;
+  double ageAttenuation = 0;
+  bool isYouthTrainingCampPlayer = false;
+  bool isClubPlayer = false;
+  bool isNationalPlayer = false;
+  int youthTrainingCampTeamNumber = 0;
+  std::string teamName;
+  int trustValueOfHeadCoach = 0;
+  std::string teamPosition;
+  std::string seasonTeamPosition;
+  int fansNumber = 0;
+  int reputation = 0;
+  int penaltyOrder = 0;
+  int freeKickOrder = 0;
+  int currentYellowCard = 0;
+  int yellowCard = 0;
+  int redCard = 0;
+  int numberOfSuspensions = 0;
+  CompetitionInformation competitionInformation;
+  Injury injury;
+  TemporaryAttitude temporaryAttitude;
+  TemporaryGrowthGrade temporaryGrowthGrade;
+  int allInjuryCount = 0;
+  int allInjuryTime = 0;
+  std::string PlayerDressingRoomRank;
+  int characterValue = 0;
+
+  SAVE_FIELDS(Character, characterName, area, country, year, month, day, height, weight, reach, preferredFoot,
+              money, uniformNumber, socialStatus, characterImageIndex, location, brawn, maxBrawn, state, position,
+              father, mother, characterSkeleton, characterSkill, mentality, trait, skillGrade, skillAddition,
+              skillAttenuation, skeletonGrade, skeletonAddition, skeletonAttenuation, mentalityGrade,
+              mentalityAddition, mentalityAttenuation, ageAddition, ageAttenuation, isYouthTrainingCampPlayer,
+              isClubPlayer, isNationalPlayer, youthTrainingCampTeamNumber, teamName, trustValueOfHeadCoach,
+              teamPosition, seasonTeamPosition, fansNumber, reputation, penaltyOrder, freeKickOrder,
+              currentYellowCard, yellowCard, redCard, numberOfSuspensions, competitionInformation, injury,
+              temporaryAttitude, temporaryGrowthGrade, allInjuryCount, allInjuryTime, PlayerDressingRoomRank,
+              characterValue)
+
+  // Age in whole years on the game clock; 0 (and a log line) when the birth
+  // texts do not form a date.
+  int GetAge() const;
+  // The match-day copy: a second record on this record's node.
+  Character* Clone() const;
+
+  void AddTrustValueOfHeadCoach(int addTrustValueOfHeadCoachValue);
+  void SubTrustValueOfHeadCoach(int subTrustValueOfHeadCoachValue);
+  // Field zone of position1: 0 front, 1 middle, 2 back, 3 goalkeeper, -1 none.
+  int AreasOnTheFootballField() const;
+
+  void GetmaxBrawn();
+  void GetOtherCharactermaxBrawn();
+  void ADDBrawn(int addBrawnValue);
+  void SubBrawn(int subBrawnValue);
+  void AddStaminaEXP(double EXP);
+  void SubStaminaEXP(double EXP);
+
+ private:
+  int MaxBrawnFrom(int base) const;
+  void RecomputeMaxBrawn();
+};

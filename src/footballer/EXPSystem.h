@@ -1,0 +1,37 @@
+#pragma once
+// Turns attribute EXP into levels 0..15 and back through one 16-entry table,
+// and computes a footballer's daily growth letters and their factors.
+#include <array>
+#include <string>
+
+class Character;
+
+class EXPSystem {
+ public:
+  // Level L (1..15) starts at EXPPhase[L - 1]; 999999 is the highest EXP.
+  static constexpr std::array<int, 16> EXPPhase{30000,  63000,  99930,  139230, 183153, 231468, 284615, 343077,
+                                                407385, 478124, 555937, 641531, 735684, 839252, 953177, 999999};
+  static constexpr int kMaxEXP = 999999;
+
+  static int GetLevel(int EXP);
+  // The first EXP of a level 1..15; -1 for any other level.
+  static int GetEXP(int level);
+
+  // The growth state: letters by age, injury and traits, timed modifiers,
+  // then the letters' factors and the age factors.
+  static void GetGrowthGrade(Character& ch);
+  static void GetAgeEXPGrade(Character& ch);
+  static void ADDOrSubGrade(Character& character);
+  static void AddTemporaryGrowthGrade(Character& character);
+  static void GetAgeEXPAddition(Character& ch);
+  static void GetAgeAddition(Character& ch);
+
+  static std::string AddGrade(const std::string& grade);
+  static std::string SubGrade(const std::string& grade);
+  static double GetAddition(const std::string& grade);
+  static double GetAttenuation(const std::string& grade);
+
+ private:
+  // Moves a letter `steps` places (positive better), clamped at "S" and "I".
+  static std::string StepGrade(const std::string& grade, int steps);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The 29 technical skills of a footballer with their potentials and EXP, and
+// the three skill groups of his main position that the rating reads.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/FieldList.h"
+
+class Character;
+
+class Skill {
+ public:
+  static constexpr int kCount = 29;
+  // The skill names in index order.
+  static const std::array<std::string, kCount>& Names();
+
+  std::array<std::string, kCount> skillStr;
+  std::array<int, kCount> skillProp{};
+  std::array<int, kCount> maxSkillProp{};
+  std::vector<int> skillProp1;
+  std::vector<int> skillProp2;
+  std::vector<int> skillProp3;
+  std::array<int, kCount> skillPropEXP{};
+  std::array<int, kCount> max_SkillPropEXP{};
+
+  Skill();
+
+  void AddSkillPropEXP(double EXP, int skillIndex);
+  void SubSkillPropEXP(double EXP, int skillIndex);
+  void SetSkillTrait12();
+  // Writes the three skill groups of character.position.position1.
+  void GetSkillProp(const Character& character);
+
+  SAVE_FIELDS(Skill, skillStr, skillProp, maxSkillProp, skillProp1, skillProp2, skillProp3, skillPropEXP,
+              max_SkillPropEXP)
+
+ private:
+  static bool ValidIndex(int skillIndex);
+};

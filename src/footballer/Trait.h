@@ -1,0 +1,37 @@
+#pragma once
+// The 73 traits a footballer may have: the fixed name and caption tables, and
+// for this footballer a level (0 off) and the days left (-1 permanent) of each.
+#include <array>
+#include <string>
+
+#include "platform/FieldList.h"
+
+class Character;
+
+class Trait {
+ public:
+  static constexpr int kCount = 73;
+  static const std::array<std::string, kCount>& Names();
+  static const std::array<std::string, kCount>& Captions();
+
+  std::array<std::string, kCount> traitStr;
+  std::array<std::string, kCount> traitCaption;
+  std::array<int, kCount> traitIsTrue{};
+  std::array<int, kCount> traitTime{};
+
+  Trait();
+
+  bool TraitIsTrue(int traitIndex) const;
+  void InitTraitTime();
+  void SubTraitTime();
+  // One parent's career: its traits by one draw, then its money.
+  void SetParentTrait(const std::string& career, Character& character);
+  // The random traits of a generated youth footballer.
+  void SetCharacterTrait(Character& character);
+
+  SAVE_FIELDS(Trait, traitStr, traitCaption, traitIsTrue, traitTime)
+
+ private:
+  void Add(int index);
+  void Set(int index, int days = -1);
+};
