@@ -1,11 +1,147 @@
 #pragma once
-// The league's match code as one holder of static state and operations: the
-// youth league's fixture table, round dates and the weather of the next round.
+// The match code as one holder of records, static state and operations: the
+// match records of a round (one match, one footballer's line in it, form props,
+// substitution events, penalty bookkeeping), the youth league's fixture table,
+// round dates and the weather of the next round.
 #include <array>
 #include <string>
+#include <vector>
+
+class Team;
 
 class CompetitionSystem {
  public:
+  // The day's stability of each attribute, never below 1.
+  struct StabilityProp {
+    std::vector<int> skillStabilityProp;  // 29, by skill index
+    int offendStabilityProp = 0;
+    int defendStabilityProp = 0;
+    int passStabilityProp = 0;
+  };
+
+  // The level each attribute plays at in this match.
+  struct ReactionProp {
+    std::vector<int> skillReactionProp;  // 29, by skill index
+    int offendReactionProp = 0;
+    int defendReactionProp = 0;
+    int passReactionProp = 0;
+  };
+
+  // Grades 1.0..36.0 of the match-day attributes (0 where the source is below 1).
+  struct GradeProp {
+    std::vector<double> skillGradeProp;  // 29, by skill index
+    double determinacyGradeProp = 0;
+    double offendGradeProp = 0;
+    double defendGradeProp = 0;
+    double passGradeProp = 0;
+    double attitudeGradeProp = 0;
+    double explosivenessGradeProp = 0;
+    double limitingVelocityGradeProp = 0;
+    double reactionGradeProp = 0;
+    double bounceGradeProp = 0;
+    double flexibleGradeProp = 0;
+    double strongGradeProp = 0;
+    double balenceGradeProp = 0;
+    double legStrengthGradeProp = 0;
+    double staminaGradeProp = 0;
+    double antipodalGradeProp = 0;
+  };
+
+  // One substitution event: "NormalRotation", "InjuruRotation" or "GKRedCardRotation".
+  struct CompetitionInformationText {
+    std::string type;
+    int member1 = 0;  // goes off
+    int member2 = 0;  // comes on
+    int member3 = 0;  // the keeper sent off, -1 for an injured keeper, else 0
+    int time = 0;
+  };
+
+  // One penalty won, until it is given to a taker.
+  struct CreatingPenaltyTime {
+    int time = 0;
+    bool isUse = false;
+  };
+
+  // Working record of the penalty step: the penalties given to one taker.
+  struct PenaltyGoalsTime {
+    int shoot = 0;
+    std::vector<int> time;
+    std::vector<bool> isGoals;
+  };
+
+  // One footballer in one match; index = his member index in his club.
+  struct TeamMemberInformation {
+    StabilityProp stabilityProp;
+    ReactionProp reactionProp;
+    GradeProp gradeProp;
+    int numberOfSnatchShoot = 0;
+    int numberOfBreakthroughShoot = 0;
+    int numberOfLongRangeShoot = 0;
+    int numberOfSnatchShootsOnTarget = 0;
+    int numberOfBreakthroughShootsOnTarget = 0;
+    int numberOfLongRangeShootsOnTarget = 0;
+    int numberOfSnatchGoals = 0;
+    int numberOfBreakthroughGoals = 0;
+    int numberOfLongRangeGoals = 0;
+    int shortPassCount = 0;
+    int killerPassCount = 0;
+    int crossCount = 0;
+    int possessionLost = 0;
+    int interceptionCount = 0;
+    int clearanceKickCount = 0;
+    int saveCount = 0;
+    int foulCount = 0;
+    int offsideCount = 0;
+    int creatingPenaltyCount = 0;
+    std::vector<CreatingPenaltyTime> creatingPenaltyTime;
+    int penaltyGoalsCount = 0;
+    std::vector<int> penaltyGoalsTime;
+    std::vector<int> penaltyNotGoalsTime;
+    int tackleCount = 0;
+    int assistCount = 0;
+    int startTime = 0;
+    int endTime = 0;
+    int playingTime = 0;
+    int yellowCard = 0;
+    int yellowCardTime1 = 0;
+    int yellowCardTime2 = 0;
+    int redCard = 0;
+    int redCardTime = 0;
+    bool isInjury = false;
+    int injuryTime = 0;
+    bool isMVP = false;
+    double competitionGrade = 0;
+    int freeGoals = 0;
+  };
+
+  // One match of a league round; team 1 is the home side.
+  struct CompetitionInformation {
+    int team1 = 0;  // club numbers, from 1
+    int team2 = 0;
+    double team1FrontCourtCombatPowerScore = 0;
+    double team2FrontCourtCombatPowerScore = 0;
+    double team1MiddleCourtCombatPowerScore = 0;
+    double team2MiddleCourtCombatPowerScore = 0;
+    double team1BackCourtCombatPowerScore = 0;
+    double team2BackCourtCombatPowerScore = 0;
+    double team1_BallControlRate = 0;
+    double team2_BallControlRate = 0;
+    std::vector<TeamMemberInformation> team1Members;
+    std::vector<TeamMemberInformation> team2Members;
+    int team1RotationCount = 0;
+    int team2RotationCount = 0;
+    int firstHalf = 0;
+    int firstHalfAllowance = 0;
+    int secondHalf = 0;
+    int secondHalfAllowance = 0;
+    int team1Goals = 0;
+    int team2Goals = 0;
+    int team1Corner = 0;
+    int team2Corner = 0;
+    std::vector<CompetitionInformationText> team1Text;
+    std::vector<CompetitionInformationText> team2Text;
+  };
+
   // The date of one league round.
   struct CompetitionDate {
     int year = 0;
@@ -26,6 +162,10 @@ class CompetitionSystem {
   // Writes "旅程时间" into slots 0 and 2 of every plan day (matched by month
   // and day) of a round in which this league slot plays.
   static void WriteTravel(int userLeagueSlot);
+
+  // The front, middle and back combat power of the club at `teamIndex`, from
+  // its current team sheet. Until the match engine computes it, all zeros.
+  static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex);
 
   // The program-start values of the statics.
   static void Reset() {

@@ -2,6 +2,8 @@
 
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
+#include "career/HotNewsInterface.h"
+#include "career/MailInterface.h"
 #include "match/CompetitionSystem.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
@@ -17,6 +19,8 @@ void ResetAllStatics() {
   CompetitionSystem::Reset();
   LoadPlayer::Reset();
   CreateTeams::Reset();
+  HotNewsInterface::Reset();
+  MailInterface::Reset();
 }
 
 }  // namespace fc

@@ -1,0 +1,3 @@
+#include "career/MailInterface.h"
+
+void MailInterface::Reset() { mails.clear(); }

@@ -1,0 +1,23 @@
+#pragma once
+// A club's assistant coach: skill training in tiers on skills drawn at
+// random, each of the 29 skills served once per training.
+#include <array>
+#include <string>
+
+#include "platform/FieldList.h"
+
+class Character;
+
+class AssistantCoach {
+ public:
+  std::string assistantCoachName;
+  std::string rank;  // grade letter "S".."E"
+  SAVE_FIELDS(AssistantCoach, assistantCoachName, rank)
+
+  // One skill training of `ch`; another grade than "S".."E" gives nothing.
+  void ADDSkill(Character& ch, double facilityLevelAddition);
+
+ private:
+  // Serves `number` skills not yet served in this training with `EXP` each.
+  void ADDPropEXP(Character& ch, int number, std::array<bool, 29>& propindex, int EXP);
+};

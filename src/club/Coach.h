@@ -1,0 +1,29 @@
+#pragma once
+// A club's head coach: his grade, playing style and formation, and the skill
+// training he gives a footballer (skill groups of his position, mental and
+// second/third position EXP).
+#include <string>
+
+#include "club/Lineup.h"
+#include "platform/FieldList.h"
+
+class Character;
+
+class Coach {
+ public:
+  std::string coachName;
+  std::string rank;  // grade letter "S".."E"
+  Lineup lineup;
+  std::string style;  // "进攻", "中场" or "后场"
+  SAVE_FIELDS(Coach, coachName, rank, lineup, style)
+
+  // One skill training of `ch`; another grade than "S".."E" gives nothing.
+  void ADDSkill(Character& ch, double facilityLevelAddition);
+
+ private:
+  void AddMentalityProp1(Character& ch, int prop, int EXP);
+  void AddMentalityProp2(Character& ch, int prop, int EXP);
+  void AddMentalityProp3(Character& ch, int prop, int EXP);
+  void AddMentalityGKProp3(Character& ch, int prop, int EXP);
+  void ADDPosition(Character& ch, int positionEXP);
+};

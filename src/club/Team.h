@@ -1,0 +1,168 @@
+#pragma once
+// One club of the youth league: identity, facility grades, staff, members,
+// the match-day team sheet, shirt numbers, set-piece orders and league record.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "club/AssistantCoach.h"
+#include "club/Coach.h"
+#include "club/Gym.h"
+#include "club/PsychologicalMentor.h"
+#include "club/TeamCompetitionInformation.h"
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+class Character;
+
+class Team : public fc::Component {
+ public:
+  // Identity and grades.
+  std::string teamName;
+  int teamEmblemIndex = 0;
+  std::string stadiumName;
+  int teamMainStadiumCapacity = 0;
+  std::string teamLocation;
+  int teamNumber = 0;  // 1..16, index in the club list plus 1
+  std::string teamRank;
+  std::string administrationBuildingGrade;
+  std::string trainingGroundRank;
+  std::string gymRank;
+  std::string psychologicalCounselingRoomRank;
+  std::string medicalRoomGrade;
+  std::string mainStadiumGrade;
+  int teamPopularity = 0;
+  int teamFansNumber = 0;
+  int teamSpecialTransferFeeLimit = 0;
+
+  // Staff, members and strength.
+  Coach coach;
+  AssistantCoach assistantCoach;
+  PsychologicalMentor psychologicalMentor;
+  Gym gym;
+  std::vector<Character*> characters;  // member index = position here
+  double frontCourtCombatPowerScore = 0;
+  double middleCourtCombatPowerScore = 0;
+  double backCourtCombatPowerScore = 0;
+  int winnerCount = 0;
+  int leagueTable1Count = 0;
+
+  // Team sheet and season roles (member indexes, -1 empty); the five arrays
+  // are empty until the first team sheet.
+  int captain = 0;
+  std::vector<int> coreTeamMember;        // 3: front, middle, back
+  std::vector<int> keyTeamMember;         // 8
+  std::vector<int> rotationTeamMembers;   // 7: [0] the rotation goalkeeper
+  std::vector<int> substituteTeamMember;  // 6
+  std::vector<int> potentialTeamMember;   // 2
+  std::vector<int> ReserveTeamMember;
+  std::vector<Character*> cloneCharacter;  // match-day copies, by member index
+
+  // League.
+  int rankingOfYouthTrainingCampCompetitions = 0;
+  int numberOfYouthTrainingCampCompetitions = 0;
+
+  // Shirt numbers: a pool per zone, handed out in pool order.
+  std::array<int, 11> frontCourtUniformNumber{9, 11, 18, 19, 20, 21, 29, 30, 32, 33, 99};
+  int frontCourtNumberOfPeople = 0;
+  std::array<int, 19> middleCourtUniformNumber{5, 7, 8, 10, 12, 13, 17, 23, 24, 27,
+                                               28, 31, 35, 40, 44, 55, 66, 77, 88};
+  int middleCourtNumberOfPeople = 0;
+  std::array<int, 16> backCourtUniformNumber{2, 3, 4, 6, 14, 15, 16, 22, 25, 26, 34, 36, 37, 41, 42, 43};
+  int backCourtNumberOfPeople = 0;
+  std::array<int, 3> GKUniformNumber{1, 45, 90};
+  int GKNumberOfPeople = 0;
+  std::array<bool, 100> uniformNumber100{};  // entry n: number n is taken
+
+  // Set pieces, zones and candidate lists.
+  std::vector<int> penaltyOrderList;
+  std::vector<int> freeKickOrderList;
+  std::vector<int> frontCourt;
+  std::vector<int> middleCourt;
+  std::vector<int> backCourt;
+  std::vector<int> RBList;
+  std::vector<int> LBList;
+  std::vector<int> CDList;
+  std::vector<int> CM_DMList;
+  std::vector<std::string> CM_DMPositionList;
+  std::vector<int> RMList;
+  std::vector<int> LMList;
+  std::vector<int> AMList;
+  std::vector<int> ST_CFList;
+  std::vector<std::string> ST_CFPositionList;
+  std::vector<int> CMList;
+  std::vector<int> RWList;
+  std::vector<int> LWList;
+  std::vector<int> DMList;
+  std::vector<int> CM_AM_RMList;
+  std::vector<std::string> CM_AM_RMPositionList;
+  std::vector<int> CM_AM_LMList;
+  std::vector<std::string> CM_AM_LMPositionList;
+  std::vector<int> CM_AMList;
+  std::vector<std::string> CM_AMPositionList;
+  std::vector<int> RM_AMList;
+  std::vector<std::string> RM_AMPositionList;
+  std::vector<int> LM_AMList;
+  std::vector<std::string> LM_AMPositionList;
+  std::vector<int> GKList;
+
+  TeamCompetitionInformation teamCompetitionInformation;
+
+  SAVE_FIELDS(Team, teamName, teamEmblemIndex, stadiumName, teamMainStadiumCapacity, teamLocation, teamNumber,
+              teamRank, administrationBuildingGrade, trainingGroundRank, gymRank,
+              psychologicalCounselingRoomRank, medicalRoomGrade, mainStadiumGrade, teamPopularity,
+              teamFansNumber, teamSpecialTransferFeeLimit, coach, assistantCoach, psychologicalMentor, gym,
+              characters, frontCourtCombatPowerScore, middleCourtCombatPowerScore, backCourtCombatPowerScore,
+              winnerCount, leagueTable1Count, captain, coreTeamMember, keyTeamMember, rotationTeamMembers,
+              substituteTeamMember, potentialTeamMember, ReserveTeamMember, cloneCharacter,
+              rankingOfYouthTrainingCampCompetitions, numberOfYouthTrainingCampCompetitions,
+              frontCourtUniformNumber, frontCourtNumberOfPeople, middleCourtUniformNumber,
+              middleCourtNumberOfPeople, backCourtUniformNumber, backCourtNumberOfPeople, GKUniformNumber,
+              GKNumberOfPeople, uniformNumber100, penaltyOrderList, freeKickOrderList, frontCourt, middleCourt,
+              backCourt, RBList, LBList, CDList, CM_DMList, CM_DMPositionList, RMList, LMList, AMList,
+              ST_CFList, ST_CFPositionList, CMList, RWList, LWList, DMList, CM_AM_RMList,
+              CM_AM_RMPositionList, CM_AM_LMList, CM_AM_LMPositionList, CM_AMList, CM_AMPositionList,
+              RM_AMList, RM_AMPositionList, LM_AMList, LM_AMPositionList, GKList, teamCompetitionInformation)
+
+  // Makes `character` a member: club texts, starting trust, shirt number.
+  void JoinTheTeam(Character& character);
+  // Gives `character` the next shirt number of his zone's pool, or a random
+  // free one once the pool is used up.
+  void GetUniformNumber(Character& character);
+
+  // The coaching addition of the training ground and of the counselling room.
+  double GetTrainingGroundAddition() const;
+  double GetpsychologicalCounselingRoomAddition() const;
+  // Costs of a training ground, gym or counselling room of grade `rank`
+  // (-1 for an unknown grade); the upgrade cost is the price of the next grade.
+  static int GetTrainingGroundOrGymOrPsychologicalCounselingRoomUpgradeCost(const std::string& rank);
+  static int GetTrainingGroundOrGymOrPsychologicalCounselingRoomMaintenanceCost(const std::string& rank);
+
+  // Rebuilds the penalty and free-kick orders of all members.
+  void CreatePenaltyOrder();
+  void CreateFreeKickOrder();
+
+ private:
+  // Sets the starting trust of a newcomer who has just been appended.
+  void GetTrustValueOfHeadCoach(Character& character);
+
+  // Slot counters of the team sheet: places still open per formation slot.
+  int RB = 0;
+  int LB = 0;
+  int CD = 0;
+  int CM_DM = 0;
+  int RM = 0;
+  int LM = 0;
+  int AM = 0;
+  int ST_CF = 0;
+  int CM = 0;
+  int RW = 0;
+  int LW = 0;
+  int DM = 0;
+  int CM_AM_RM = 0;
+  int CM_AM_LM = 0;
+  int CM_AM = 0;
+  int RM_AM = 0;
+  int LM_AM = 0;
+  int GK = 0;
+};
