@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "FootballerFixture.h"
+#include "footballer/EXPSystem.h"
+#include "footballer/Mentality.h"
+#include "footballer/Skeleton.h"
+#include "footballer/Skill.h"
+
+TEST(EXPTable, LevelsAtTheTablesBounds) {
+  const std::pair<int, int> cases[] = {{29999, 0}, {30000, 1},   {953176, 14}, {953177, 15},
+                                       {999999, 15}, {-5000, 0}, {478124, 10}, {478123, 9}};
+  for (auto [exp, level] : cases) EXPECT_EQ(EXPSystem::GetLevel(exp), level) << exp;
+  EXPECT_EQ(EXPSystem::GetEXP(15), 953177);
+  EXPECT_EQ(EXPSystem::GetEXP(1), 30000);
+  EXPECT_EQ(EXPSystem::GetEXP(0), -1);
+  EXPECT_EQ(EXPSystem::GetEXP(16), -1);
+  for (int level = 0; level <= 15; ++level)
+    EXPECT_EQ(EXPSystem::GetLevel(EXPSystem::GetEXP(level)), level);
+}
+
+TEST(AttributeEXP, GrowthUnderAPotential) {
+  Mentality m;
+  m.max_Defend = 10;
+  m.defendEXP = 478124 + 1000;
+  m.AddDefendEXP(1);
+  EXPECT_EQ(m.defendEXP, 478124 + 1000);  // refused
+  m.defendEXP = 478124 + 999;
+  m.defend = 3;  // a refused gain would not touch the level; an accepted one does
+  m.AddDefendEXP(5000);
+  EXPECT_EQ(m.defendEXP, 478124 + 5999);  // landed in full
+  EXPECT_EQ(m.defend, 10);
+
+  m.max_Offend = 12;
+  m.offendEXP = 400000;
+  m.AddOffendEXP(300000);
+  EXPECT_EQ(m.offendEXP, 700000);
+  EXPECT_EQ(m.offend, 12);
+
+  m.max_Pass = 15;
+  m.passEXP = 999999 - 999;
+  m.AddPassEXP(999.4);
+  EXPECT_EQ(m.passEXP, 999999);
+  m.passEXP = 999999 - 999;
+  m.AddPassEXP(998.5);
+  EXPECT_EQ(m.passEXP, 999999 - 1);  // 998.5 is whole EXP 998
+
+  m.max_Attitude = 15;
+  m.attitudeEXP = 999999 - 499;
+  m.AddAttitudeEXP(600);
+  EXPECT_EQ(m.attitudeEXP, 999999);
+  EXPECT_EQ(m.attitude, 15);
+}
+
+TEST(AttributeEXP, WholeEXPRoundsHalfToEven) {
+  Skill s;
+  s.maxSkillProp[7] = 10;
+  s.skillPropEXP[7] = 0;
+  s.AddSkillPropEXP(2.5, 7);
+  EXPECT_EQ(s.skillPropEXP[7], 2);
+  s.AddSkillPropEXP(3.5, 7);
+  EXPECT_EQ(s.skillPropEXP[7], 6);
+  s.skillProp[7] = 9;
+  s.AddSkillPropEXP(0.5, 7);  // accepted, adds 0, and still sets the level
+  EXPECT_EQ(s.skillPropEXP[7], 6);
+  EXPECT_EQ(s.skillProp[7], 0);
+}
+
+TEST(AttributeEXP, WeakerFootDecreaseAndBadArguments) {
+  Skeleton k;
+  k.antipodalEXP = 999999 - 1000;
+  k.AddAntipodalEXP(2000);
+  EXPECT_EQ(k.antipodalEXP, 999999);
+  EXPECT_EQ(k.antipodal, 15);
+
+  k.strongEXP = 30000;
+  k.SubStrongEXP(40000);
+  EXPECT_EQ(k.strongEXP, -10000);
+  EXPECT_EQ(k.strong, 0);
+  k.max_Body = 5;
+  k.AddStrongEXP(50000);  // the next gain starts from -10000
+  EXPECT_EQ(k.strongEXP, 40000);
+  EXPECT_EQ(k.strong, 1);
+
+  k.max_Head = 0;  // a new block's potential: no table entry, gain refused
+  k.AddReactionEXP(50000);
+  EXPECT_EQ(k.reactionEXP, 0);
+
+  Skill s;
+  s.AddSkillPropEXP(100, 29);  // no such skill: nothing happens
+  s.SubSkillPropEXP(100, -1);
+  EXPECT_EQ(s.skillPropEXP, (std::array<int, 29>{}));
+}
+
+TEST(AttributeEXP, EXPFromLevelsAndPotentialFloor) {
+  Mentality m;
+  m.SetEXP();
+  EXPECT_EQ(m.determinacyEXP, 30000);
+  EXPECT_EQ(m.attitudeEXP, 30000);
+  m.SetMaxEXP();
+  EXPECT_EQ(m.max_PassEXP, 478124);
+
+  Skeleton k;
+  k.PropLevel(15, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+  k.SetEXP();
+  EXPECT_EQ(k.explosivenessEXP, 953177);
+  EXPECT_EQ(k.limitingVelocityEXP, -1);
+  EXPECT_EQ(k.limitingVelocity, 0);
+
+  Skill s;
+  s.maxSkillProp[0] = 5;
+  s.maxSkillProp[1] = 11;
+  s.maxSkillProp[2] = 12;
+  s.maxSkillProp[3] = 15;
+  s.SetSkillTrait12();
+  EXPECT_EQ(s.maxSkillProp[0], 12);
+  EXPECT_EQ(s.maxSkillProp[1], 12);
+  EXPECT_EQ(s.maxSkillProp[2], 12);
+  EXPECT_EQ(s.maxSkillProp[3], 15);
+
+  k.PropMaxLevel(3, 13, 11, 12, 1);
+  k.SetSkeletonTrait12();
+  EXPECT_EQ(k.max_Head, 12);
+  EXPECT_EQ(k.max_Body, 13);
+  EXPECT_EQ(k.max_Stamina, 12);
+  EXPECT_EQ(k.max_HeadEXP, 0);  // potential EXP untouched
+
+  k.SetHead(7);
+  EXPECT_EQ(k.reaction, 7);
+  EXPECT_EQ(k.flexible, 7);
+  EXPECT_EQ(k.head, 0);
+  EXPECT_EQ(k.reactionEXP, 30000);
+}
+
+namespace {
+
+Character& AgedFootballer(Character& c, int age) {
+  SetClockDate(2030, 8, 1);
+  SetBirth(c, 2030 - age, 3, 1);
+  return c;
+}
+
+}  // namespace
+
+TEST(GrowthGrade, HealthySixteenYearOld) {
+  Character c;
+  EXPSystem::GetGrowthGrade(AgedFootballer(c, 16));
+  EXPECT_EQ(c.skillGrade, "C");
+  EXPECT_EQ(c.skeletonGrade, "A");
+  EXPECT_EQ(c.mentalityGrade, "C");
+  EXPECT_DOUBLE_EQ(c.skillAddition, 0.45);
+  EXPECT_DOUBLE_EQ(c.skillAttenuation, 0.3);
+  EXPECT_DOUBLE_EQ(c.skeletonAddition, 0.8);
+  EXPECT_DOUBLE_EQ(c.skeletonAttenuation, 0);
+  EXPECT_DOUBLE_EQ(c.ageAddition, 0.4);
+  EXPECT_DOUBLE_EQ(c.ageAttenuation, 0);
+}
+
+TEST(GrowthGrade, InjuryTraitsAndModifiers) {
+  Character c;
+  AgedFootballer(c, 20);
+  c.injury.injuryGrade = 3;
+  c.injury.injuryTime = 10;
+  c.trait.traitIsTrue[20] = 1;
+  EXPSystem::GetGrowthGrade(c);
+  EXPECT_EQ(c.skillGrade, "B");
+  EXPECT_EQ(c.mentalityGrade, "D");
+  EXPECT_EQ(c.skeletonGrade, "D");
+
+  c.temporaryGrowthGrade.skeletonTemporaryGrowthGrade.push_back({-2, 5});
+  EXPSystem::GetGrowthGrade(c);
+  EXPECT_EQ(c.skeletonGrade, "F");
+  EXPECT_DOUBLE_EQ(c.skeletonAddition, 0);
+  EXPECT_DOUBLE_EQ(c.skeletonAttenuation, 1.2);
+
+  Character old;
+  AgedFootballer(old, 36);
+  old.injury.injuryGrade = 5;
+  old.injury.injuryTime = 100;
+  EXPSystem::GetGrowthGrade(old);
+  EXPECT_EQ(old.skeletonGrade, "I");
+  EXPECT_EQ(old.mentalityGrade, "F");
+  EXPECT_EQ(old.skillGrade, "F");
+  EXPECT_DOUBLE_EQ(old.ageAttenuation, 0.4);
+
+  // Days left with no valid grade: the traits make their letters better.
+  Character odd;
+  AgedFootballer(odd, 24);
+  odd.injury.injuryTime = 3;
+  odd.trait.traitIsTrue[21] = 1;
+  EXPSystem::GetGrowthGrade(odd);
+  EXPECT_EQ(odd.skillGrade, "B");
+  EXPECT_EQ(odd.mentalityGrade, "A");
+  EXPECT_EQ(odd.skeletonGrade, "C");
+}
+
+TEST(GrowthGrade, LetterStepsClampAndUnknownTexts) {
+  EXPECT_EQ(EXPSystem::AddGrade("S"), "S");
+  EXPECT_EQ(EXPSystem::SubGrade("I"), "I");
+  EXPECT_EQ(EXPSystem::AddGrade("F"), "E");
+  EXPECT_EQ(EXPSystem::SubGrade("X"), "X");
+  EXPECT_EQ(EXPSystem::GetAddition("X"), -1);
+  EXPECT_EQ(EXPSystem::GetAttenuation(""), -1);
+
+  Character c;
+  AgedFootballer(c, 19);  // skills "A"
+  c.temporaryGrowthGrade.skillTemporaryGrowthGrade.push_back({3, -1});
+  EXPSystem::GetGrowthGrade(c);
+  EXPECT_EQ(c.skillGrade, "S");
+}
+
+TEST(GrowthGrade, AgesOutsideTheTablesKeepTheirValues) {
+  Character young;
+  AgedFootballer(young, 15);
+  young.skillGrade = "D";
+  young.ageAddition = 0.9;
+  EXPSystem::GetGrowthGrade(young);
+  EXPECT_EQ(young.skillGrade, "D");
+  EXPECT_DOUBLE_EQ(young.ageAddition, 0.9);
+
+  Character c;
+  EXPSystem::GetGrowthGrade(AgedFootballer(c, 29));
+  EXPECT_DOUBLE_EQ(c.ageAttenuation, 0.5);
+  Character veteran;
+  AgedFootballer(veteran, 41);
+  veteran.ageAttenuation = 0.6;
+  EXPSystem::GetGrowthGrade(veteran);
+  EXPECT_EQ(veteran.skeletonGrade, "E");
+  EXPECT_DOUBLE_EQ(veteran.ageAttenuation, 0.6);
+}
