@@ -21,6 +21,8 @@ std::string UsageText() {
          "                  (default $XDG_DATA_HOME/football-career or ~/.local/share/football-career)\n"
          "  --seed N        fix the random seed, for a reproducible run\n"
          "  --version       print the version\n"
+         "  --dev-year-plan YEAR  developer aid: print the year plan of a new career\n"
+         "                  begun on 1 August YEAR (trainings, league days, travel), then exit\n"
          "  --help          print this text\n";
 }
 
@@ -69,6 +71,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (arg == "--dev-year-plan") {
+      if (!value(v)) return std::nullopt;
+      int year = 0;
+      if (!ParseNumber(v, year) || year < 1 || year > 9999) {
+        error = "--dev-year-plan needs a year from 1 to 9999, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      options.devYearPlan = year;
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;

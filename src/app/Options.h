@@ -14,6 +14,8 @@ struct Options {
   std::optional<uint64_t> seed;
   bool help = false;
   bool version = false;
+  // Developer aid: print the year plan of a new career begun on 1 August of this year.
+  std::optional<int> devYearPlan;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

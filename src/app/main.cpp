@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "calendar/YearPlanText.h"
 #include "platform/AppData.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "world/DevWorld.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
   }
   if (options->version) {
     std::cout << "football-career " << FC_VERSION << "\n";
+    return 0;
+  }
+  if (options->devYearPlan) {
+    DevWorld::Build(*options->devYearPlan, 1);
+    std::cout << year_plan_text::PlanText();
     return 0;
   }
   if (!options->dataDir.empty()) fc::AppData::SetDir(options->dataDir);

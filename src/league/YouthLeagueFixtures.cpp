@@ -4,7 +4,12 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "league/YouthLeagueFixtureTable.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "platform/Log.h"
+#include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
 
 namespace {
 
@@ -27,6 +32,22 @@ bool RoundHasSlot(const std::array<std::array<int, 2>, 8>& round, int slot) {
   return false;
 }
 
+// The league slot of the user's club, or 0 (no travel) when the world lacks
+// the user or his club.
+int UserLeagueSlot() {
+  const Character* user = LoadPlayer::playerCharacter;
+  if (!user) {
+    fc::Log::Write("fixture builder: no user's footballer, no travel written");
+    return 0;
+  }
+  int index = user->youthTrainingCampTeamNumber - 1;
+  if (index < 0 || index >= static_cast<int>(CreateTeams::playerteams.size()) || !CreateTeams::playerteams[index]) {
+    fc::Log::Write("fixture builder: no club " + std::to_string(index + 1) + " for the user, no travel written");
+    return 0;
+  }
+  return CreateTeams::playerteams[index]->rankingOfYouthTrainingCampCompetitions;
+}
+
 }  // namespace
 
 void CompetitionSystem::WriteTravel(int userLeagueSlot) {
@@ -44,4 +65,5 @@ void CompetitionSystem::WriteTravel(int userLeagueSlot) {
 void CompetitionSystem::CreateYouthTrainingCampCompetition() {
   BuildRoundDates();
   youthTrainingCampCompetition = youth_league::kFixtures;
+  WriteTravel(UserLeagueSlot());
 }

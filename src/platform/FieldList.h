@@ -81,6 +81,6 @@ void ForEachField(T& obj, F&& f) {
 // Declares the saved fields of Type in order (inside the class body).
 #define SAVE_FIELDS(Type, ...)                                           \
   static constexpr auto Fields() {                                       \
-    using Self = Type;                                                   \
+    using Self [[maybe_unused]] = Type;  /* unused by an empty list */   \
     return std::tuple{FC_FOR_EACH(FC_FIELD_ENTRY, __VA_ARGS__)::fc::FieldEnd{}}; \
   }

@@ -6,6 +6,7 @@
 #include "career/MailInterface.h"
 #include "match/CompetitionSystem.h"
 #include "world/CreateTeams.h"
+#include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
 #include "platform/Random.h"
 
@@ -19,6 +20,7 @@ void ResetAllStatics() {
   CompetitionSystem::Reset();
   LoadPlayer::Reset();
   CreateTeams::Reset();
+  DevWorld::Reset();
   HotNewsInterface::Reset();
   MailInterface::Reset();
 }

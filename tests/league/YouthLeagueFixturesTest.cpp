@@ -4,7 +4,13 @@
 
 #include "CalendarFixture.h"
 #include "calendar/GameSchedule.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "platform/Log.h"
+#include "world/CreateTeams.h"
+#include "world/DevWorld.h"
+#include "world/LoadPlayer.h"
 
 namespace {
 
@@ -86,4 +92,48 @@ TEST(YouthLeagueFixtures, TravelOnEveryLeagueDayOfAPlayingSlot) {
     travel += leagueDay;
   }
   EXPECT_EQ(travel, 30);
+}
+
+TEST(YouthLeagueFixtures, ClubChoiceWritesTheUsersTravel) {
+  DevWorld::Build(2022, 5);
+  CreateTeams::playerteams[4]->rankingOfYouthTrainingCampCompetitions = 12;
+  GameSchedule::YouthTrainingCampCompetition();
+  int travel = 0;
+  for (const auto& e : GameSchedule::scheduleDates) {
+    bool leagueDay = e.time2 == "青训营比赛日";
+    EXPECT_EQ(e.time1 == "旅程时间", leagueDay) << e.month << "_" << e.day;
+    EXPECT_EQ(e.time3 == "旅程时间", leagueDay) << e.month << "_" << e.day;
+    travel += leagueDay;
+  }
+  EXPECT_EQ(travel, 30);
+  const auto& august13 = GameSchedule::scheduleDates[12];
+  EXPECT_EQ(august13.time1, "旅程时间");
+  EXPECT_EQ(august13.time2, "青训营比赛日");
+
+  // A plan of another year's dates still gets the travel on the same days.
+  GameDate::year = 2030;
+  GameSchedule::CreatYearCalendar();
+  GameDate::year = 2022;
+  CompetitionSystem::CreateYouthTrainingCampCompetition();
+  EXPECT_EQ(GameSchedule::scheduleDates[12].time1, "旅程时间");
+  EXPECT_EQ(GameSchedule::scheduleDates[12].year, 2030);
+}
+
+TEST(YouthLeagueFixtures, NoTravelWithoutTheUsersClub) {
+  DevWorld::Build(2022, 5);
+  for (int slot : {0, 17}) {
+    SetClockToDayOfYear(2022, 0);
+    GameSchedule::CreatYearCalendar();
+    CreateTeams::playerteams[4]->rankingOfYouthTrainingCampCompetitions = slot;
+    CompetitionSystem::CreateYouthTrainingCampCompetition();
+    EXPECT_EQ(CompetitionSystem::youthTrainingCampCompetition[0][0], (std::array{1, 16}));
+    for (const auto& e : GameSchedule::scheduleDates) EXPECT_NE(e.time1, "旅程时间");
+  }
+  LoadPlayer::playerCharacter->youthTrainingCampTeamNumber = 17;
+  CompetitionSystem::CreateYouthTrainingCampCompetition();
+  EXPECT_TRUE(fc::Log::Contains("no club 17"));
+  LoadPlayer::playerCharacter = nullptr;
+  CompetitionSystem::CreateYouthTrainingCampCompetition();
+  EXPECT_TRUE(fc::Log::Contains("no user's footballer"));
+  for (const auto& e : GameSchedule::scheduleDates) EXPECT_NE(e.time1, "旅程时间");
 }

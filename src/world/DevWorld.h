@@ -1,0 +1,18 @@
+#pragma once
+// A career world built directly, for developer screens and commands: the 16
+// clubs of the youth league with the user's footballer in one of them, the
+// clock on 1 August of a start year and the year plan of a new career.
+namespace fc {
+class Node;
+}
+
+class DevWorld {
+ public:
+  // Builds the clubs, the user, the clock, the bare plan, and then the camp
+  // trainings, league days, fixtures and travel as the club choice writes them.
+  static void Build(int startYear = 2022, int userClubNumber = 1);
+  // The node holding the world's clubs, or nullptr before Build.
+  static fc::Node* Root();
+  // Destroys the world and clears the statics that point into it.
+  static void Reset();
+};
