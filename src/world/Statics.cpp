@@ -8,12 +8,16 @@
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
+#include "platform/AudioMixer.h"
+#include "platform/Display.h"
 #include "platform/Random.h"
 
 namespace fc {
 
 void ResetAllStatics() {
   RandomSource::Reset();
+  AudioMixer::Reset();
+  Display::Reset();
   // Owners of game statics add their resets here, one line each.
   GameDate::Reset();
   GameSchedule::Reset();

@@ -1,0 +1,116 @@
+#include "platform/JsonOut.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Utf8.h"
+
+namespace fc {
+
+void JsonOut::Separate() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (!first_.empty()) {
+    if (!first_.back()) out_ += ',';
+    first_.back() = false;
+  }
+}
+
+void JsonOut::BeginObject() {
+  Separate();
+  out_ += '{';
+  first_.push_back(true);
+}
+void JsonOut::EndObject() {
+  out_ += '}';
+  first_.pop_back();
+}
+void JsonOut::BeginArray() {
+  Separate();
+  out_ += '[';
+  first_.push_back(true);
+}
+void JsonOut::EndArray() {
+  out_ += ']';
+  first_.pop_back();
+}
+
+JsonOut& JsonOut::Key(std::string_view key) {
+  String(key);
+  out_ += ':';
+  afterKey_ = true;
+  return *this;
+}
+
+void JsonOut::String(std::string_view text) {
+  Separate();
+  std::string valid;
+  if (!IsValidUtf8(text)) {
+    valid = ToValidUtf8(text);
+    text = valid;
+  }
+  out_ += '"';
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out_ += "\\\""; break;
+      case '\\': out_ += "\\\\"; break;
+      case '\n': out_ += "\\n"; break;
+      case '\r': out_ += "\\r"; break;
+      case '\t': out_ += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out_ += buf;
+        } else {
+          out_ += ch;
+        }
+    }
+  }
+  out_ += '"';
+}
+
+void JsonOut::Int(int64_t value) {
+  Separate();
+  out_ += std::to_string(value);
+}
+
+void JsonOut::Number(double value) {
+  Separate();
+  if (!std::isfinite(value)) {
+    out_ += "null";
+    return;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", value);
+  out_ += buf;
+}
+
+void JsonOut::Bool(bool value) {
+  Separate();
+  out_ += value ? "true" : "false";
+}
+
+void JsonOut::Null() {
+  Separate();
+  out_ += "null";
+}
+
+void JsonOut::ColorValue(const Color& c) {
+  BeginArray();
+  Number(c.r);
+  Number(c.g);
+  Number(c.b);
+  Number(c.a);
+  EndArray();
+}
+
+void JsonOut::Raw(std::string_view json) {
+  Separate();
+  out_ += json;
+}
+
+}  // namespace fc

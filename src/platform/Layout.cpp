@@ -1,0 +1,13 @@
+#include "platform/Layout.h"
+
+namespace fc {
+
+void Layout::Describe(JsonOut& out) const {
+  out.BeginObject();
+  out.Key("kind").String(kind);
+  if (width > 0) out.Key("width").Int(width);
+  if (height > 0) out.Key("height").Int(height);
+  out.EndObject();
+}
+
+}  // namespace fc

@@ -1,0 +1,25 @@
+#pragma once
+// A layout hint that the page turns into CSS: how the node's children are
+// placed ("row", "column", "grid:N", "stack"), whether the node is a "popup"
+// (modal, centred), an "overlay" (covers the screen, lets presses through),
+// or a "screen" (fills the page); width and height are optional, in layout units.
+#include <string>
+
+#include "platform/Widget.h"
+
+namespace fc {
+
+class Layout : public Widget {
+ public:
+  Layout() = default;
+  explicit Layout(std::string k) : kind(std::move(k)) {}
+
+  std::string kind = "column";
+  int width = 0;   // 0: as wide as its content wants
+  int height = 0;  // 0: as high as its content wants
+
+  const char* Kind() const override { return "layout"; }
+  void Describe(JsonOut& out) const override;
+};
+
+}  // namespace fc

@@ -1,0 +1,78 @@
+#include "platform/Snapshot.h"
+
+#include <cstring>
+
+#include "platform/AudioMixer.h"
+#include "platform/Display.h"
+#include "platform/JsonOut.h"
+#include "platform/Runtime.h"
+#include "platform/Widget.h"
+
+namespace fc {
+namespace {
+
+void WriteNode(JsonOut& out, const Node& node) {
+  out.BeginObject();
+  out.Key("id").Int(static_cast<int64_t>(node.id()));
+  out.Key("name").String(node.name());
+  const char* written[12];
+  int count = 0;
+  for (const auto& c : node.components()) {
+    auto* widget = dynamic_cast<const Widget*>(c.get());
+    if (!widget) continue;
+    const char* kind = widget->Kind();
+    bool seen = false;
+    for (int i = 0; i < count; ++i) seen = seen || std::strcmp(written[i], kind) == 0;
+    if (seen || count == 12) continue;  // the first widget of a kind is drawn
+    written[count++] = kind;
+    out.Key(kind);
+    widget->Describe(out);
+  }
+  bool anyChild = false;
+  for (const auto& child : node.children()) {
+    if (!child->activeSelf()) continue;
+    if (!anyChild) {
+      out.Key("children").BeginArray();
+      anyChild = true;
+    }
+    WriteNode(out, *child);
+  }
+  if (anyChild) out.EndArray();
+  out.EndObject();
+}
+
+}  // namespace
+
+std::string SnapshotJson(const Runtime& runtime) {
+  JsonOut out;
+  out.BeginObject();
+  out.Key("screenSet").String(runtime.screenSetName());
+  out.Key("loading");
+  if (const ScreenSetLoad* load = runtime.pendingLoad()) {
+    out.BeginObject();
+    out.Key("name").String(load->name());
+    out.Key("progress").Number(load->progress());
+    out.EndObject();
+  } else {
+    out.Null();
+  }
+  out.Key("quit").Bool(runtime.quitRequested());
+  out.Key("display").BeginObject();
+  out.Key("width").Int(Display::width());
+  out.Key("height").Int(Display::height());
+  out.Key("fullScreen").Bool(Display::fullScreen());
+  out.EndObject();
+  out.Key("music").BeginObject();
+  for (const auto& [name, value] : AudioMixer::Music().parameters()) out.Key(name).Number(value);
+  out.EndObject();
+  out.Key("root");
+  const Node* root = runtime.root();
+  if (root && root->activeSelf())
+    WriteNode(out, *root);
+  else
+    out.Null();
+  out.EndObject();
+  return out.Take();
+}
+
+}  // namespace fc
