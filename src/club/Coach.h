@@ -3,6 +3,7 @@
 // training he gives a footballer (skill groups of his position, mental and
 // second/third position EXP).
 #include <string>
+#include <vector>
 
 #include "club/Lineup.h"
 #include "platform/FieldList.h"
@@ -21,9 +22,9 @@ class Coach {
   void ADDSkill(Character& ch, double facilityLevelAddition);
 
  private:
-  void AddMentalityProp1(Character& ch, int prop, int EXP);
-  void AddMentalityProp2(Character& ch, int prop, int EXP);
-  void AddMentalityProp3(Character& ch, int prop, int EXP);
-  void AddMentalityGKProp3(Character& ch, int prop, int EXP);
-  void ADDPosition(Character& ch, int positionEXP);
+  // Gives one skill group's share to its skills, from entry `firstSkill` on.
+  static void AddGroupSkills(Character& ch, const std::vector<int>& group, size_t firstSkill, int EXP);
+  // Mental EXP by a group's selector: 0 offend, 1 defend, 2 pass.
+  static void AddMentalityProp(Character& ch, int prop, int EXP);
+  static void ADDPosition(Character& ch, int positionEXP);
 };

@@ -2,6 +2,7 @@
 // A club's gym trainer: physical training on groups of attributes drawn at
 // random, stamina EXP and a stamina bar change, by the gym's grade.
 #include <string>
+#include <tuple>
 
 #include "platform/FieldList.h"
 
@@ -9,7 +10,8 @@ class Character;
 
 class Gym {
  public:
-  SAVE_FIELDS(Gym)
+  // No saved fields: its grade is the club's gymRank.
+  static constexpr auto Fields() { return std::tuple{::fc::FieldEnd{}}; }
 
   // One gym training of `ch` in a gym of grade `rank`; another grade than
   // "S".."E" gives nothing.

@@ -138,6 +138,11 @@ class Team : public fc::Component {
   static int GetTrainingGroundOrGymOrPsychologicalCounselingRoomUpgradeCost(const std::string& rank);
   static int GetTrainingGroundOrGymOrPsychologicalCounselingRoomMaintenanceCost(const std::string& rank);
 
+  // The starting trust for a newcomer rated `gradeDifference` above the
+  // squad's mean: the difference to one decimal (half to even) times ten,
+  // 0 at or below the mean and at most 100.
+  static int TrustFromGradeDifference(double gradeDifference);
+
   // Rebuilds the penalty and free-kick orders of all members.
   void CreatePenaltyOrder();
   void CreateFreeKickOrder();

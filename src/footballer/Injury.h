@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "match/CompetitionSystem.h"
 #include "platform/FieldList.h"
+
+class Character;
 
 class Injury {
  public:
@@ -19,6 +22,28 @@ class Injury {
 
   Injury();
 
+  // A match injury of a random grade; the club's medical room grade shortens
+  // or lengthens the days. The user gets his head coach's injury mail.
+  void SetInjury(Character& character, const std::string& medicalRoomGrade);
+  // The story injury: always grade 2, no frailty roll.
+  void SetPlotInjury(Character& character, const std::string& medicalRoomGrade);
+  // The days actually added for a base of `injuryTime` days (-1 for an
+  // unknown grade); books the injury in the footballer's career totals.
+  int MedicalRoomGradeAdjustingTime(Character& character, int injuryTime, const std::string& medicalRoomGrade);
+  // The daily count-down; on recovery the injury leaves its after-effects.
+  void SubInjuryTime(Character& character);
+  // Injuries from playing on with too little stamina (3%, 2% and 1% when
+  // the bar is well above the minutes played, rising as it falls short).
+  void CompetitionSecondaryInjury(int brawn, const CompetitionSystem::TeamMemberInformation& information);
+  void TrainingSecondaryInjury(int brawn, const CompetitionSystem::TeamMemberInformation& information);
+  void GymSecondaryInjury(int brawn, const CompetitionSystem::TeamMemberInformation& information);
+
   SAVE_FIELDS(Injury, injuryName5, injuryName4, injuryName3, injuryName2, injuryName1, injuryName, injuryGrade,
               injuryTime)
+
+ private:
+  const std::vector<std::string>& Pool(int grade) const;
+  std::string DrawName(int grade) const;
+  void SendInjuryMail(const Character& character) const;
+  void SecondaryInjury(int brawn, int playingTime, int sureChance, double slope, double base);
 };

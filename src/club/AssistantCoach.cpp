@@ -1,0 +1,56 @@
+#include "club/AssistantCoach.h"
+
+#include <vector>
+
+#include "club/StaffTraining.h"
+#include "footballer/Character.h"
+#include "platform/Random.h"
+
+namespace {
+
+struct Tier {
+  int count;
+  int base;
+};
+struct AssistantGrade {
+  const char* rank;
+  std::vector<Tier> tiers;
+  int brawn;
+};
+// Every row serves all 29 skills once.
+const AssistantGrade kAssistantGrades[] = {
+    {"S", {{12, 250}, {7, 225}, {5, 200}, {3, 175}, {2, 150}}, 3},
+    {"A", {{10, 250}, {6, 225}, {4, 200}, {4, 175}, {3, 150}, {2, 125}}, 2},
+    {"B", {{8, 250}, {5, 225}, {3, 200}, {5, 175}, {4, 150}, {4, 125}}, 1},
+    {"C", {{6, 250}, {4, 225}, {2, 200}, {6, 175}, {5, 150}, {6, 125}}, 0},
+    {"D", {{4, 250}, {3, 225}, {1, 200}, {7, 175}, {6, 150}, {8, 125}}, -1},
+    {"E", {{2, 250}, {2, 225}, {8, 175}, {7, 150}, {10, 125}}, -2},
+};
+constexpr int kTraitSkillTalent = 25;
+
+}  // namespace
+
+void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
+  const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
+  const AssistantGrade* grade = nullptr;
+  for (const auto& row : kAssistantGrades)
+    if (rank == row.rank) grade = &row;
+  if (!grade) return;
+
+  std::array<bool, 29> served{};
+  for (const Tier& tier : grade->tiers)
+    ADDPropEXP(ch, tier.count, served, StaffTraining::Amount(ch.skillAddition, x, tier.base));
+  if (grade->brawn != 0) StaffTraining::ChangeBrawn(ch, grade->brawn);
+}
+
+void AssistantCoach::ADDPropEXP(Character& ch, int number, std::array<bool, 29>& propindex, int EXP) {
+  fc::Random rng;
+  for (int served = 0; served < number; ++served) {
+    int skill = 0;
+    do {
+      skill = rng.Next(0, 29);
+    } while (propindex[skill]);
+    propindex[skill] = true;
+    ch.characterSkill.AddSkillPropEXP(EXP, skill);
+  }
+}

@@ -1,0 +1,85 @@
+#include "club/Coach.h"
+
+#include "club/StaffTraining.h"
+#include "footballer/Character.h"
+#include "platform/Rounding.h"
+
+namespace {
+
+struct CoachGrade {
+  const char* rank;
+  int skillBase;
+  int positionEXP;
+};
+constexpr CoachGrade kCoachGrades[] = {{"S", 6400, 800}, {"A", 6050, 750}, {"B", 5700, 700},
+                                       {"C", 5350, 650}, {"D", 5000, 600}, {"E", 4650, 550}};
+constexpr int kTraitSkillTalent = 25;
+
+// A group's share of the total, spread over its entries.
+int Share(int total, double part, const std::vector<int>& group) {
+  if (group.empty()) return 0;
+  return fc::RoundEvenToInt(total * part / static_cast<double>(group.size()));
+}
+
+}  // namespace
+
+void Coach::ADDSkill(Character& ch, double facilityLevelAddition) {
+  const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
+  const CoachGrade* grade = nullptr;
+  for (const auto& row : kCoachGrades)
+    if (rank == row.rank) grade = &row;
+  if (!grade) return;
+
+  const int total = StaffTraining::Amount(ch.skillAddition, x, grade->skillBase);
+  const Skill& skill = ch.characterSkill;
+  const std::vector<int> group1 = skill.skillProp1;
+  const std::vector<int> group2 = skill.skillProp2;
+  const std::vector<int> group3 = skill.skillProp3;
+  const int s1 = Share(total, 0.5, group1);
+  const int s2 = Share(total, 0.3, group2);
+  const int s3 = Share(total, 0.2, group3);
+
+  // Entry 0 of a group (two entries of the goalkeeper's third group) names a
+  // mental attribute; the goalkeeper's second group has no selector.
+  const bool goalkeeper = ch.position.position1.find("GK") != std::string::npos;
+  if (!group1.empty()) {
+    AddGroupSkills(ch, group1, 1, s1);
+    AddMentalityProp(ch, group1[0], s1);
+  }
+  if (goalkeeper) {
+    AddGroupSkills(ch, group2, 0, s2);
+    if (group3.size() >= 2) {
+      AddGroupSkills(ch, group3, 2, s3);
+      AddMentalityProp(ch, group3[0], s3);
+      AddMentalityProp(ch, group3[1], s3);
+    }
+  } else {
+    if (!group2.empty()) {
+      AddGroupSkills(ch, group2, 1, s2);
+      AddMentalityProp(ch, group2[0], s2);
+    }
+    if (!group3.empty()) {
+      AddGroupSkills(ch, group3, 1, s3);
+      AddMentalityProp(ch, group3[0], s3);
+    }
+  }
+  ADDPosition(ch, grade->positionEXP);
+}
+
+void Coach::AddGroupSkills(Character& ch, const std::vector<int>& group, size_t firstSkill, int EXP) {
+  for (size_t i = firstSkill; i < group.size(); ++i) ch.characterSkill.AddSkillPropEXP(EXP, group[i]);
+}
+
+void Coach::AddMentalityProp(Character& ch, int prop, int EXP) {
+  switch (prop) {
+    case 0: ch.mentality.AddOffendEXP(EXP); break;
+    case 1: ch.mentality.AddDefendEXP(EXP); break;
+    case 2: ch.mentality.AddPassEXP(EXP); break;
+    default: break;
+  }
+}
+
+void Coach::ADDPosition(Character& ch, int positionEXP) {
+  ch.position.AddPosition2EXP(positionEXP * 0.65);
+  ch.position.AddPosition3EXP(positionEXP * 0.35);
+}

@@ -1,0 +1,23 @@
+#include "club/StaffTraining.h"
+
+#include "footballer/Character.h"
+#include "footballer/EXPSystem.h"
+#include "platform/Rounding.h"
+
+double StaffTraining::Factor(Character& ch, int talentTrait, double addition) {
+  EXPSystem::GetGrowthGrade(ch);
+  double x = ch.ageAddition;
+  if (ch.trait.TraitIsTrue(talentTrait)) x += 0.15;
+  return x + addition;
+}
+
+int StaffTraining::Amount(double growthAddition, double x, double base) {
+  return fc::RoundEvenToInt((growthAddition + x * growthAddition) * base);
+}
+
+void StaffTraining::ChangeBrawn(Character& ch, int change) {
+  if (change >= 0)
+    ch.ADDBrawn(change);
+  else
+    ch.SubBrawn(-change);
+}
