@@ -3,6 +3,7 @@
 // money, roles and his attribute blocks, attached to a node as a component.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "footballer/CompetitionInformation.h"
 #include "footballer/Injury.h"
@@ -109,7 +110,32 @@ class Character : public fc::Component {
   void AddStaminaEXP(double EXP);
   void SubStaminaEXP(double EXP);
 
+  // Ratings for the position in position1 (its skill groups must have been
+  // written by Skill::GetSkillProp first).
+  static double GetSkillOrTalentCalibrationValue(int value);
+  double GetPrimaryGrade() const;
+  double GetSecondaryGrade() const;
+  double GetOtherGrade() const;
+  double GetGKPrimaryGrade() const;
+  double GetGKSecondaryGrade() const;
+  double GetGKOtherGrade() const;
+  double GetCalibrationGrade() const;
+  double GetMentalityGrade() const;
+  double GetGrade() const;
+  double GetGKGrade() const;
+  // Draws the form letter from the attitude; below 1 nothing happens.
+  void GetState(int playerAttitude);
+
+  // Makes this fresh record a computer-controlled youth footballer for the
+  // position at positionIndex (0..12).
+  void CreatCharacter(int positionIndex);
+
  private:
+  void GetAIDateOfBirth();
+  void GetAIHeightAndWeight();
+  double OutfieldGroupGrade(const std::vector<int>& group) const;
+  double SkillCalibration(int skillIndex) const;
+  double Combine(double primary, double secondary, double other) const;
   int MaxBrawnFrom(int base) const;
   void RecomputeMaxBrawn();
 };

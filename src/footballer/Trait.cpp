@@ -1,5 +1,8 @@
 #include "footballer/Trait.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "footballer/Character.h"
 #include "platform/Random.h"
 
@@ -187,4 +190,134 @@ void Trait::Add(int index) {
 void Trait::Set(int index, int days) {
   traitIsTrue[index] = 1;
   traitTime[index] = days;
+}
+
+namespace {
+
+// One trait switched on by a parent's career: added (stacking per parent) or
+// set to level 1 (the companion traits 30 to 40).
+struct CareerTrait {
+  int index;
+  bool stacks;
+};
+
+struct CareerRow {
+  const char* career;
+  std::vector<CareerTrait> low;   // draw 0..44
+  std::vector<CareerTrait> mid;   // draw 45..89
+  std::vector<CareerTrait> high;  // draw 90..99
+  int64_t moneyLow;               // draw 0..44
+  int64_t moneyRest;              // draw 45..99
+};
+
+const std::vector<CareerRow>& CareerTable() {
+  static const std::vector<CareerRow> kCareers{
+      {"科研人员", {{0, true}}, {{1, true}, {34, false}}, {{0, true}, {1, true}, {34, false}}, 50000, 50000},
+      {"商业精英", {{2, true}}, {{3, true}, {35, false}}, {{2, true}, {3, true}, {35, false}}, 100000, 150000},
+      {"大富豪", {{4, true}, {39, false}}, {{5, true}}, {{4, true}, {39, false}, {5, true}}, 500000, 500000},
+      {"公务人员",
+       {{6, true}, {40, false}},
+       {{7, true}, {38, false}},
+       {{6, true}, {40, false}, {7, true}, {38, false}},
+       50000,
+       50000},
+      {"上班族", {{8, true}}, {{9, true}, {31, false}}, {{8, true}, {9, true}, {31, false}}, 30000, 30000},
+      {"劳务人员", {{10, true}}, {{11, true}, {37, false}}, {{10, true}, {11, true}, {37, false}}, 10000, 10000},
+      {"无业游民",
+       {{12, true}, {26, true}},
+       {{13, true}, {33, false}},
+       {{12, true}, {26, true}, {13, true}, {33, false}},
+       0,
+       0},
+      {"奇人异士", {{14, true}}, {{15, true}, {30, false}}, {{14, true}, {15, true}, {30, false}}, 20000, 20000},
+      {"演艺人员", {{16, true}}, {{17, true}}, {{16, true}, {17, true}}, 100000, 100000},
+      {"运动员", {{18, true}}, {{19, true}, {32, false}}, {{18, true}, {19, true}, {32, false}}, 100000, 100000},
+  };
+  return kCareers;
+}
+
+constexpr int kTimedTraitDays = 728;   // two game years
+constexpr int kLifeTraitDays = 2912;   // eight game years
+
+}  // namespace
+
+void Trait::SetParentTrait(const std::string& career, Character& character) {
+  for (const CareerRow& row : CareerTable()) {
+    if (career != row.career) continue;
+    fc::Random rng;
+    int r = rng.Next(0, 100);
+    const std::vector<CareerTrait>& traits = r <= 44 ? row.low : r <= 89 ? row.mid : row.high;
+    for (const CareerTrait& t : traits) {
+      if (t.stacks) {
+        Add(t.index);
+      } else {
+        Set(t.index);
+      }
+    }
+    character.money += r <= 44 ? row.moneyLow : row.moneyRest;
+    return;
+  }
+}
+
+void Trait::SetCharacterTrait(Character& character) {
+  fc::Random rng;
+  auto draw = [&rng] { return rng.Next(0, 100); };
+
+  int a = draw();
+  if (a <= 9) Set(41);
+  int b = draw();
+  if (b <= 9) Set(42);
+  if (draw() <= 9 && a > 9 && b > 9) Set(43);
+
+  int c = draw();
+  if (c <= 4) Set(46, kTimedTraitDays);
+  if (draw() <= 4 && c >= 5) {
+    Set(47, kTimedTraitDays);
+    character.temporaryAttitude.temporaryAttitude.push_back({1, kTimedTraitDays});
+  }
+  int d = draw();
+  if (d <= 4) Set(48, kTimedTraitDays);
+  if (draw() <= 4 && d >= 5) Set(49, kTimedTraitDays);
+
+  int e = draw();
+  if (e <= 4) Set(50, kTimedTraitDays);
+  int f = draw();
+  if (f <= 4) Set(51, kTimedTraitDays);
+  if (draw() <= 29 && e > 4 && f > 4) Set(26);
+
+  if (draw() <= 19) {
+    Set(55);
+    character.fansNumber += 500000;
+    character.reputation += 50;
+  }
+  for (int index : {56, 57, 58})
+    if (draw() <= 9) Set(index);
+  for (int index : {20, 21, 22})
+    if (draw() <= 19) Set(index, kLifeTraitDays);
+  for (int index : {23, 24, 25})
+    if (draw() <= 19) Set(index);
+
+  int zone = character.AreasOnTheFootballField();
+  if (zone == 0 || zone == 1) {
+    if (rng.NextDouble() * 100 < 0.2) {
+      Set(27);
+      character.characterSkeleton.SetSkeletonTrait12();
+    }
+    if (rng.NextDouble() * 100 < 0.2) {
+      Set(28);
+      character.characterSkill.SetSkillTrait12();
+    }
+    if (rng.NextDouble() * 100 < 0.2) {
+      Set(29);
+      character.mentality.SetMentalityTrait12();
+    }
+    for (int index : {30, 31, 32})
+      if (draw() == 0) Set(index);
+  }
+
+  for (int index : {33, 34, 35, 36, 37})
+    if (draw() == 0) Set(index);
+  if (draw() == 0) Set(38);
+  for (int index : {39, 40})
+    if (draw() <= 1) Set(index);
 }

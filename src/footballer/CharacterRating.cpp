@@ -1,0 +1,121 @@
+// The rating and form operations of Character.
+#include <array>
+
+#include "footballer/Character.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Upper ends of the form bands "E", "D", "C", "B", "A" by attitude 1..15
+// (-1: the letter does not occur); "S" takes the rest of 0..99.
+constexpr std::array<std::array<int, 5>, 15> kFormBands{{{9, 29, 89, 96, 98},
+                                                         {8, 26, 81, 93, 97},
+                                                         {7, 23, 73, 90, 96},
+                                                         {6, 20, 65, 87, 95},
+                                                         {5, 17, 57, 84, 94},
+                                                         {4, 14, 49, 81, 83},
+                                                         {3, 11, 41, 78, 92},
+                                                         {2, 8, 33, 75, 91},
+                                                         {1, 5, 25, 72, 90},
+                                                         {0, 2, 17, 69, 89},
+                                                         {-1, -1, 9, 64, 87},
+                                                         {-1, -1, 4, 59, 85},
+                                                         {-1, -1, -1, 54, 83},
+                                                         {-1, -1, -1, 49, 81},
+                                                         {-1, -1, -1, 44, 79}}};
+constexpr std::array<const char*, 6> kFormLetters{"E", "D", "C", "B", "A", "S"};
+
+}  // namespace
+
+double Character::GetSkillOrTalentCalibrationValue(int value) {
+  // Match-day copies can be boosted past 15; such a level counts as 15, so a
+  // boost never makes a footballer worse.
+  if (value > 15) value = 15;
+  if (value < 1) return 0;
+  return value + 0.1 * value * (value - 1);
+}
+
+double Character::SkillCalibration(int skillIndex) const {
+  if (skillIndex < 0 || skillIndex >= Skill::kCount) return 0;
+  return GetSkillOrTalentCalibrationValue(characterSkill.skillProp[skillIndex]);
+}
+
+double Character::OutfieldGroupGrade(const std::vector<int>& group) const {
+  if (group.empty()) return 0;  // never written: nothing to rate
+  double sum = 0;
+  for (std::size_t i = 1; i < group.size(); ++i) sum += SkillCalibration(group[i]);
+  switch (group[0]) {
+    case 0: sum += GetSkillOrTalentCalibrationValue(mentality.offend); break;
+    case 1: sum += GetSkillOrTalentCalibrationValue(mentality.defend); break;
+    case 2: sum += GetSkillOrTalentCalibrationValue(mentality.pass); break;
+    default: break;
+  }
+  return sum / static_cast<double>(group.size());
+}
+
+double Character::GetPrimaryGrade() const { return OutfieldGroupGrade(characterSkill.skillProp1); }
+double Character::GetSecondaryGrade() const { return OutfieldGroupGrade(characterSkill.skillProp2); }
+double Character::GetOtherGrade() const { return OutfieldGroupGrade(characterSkill.skillProp3); }
+
+double Character::GetGKPrimaryGrade() const {
+  const std::vector<int>& g = characterSkill.skillProp1;
+  if (g.empty()) return 0;
+  double sum = GetSkillOrTalentCalibrationValue(mentality.pass);
+  for (std::size_t i = 1; i < g.size(); ++i) sum += SkillCalibration(g[i]);
+  return sum / static_cast<double>(g.size());
+}
+
+double Character::GetGKSecondaryGrade() const {
+  const std::vector<int>& g = characterSkill.skillProp2;
+  if (g.empty()) return 0;
+  double sum = 0;
+  for (int index : g) sum += SkillCalibration(index);
+  return sum / static_cast<double>(g.size());
+}
+
+double Character::GetGKOtherGrade() const {
+  const std::vector<int>& g = characterSkill.skillProp3;
+  if (g.empty()) return 0;
+  double sum = GetSkillOrTalentCalibrationValue(mentality.offend) + GetSkillOrTalentCalibrationValue(mentality.defend);
+  for (std::size_t i = 2; i < g.size(); ++i) sum += SkillCalibration(g[i]);
+  return sum / static_cast<double>(g.size());
+}
+
+double Character::GetCalibrationGrade() const {
+  const Skeleton& s = characterSkeleton;
+  double m = (GetSkillOrTalentCalibrationValue(s.explosiveness) + GetSkillOrTalentCalibrationValue(s.limitingVelocity) +
+              GetSkillOrTalentCalibrationValue(s.reaction) + GetSkillOrTalentCalibrationValue(s.bounce) +
+              GetSkillOrTalentCalibrationValue(s.strong) + GetSkillOrTalentCalibrationValue(s.flexible) +
+              GetSkillOrTalentCalibrationValue(s.balence) + GetSkillOrTalentCalibrationValue(s.legStrength) +
+              GetSkillOrTalentCalibrationValue(s.stamina)) /
+             9;
+  return (m + m * (s.antipodal * 0.04 + 0.4)) * 0.5;
+}
+
+double Character::GetMentalityGrade() const {
+  return (mentality.determinacy * 0.04 + 0.4) * 0.8 + (mentality.attitude * 0.04 + 0.4) * 0.2;
+}
+
+double Character::Combine(double primary, double secondary, double other) const {
+  return GetMentalityGrade() * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * GetCalibrationGrade()) * 0.25);
+}
+
+double Character::GetGrade() const { return Combine(GetPrimaryGrade(), GetSecondaryGrade(), GetOtherGrade()); }
+
+double Character::GetGKGrade() const {
+  return Combine(GetGKPrimaryGrade(), GetGKSecondaryGrade(), GetGKOtherGrade());
+}
+
+void Character::GetState(int playerAttitude) {
+  if (playerAttitude < 1) return;
+  fc::Random rng;
+  int r = rng.Next(0, 100);
+  const auto& bands = kFormBands[playerAttitude >= 15 ? 14 : playerAttitude - 1];
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (r <= bands[i]) {
+      state = kFormLetters[i];
+      return;
+    }
+  }
+  state = kFormLetters[5];
+}
