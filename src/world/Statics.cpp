@@ -2,6 +2,7 @@
 
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
+#include "calendar/SetSchedulePanel.h"
 #include "career/HotNewsInterface.h"
 #include "career/MailInterface.h"
 #include "match/CompetitionSystem.h"
@@ -21,6 +22,7 @@ void ResetAllStatics() {
   // Owners of game statics add their resets here, one line each.
   GameDate::Reset();
   GameSchedule::Reset();
+  SetSchedulePanel::Reset();
   CompetitionSystem::Reset();
   LoadPlayer::Reset();
   CreateTeams::Reset();
