@@ -21,21 +21,43 @@ void SetClockToFirstOfAugust(int year) {
   GameDate::year = year;
 }
 
+void SetAllGrades(Team& team, const std::string& grade) {
+  for (std::string* g : {&team.teamRank, &team.administrationBuildingGrade, &team.trainingGroundRank, &team.gymRank,
+                         &team.psychologicalCounselingRoomRank, &team.medicalRoomGrade, &team.mainStadiumGrade,
+                         &team.coach.rank, &team.assistantCoach.rank, &team.psychologicalMentor.rank})
+    *g = grade;
+}
+
+// Club k of a new career: formation k - 1 and its 33 generated members.
 Team* AddClub(fc::Node& root, int number) {
-  fc::Node* node = root.AddChild("club" + std::to_string(number));
+  std::string name = "青训营" + std::to_string(number);
+  fc::Node* node = root.AddChild(name);
   Team* team = node->AddComponent<Team>();
   team->teamNumber = number;
-  team->teamName = "club" + std::to_string(number);
+  team->teamName = name;
+  team->teamLocation = "城市" + std::to_string(number);
+  team->teamEmblemIndex = number - 1;
   team->rankingOfYouthTrainingCampCompetitions = number;
+  SetAllGrades(*team, "A");
+  for (int positionIndex : team->coach.lineup.BeginnerLineupPositions(number - 1)) {
+    Character* member = node->AddChild("Character")->AddComponent<Character>();
+    member->CreatCharacter(positionIndex);
+    member->teamName = team->teamName;
+    member->location = team->teamLocation;
+    member->youthTrainingCampTeamNumber = number;
+    team->characters.push_back(member);
+    team->GetUniformNumber(*member);
+  }
   return team;
 }
 
+// The user: a generated striker joined to his club.
 Character* AddUser(Team& club) {
-  Character* user = club.node()->AddChild("player")->AddComponent<Character>();
-  user->isYouthTrainingCampPlayer = true;
-  user->youthTrainingCampTeamNumber = club.teamNumber;
-  user->teamName = club.teamName;
-  club.characters.push_back(user);
+  Character* user = club.node()->AddChild("Player")->AddComponent<Character>();
+  user->CreatCharacter(0);
+  user->characterName = "玩家";
+  LoadPlayer::playerCharacter = user;
+  club.JoinTheTeam(*user);
   return user;
 }
 
@@ -44,10 +66,10 @@ Character* AddUser(Team& club) {
 void DevWorld::Build(int startYear, int userClubNumber) {
   Reset();
   root = std::make_unique<fc::Node>("DevWorld");
+  SetClockToFirstOfAugust(startYear);  // members are born relative to the start year
   for (int number = 1; number <= 16; ++number) CreateTeams::playerteams.push_back(AddClub(*root, number));
   if (userClubNumber < 1 || userClubNumber > 16) userClubNumber = 1;
-  LoadPlayer::playerCharacter = AddUser(*CreateTeams::playerteams[userClubNumber - 1]);
-  SetClockToFirstOfAugust(startYear);
+  AddUser(*CreateTeams::playerteams[userClubNumber - 1]);
   GameSchedule::CreatYearCalendar();
   GameSchedule::YouthTrainingCampFootballTimeOfDay();
   GameSchedule::YouthTrainingCampCompetition();

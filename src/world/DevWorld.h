@@ -1,7 +1,8 @@
 #pragma once
 // A career world built directly, for developer screens and commands: the 16
-// clubs of the youth league with the user's footballer in one of them, the
-// clock on 1 August of a start year and the year plan of a new career.
+// clubs of the youth league, 33 generated footballers each, with the user's
+// footballer joined to one of them, the clock on 1 August of a start year and
+// the year plan of a new career.
 namespace fc {
 class Node;
 }
