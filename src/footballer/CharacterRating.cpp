@@ -1,5 +1,6 @@
 // The rating and form operations of Character.
 #include <array>
+#include <string>
 
 #include "footballer/Character.h"
 #include "platform/Random.h"
@@ -23,7 +24,10 @@ constexpr std::array<std::array<int, 5>, 15> kFormBands{{{9, 29, 89, 96, 98},
                                                          {-1, -1, -1, 54, 83},
                                                          {-1, -1, -1, 49, 81},
                                                          {-1, -1, -1, 44, 79}}};
-constexpr std::array<const char*, 6> kFormLetters{"E", "D", "C", "B", "A", "S"};
+const std::string& FormLetter(std::size_t band) {
+  static const std::array<std::string, 6> kLetters{"E", "D", "C", "B", "A", "S"};
+  return kLetters[band];
+}
 
 }  // namespace
 
@@ -113,9 +117,9 @@ void Character::GetState(int playerAttitude) {
   const auto& bands = kFormBands[playerAttitude >= 15 ? 14 : playerAttitude - 1];
   for (std::size_t i = 0; i < bands.size(); ++i) {
     if (r <= bands[i]) {
-      state = kFormLetters[i];
+      state = FormLetter(i);
       return;
     }
   }
-  state = kFormLetters[5];
+  state = FormLetter(5);
 }
