@@ -1,5 +1,8 @@
 #include "club/Lineup.h"
 
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "platform/Node.h"
 #include "platform/Random.h"
 
 namespace {
@@ -156,4 +159,15 @@ std::vector<int> Lineup::BeginnerLineupPositions(int lineupIndex) {
   }
   for (int k = 0; k < 3; ++k) positions.push_back(GK);
   return positions;
+}
+
+void Lineup::GetBeginnerLineup(int lineupIndex, Team& team, const fc::Node* characterTemplate) {
+  fc::Node* clubNode = team.node();
+  if (!clubNode) return;  // a club is always on its node; nothing to hang members on otherwise
+  const std::string nodeName = characterTemplate ? characterTemplate->name() : "Character";
+  for (int positionIndex : BeginnerLineupPositions(lineupIndex)) {
+    Character* member = clubNode->AddChild(nodeName)->AddComponent<Character>();
+    member->CreatCharacter(positionIndex);
+    team.characters.push_back(member);
+  }
 }

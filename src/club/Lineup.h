@@ -8,6 +8,11 @@
 
 #include "platform/FieldList.h"
 
+namespace fc {
+class Node;
+}
+class Team;
+
 class Lineup {
  public:
   // The 17 slots, in the order of the record's counts.
@@ -61,6 +66,12 @@ class Lineup {
   // formation's generation order, each of a mixed slot drawn on its own, then
   // three goalkeepers. One generator serves the whole call.
   std::vector<int> BeginnerLineupPositions(int lineupIndex);
+
+  // Gives a new club its formation and generates its members in that order:
+  // each a footballer on a node of its own (named after the template) under
+  // the club's node, made by the youth player generator and appended to the
+  // club's members.
+  void GetBeginnerLineup(int lineupIndex, Team& team, const fc::Node* characterTemplate);
 
   // The count of one slot, by slot.
   int& Count(Slot slot);

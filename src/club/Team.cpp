@@ -104,7 +104,7 @@ void Team::GetTrustValueOfHeadCoach(Character& character) {
   double sum = 0;
   for (const Character* member : characters) sum += MemberRating::OwnRating(*member);
   const double mean = characters.empty() ? 0 : sum / static_cast<double>(characters.size());
-  character.trustValueOfHeadCoach = TrustFromGradeDifference(MemberRating::Grade(character) - mean);
+  character.trustValueOfHeadCoach = TrustFromGradeDifference(character.GetGrade() - mean);
 }
 
 int Team::TrustFromGradeDifference(double gradeDifference) {

@@ -1,7 +1,6 @@
 // The club's penalty and free-kick orders.
 #include <algorithm>
 
-#include "club/MemberRating.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 
@@ -17,7 +16,7 @@ void BuildOrder(const std::vector<Character*>& members, std::vector<int>& order,
   order.clear();
   for (int i = 0; i < static_cast<int>(members.size()); ++i) order.push_back(i);
   std::vector<double> grades;
-  for (const Character* member : members) grades.push_back(MemberRating::Grade(*member));
+  for (const Character* member : members) grades.push_back(member->GetGrade());
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     const Character& x = *members[a];
     const Character& y = *members[b];

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "club/Lineup.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "platform/Node.h"
 #include "platform/Random.h"
 
 namespace {
@@ -129,4 +132,24 @@ TEST(Lineup, IndexOutsideTheCareerFormationsGivesOnlyGoalkeepers) {
     EXPECT_EQ(lineup.lineupName, "4-4-2/A");
     EXPECT_EQ(lineup.CD, 2);
   }
+}
+
+TEST(Lineup, GetBeginnerLineupGeneratesMembersOnNodesUnderTheClub) {
+  fc::Node league("League");
+  Team* team = league.AddChild("Team1")->AddComponent<Team>();
+  fc::Node characterTemplate("Member");
+  team->coach.lineup.GetBeginnerLineup(7, *team, &characterTemplate);
+  ASSERT_EQ(team->characters.size(), 33u);
+  EXPECT_EQ(team->node()->ChildCount(), 33);
+  EXPECT_EQ(team->node()->GetChild(0)->name(), "Member");
+  EXPECT_EQ(team->node()->GetChild(32)->GetComponent<Character>(), team->characters[32]);
+  EXPECT_EQ(team->characters[0]->position.position1, "RB(右边后卫)");
+  EXPECT_EQ(team->characters[9]->position.position1, "CD(中后卫)");  // 4-4-2/A: two trios of CD
+  EXPECT_EQ(team->characters[32]->position.position1, "GK(门将)");
+
+  Team* other = league.AddChild("Team2")->AddComponent<Team>();
+  other->coach.lineup.GetBeginnerLineup(16, *other, &characterTemplate);
+  ASSERT_EQ(other->characters.size(), 3u);
+  for (Character* keeper : other->characters) EXPECT_EQ(keeper->position.position1, "GK(门将)");
+  EXPECT_EQ(other->coach.lineup.lineupName, "");
 }

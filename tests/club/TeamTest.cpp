@@ -3,7 +3,6 @@
 #include <set>
 
 #include "ClubTestSupport.h"
-#include "club/MemberRating.h"
 #include "platform/Json.h"
 #include "platform/Random.h"
 

@@ -23,8 +23,8 @@ void SetAllGrades(Team& team, const std::string& grade) {
 
 }  // namespace
 
-// A deterministic stand-in for the youth player generator: levels vary with
-// the seed, so members of one club rate differently.
+// A footballer with levels set from the seed (members of one club rate
+// differently), for tests that need to know what they get.
 void WorldFixture::FillMember(Character& member, int positionIndex, int seed) {
   const std::string& code = Position::Codes()[positionIndex];
   member.characterName = "球员" + std::to_string(seed);
@@ -60,12 +60,15 @@ void WorldFixture::FillMember(Character& member, int positionIndex, int seed) {
   member.reputation = seed % 50;
   member.fansNumber = 100 * (seed % 30);
   member.state = "C";
+  member.characterSkill.GetSkillProp(member);
   member.GetOtherCharactermaxBrawn();
   member.brawn = member.maxBrawn;
 }
 
 WorldFixture::WorldFixture() : root_(std::make_unique<fc::Node>("YouthTrainingCamp")) {
+  if (GameDate::year == 0) GameDate::year = 2022;  // a new career's first day unless a test set one
   CreateTeams::playerteams.clear();
+  const fc::Node characterTemplate("Character");
   for (int k = 1; k <= 16; ++k) {
     fc::Node* clubNode = root_->AddChild("Team" + std::to_string(k));
     Team* team = clubNode->AddComponent<Team>();
@@ -80,12 +83,7 @@ WorldFixture::WorldFixture() : root_(std::make_unique<fc::Node>("YouthTrainingCa
     team->assistantCoach.assistantCoachName = "助教" + std::to_string(k);
     team->psychologicalMentor.psychologicalMentorName = "导师" + std::to_string(k);
     SetAllGrades(*team, "A");
-    std::vector<int> positions = team->coach.lineup.BeginnerLineupPositions(k - 1);
-    for (size_t i = 0; i < positions.size(); ++i) {
-      Character* member = clubNode->AddChild("Character")->AddComponent<Character>();
-      FillMember(*member, positions[i], k * 100 + static_cast<int>(i));
-      team->characters.push_back(member);
-    }
+    team->coach.lineup.GetBeginnerLineup(k - 1, *team, &characterTemplate);
     for (Character* member : team->characters) {
       member->teamName = team->teamName;
       member->location = team->teamLocation;

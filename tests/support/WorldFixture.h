@@ -29,8 +29,8 @@ class WorldFixture {
   // LoadPlayer::playerCharacter.
   Character& AddUser(int teamNumber, int positionIndex = 0);
 
-  // Fills a fresh footballer record the way the club creation does for a
-  // generated member: position, birth date, levels, potentials and stamina.
+  // Fills a fresh footballer record deterministically from `seed`: position,
+  // birth date, levels, potentials, skill groups and a full stamina bar.
   static void FillMember(Character& member, int positionIndex, int seed);
 
  private:
