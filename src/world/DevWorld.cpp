@@ -39,13 +39,11 @@ Team* AddClub(fc::Node& root, int number) {
   team->teamEmblemIndex = number - 1;
   team->rankingOfYouthTrainingCampCompetitions = number;
   SetAllGrades(*team, "A");
-  for (int positionIndex : team->coach.lineup.BeginnerLineupPositions(number - 1)) {
-    Character* member = node->AddChild("Character")->AddComponent<Character>();
-    member->CreatCharacter(positionIndex);
+  team->coach.lineup.GetBeginnerLineup(number - 1, *team, nullptr);
+  for (Character* member : team->characters) {
     member->teamName = team->teamName;
     member->location = team->teamLocation;
     member->youthTrainingCampTeamNumber = number;
-    team->characters.push_back(member);
     team->GetUniformNumber(*member);
   }
   return team;
