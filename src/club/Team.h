@@ -147,7 +147,71 @@ class Team : public fc::Component {
   void CreatePenaltyOrder();
   void CreateFreeKickOrder();
 
+  // Rebuilds the whole match-day team sheet: fresh copies, the unavailable
+  // marks, cores, goalkeepers, slot starters, rotation, substitutes,
+  // prospects and reserves. `isAbsenteeism`: the user misses the match.
+  void CreateTeamPositioning(bool isAbsenteeism);
+  // Sets the slot counters from the formation and builds the candidate lists.
+  void GetLineupOrder();
+
  private:
+  // Stages of the team sheet.
+  void MakeFreshCopies();
+  void MarkUnavailable(bool isAbsenteeism);
+  void BuildZoneLists();
+  void NewSheetArrays();
+  bool PlaceCores();
+  bool PlaceCoreByFallback(int zone, std::vector<int>& coreList);
+  void PlaceStartingGoalkeeper(std::vector<int>& picks);
+  void PlaceRotationGoalkeeper();
+  void PlaceSlotStarters(std::vector<int>& picks);
+  void FillKeyTeamMembers(const std::vector<int>& picks);
+  void ResetUnplacedCopies();
+  void PlaceRotationPlayers();
+  void PlaceBench();
+  void WriteSheetTrace() const;
+
+  // Goalkeeper fallbacks: re-rate the candidates' copies in goal, sort them,
+  // take the first unplaced fit one; his index, or -1 when nobody is left.
+  int TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace);
+
+  // Consumes a place of the slot matching character.position.position1 and
+  // writes the slot's name into cloneCharacter[index].position.position2.
+  void SubIndex(Character& character, int index);
+  int* SlotCounter(const std::string& name);
+
+  // Candidate lists of one slot, ordered; each candidate's copy is left
+  // re-rated as the position he would play.
+  void GetListOrder(std::vector<int>& list, const std::string& positionStr);
+  void GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2);
+  void GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
+                    const std::string& positionStr3);
+  void GetGKListOrder(std::vector<int>& list, const std::string& positionStr);
+
+  // Fills the places of one slot: trusted candidates, candidates, members of
+  // the slot's zone, then any member.
+  void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, const std::string& position,
+                 std::vector<int>& teamPosition);
+  void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, const std::string& position1,
+                 const std::string& position2);
+  void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, const std::string& position1,
+                 const std::string& position2, const std::string& position3);
+  void FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                const std::vector<std::string>* positionList, std::vector<int>& teamPosition,
+                const std::vector<std::string>& positions);
+  // Re-rates member i's copy for a slot of these positions (best of them).
+  void RerateForSlot(int i, const std::vector<std::string>& positions);
+  void PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label);
+
+  // Member tests on the real members.
+  bool Unplaced(int i) const;
+  bool Fit(int i) const;
+  bool Trusted(int i) const;
+  double RateCopyAs(int i, const std::string& position);
+  void RestoreCopy(int i);
+
   // Sets the starting trust of a newcomer who has just been appended.
   void GetTrustValueOfHeadCoach(Character& character);
 

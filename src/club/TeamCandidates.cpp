@@ -1,0 +1,318 @@
+// The team sheet's candidate lists per formation slot, picking a slot's
+// starters, and the slot counters.
+#include <tuple>
+
+#include "club/MemberRating.h"
+#include "club/Team.h"
+#include "club/TeamSheetOrder.h"
+#include "footballer/Character.h"
+#include "platform/Log.h"
+
+namespace {
+
+const std::string kST = "ST(中锋)", kCF = "CF(影锋)", kRW = "RW(右边锋)", kLW = "LW(左边锋)", kAM = "AM(前腰)",
+                  kCM = "CM(中卫)", kRM = "RM(右前卫)", kLM = "LM(左前卫)", kDM = "DM(后腰)", kCD = "CD(中后卫)",
+                  kRB = "RB(右边后卫)", kLB = "LB(左边后卫)", kGK = "GK(门将)";
+
+// The slot label of a slot of these positions: their two-letter codes joined by "_".
+std::string SlotLabel(const std::vector<std::string>& positions) {
+  std::string label;
+  for (const auto& p : positions) {
+    if (!label.empty()) label += '_';
+    label += p.substr(0, 2);
+  }
+  return label;
+}
+
+}  // namespace
+
+bool Team::Unplaced(int i) const { return characters[i]->teamPosition.empty(); }
+bool Team::Fit(int i) const { return characters[i]->brawn >= 90; }
+bool Team::Trusted(int i) const { return characters[i]->trustValueOfHeadCoach >= 70; }
+
+double Team::RateCopyAs(int i, const std::string& position) {
+  MemberRating::RerateAs(*cloneCharacter[i], position);
+  return cloneCharacter[i]->GetGrade();
+}
+
+void Team::RestoreCopy(int i) { MemberRating::Restore(*cloneCharacter[i], *characters[i]); }
+
+int* Team::SlotCounter(const std::string& name) {
+  static const std::pair<const char*, int Team::*> kCounters[] = {
+      {"RB", &Team::RB},       {"LB", &Team::LB},       {"CD", &Team::CD},       {"CM_DM", &Team::CM_DM},
+      {"RM", &Team::RM},       {"LM", &Team::LM},       {"AM", &Team::AM},       {"ST_CF", &Team::ST_CF},
+      {"CM", &Team::CM},       {"RW", &Team::RW},       {"LW", &Team::LW},       {"DM", &Team::DM},
+      {"CM_AM_RM", &Team::CM_AM_RM}, {"CM_AM_LM", &Team::CM_AM_LM}, {"CM_AM", &Team::CM_AM},
+      {"RM_AM", &Team::RM_AM}, {"LM_AM", &Team::LM_AM}, {"GK", &Team::GK}};
+  for (const auto& [counterName, counter] : kCounters)
+    if (name == counterName) return &(this->*counter);
+  return nullptr;
+}
+
+void Team::SubIndex(Character& character, int index) {
+  // The slots a position can take, in the order they are tried; the
+  // single-code positions take their own slot even with no place left.
+  struct Row {
+    const std::string* position;
+    std::vector<const char*> slots;
+    bool always;
+  };
+  static const Row kRows[] = {
+      {&kCM, {"CM", "CM_DM", "CM_AM", "CM_AM_RM", "CM_AM_LM"}, false},
+      {&kDM, {"DM", "CM_DM"}, false},
+      {&kAM, {"AM", "CM_AM", "RM_AM", "LM_AM", "CM_AM_RM", "CM_AM_LM"}, false},
+      {&kRM, {"RM", "RM_AM", "CM_AM_RM"}, false},
+      {&kLM, {"LM", "LM_AM", "CM_AM_LM"}, false},
+      {&kST, {"ST_CF"}, true}, {&kCF, {"ST_CF"}, true}, {&kRW, {"RW"}, true}, {&kLW, {"LW"}, true},
+      {&kCD, {"CD"}, true},    {&kRB, {"RB"}, true},    {&kLB, {"LB"}, true}, {&kGK, {"GK"}, true},
+  };
+  for (const Row& row : kRows) {
+    if (character.position.position1 != *row.position) continue;
+    for (const char* slot : row.slots) {
+      int* counter = SlotCounter(slot);
+      if (row.always || *counter >= 1) {
+        *counter -= 1;
+        cloneCharacter[index]->position.position2 = slot;
+        return;
+      }
+    }
+    return;
+  }
+}
+
+void Team::GetLineupOrder() {
+  const Lineup& lineup = coach.lineup;
+  RB = lineup.RB, LB = lineup.LB, CD = lineup.CD, CM_DM = lineup.CM_DM, RM = lineup.RM, LM = lineup.LM;
+  AM = lineup.AM, ST_CF = lineup.ST_CF, CM = lineup.CM, RW = lineup.RW, LW = lineup.LW, DM = lineup.DM;
+  CM_AM_RM = lineup.CM_AM_RM, CM_AM_LM = lineup.CM_AM_LM, CM_AM = lineup.CM_AM, RM_AM = lineup.RM_AM;
+  LM_AM = lineup.LM_AM;
+  GK = 1;
+
+  for (auto* list : {&RBList, &LBList, &CDList, &CM_DMList, &RMList, &LMList, &AMList, &ST_CFList, &CMList, &RWList,
+                     &LWList, &DMList, &CM_AM_RMList, &CM_AM_LMList, &CM_AMList, &RM_AMList, &LM_AMList, &GKList})
+    list->clear();
+  for (auto* names : {&CM_DMPositionList, &ST_CFPositionList, &CM_AMPositionList, &RM_AMPositionList,
+                      &LM_AMPositionList, &CM_AM_RMPositionList, &CM_AM_LMPositionList})
+    names->clear();
+
+  // The build order decides as what each copy is left re-rated.
+  GetListOrder(RBList, kRB);
+  GetGKListOrder(GKList, kGK);
+  GetListOrder(LBList, kLB);
+  GetListOrder(CDList, kCD);
+  GetListOrder(RMList, kRM);
+  GetListOrder(LMList, kLM);
+  GetListOrder(AMList, kAM);
+  GetListOrder(CMList, kCM);
+  GetListOrder(RWList, kRW);
+  GetListOrder(LWList, kLW);
+  GetListOrder(DMList, kDM);
+  auto positionsOf = [&](const std::vector<int>& list, std::vector<std::string>& names) {
+    for (int m : list) names.push_back(cloneCharacter[m]->position.position1);
+  };
+  GetListOrder(CM_DMList, kCM, kDM);
+  positionsOf(CM_DMList, CM_DMPositionList);
+  GetListOrder(ST_CFList, kST, kCF);
+  positionsOf(ST_CFList, ST_CFPositionList);
+  GetListOrder(CM_AMList, kCM, kAM);
+  positionsOf(CM_AMList, CM_AMPositionList);
+  GetListOrder(RM_AMList, kRM, kAM);
+  positionsOf(RM_AMList, RM_AMPositionList);
+  GetListOrder(LM_AMList, kLM, kAM);
+  positionsOf(LM_AMList, LM_AMPositionList);
+  GetListOrder(CM_AM_RMList, kCM, kAM, kRM);
+  positionsOf(CM_AM_RMList, CM_AM_RMPositionList);
+  GetListOrder(CM_AM_LMList, kCM, kAM, kLM);
+  positionsOf(CM_AM_LMList, CM_AM_LMPositionList);
+}
+
+namespace {
+
+// Order A: the copy's rating, then reputation, then fans.
+auto OrderA(const std::vector<Character*>& members, const std::vector<Character*>& copies) {
+  return [members = &members, copies = &copies](int m) {
+    return std::tuple((*copies)[m]->GetGrade(), (*members)[m]->reputation, (*members)[m]->fansNumber);
+  };
+}
+
+}  // namespace
+
+void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
+  std::vector<int> trusted, others;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    if (!characters[i]->position.GetProficientInPosition(positionStr)) continue;
+    MemberRating::RerateAs(*cloneCharacter[i], positionStr);
+    (Trusted(i) ? trusted : others).push_back(i);
+  }
+  SortMembersDescending(trusted, OrderA(characters, cloneCharacter));
+  SortMembersDescending(others, OrderA(characters, cloneCharacter));
+  list.insert(list.end(), trusted.begin(), trusted.end());
+  list.insert(list.end(), others.begin(), others.end());
+}
+
+void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr) {
+  std::vector<int> trusted, others;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    if (!characters[i]->position.GetProficientInPosition(positionStr)) continue;
+    MemberRating::RerateAs(*cloneCharacter[i], positionStr);
+    (Trusted(i) ? trusted : others).push_back(i);
+  }
+  auto orderB = [&](int m) {
+    return std::tuple(cloneCharacter[m]->GetGKGrade(), characters[m]->reputation, characters[m]->fansNumber);
+  };
+  SortMembersDescending(trusted, orderB);
+  SortMembersDescending(others, orderB);
+  list.insert(list.end(), trusted.begin(), trusted.end());
+  list.insert(list.end(), others.begin(), others.end());
+}
+
+void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
+  std::vector<int> trusted, others;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    const Position& own = characters[i]->position;
+    const std::string* at = nullptr;
+    if (own.position1 == positionStr1) {
+      at = &positionStr1;
+    } else if (own.position1 == positionStr2) {
+      at = &positionStr2;
+    } else {
+      const double r1 = own.GetProficientInPosition(positionStr1) ? RateCopyAs(i, positionStr1) : 0;
+      const double r2 = own.GetProficientInPosition(positionStr2) ? RateCopyAs(i, positionStr2) : 0;
+      if (r1 == 0 && r2 == 0) continue;
+      at = r1 >= r2 ? &positionStr1 : &positionStr2;
+    }
+    MemberRating::RerateAs(*cloneCharacter[i], *at);
+    (Trusted(i) ? trusted : others).push_back(i);
+  }
+  SortMembersDescending(trusted, OrderA(characters, cloneCharacter));
+  SortMembersDescending(others, OrderA(characters, cloneCharacter));
+  list.insert(list.end(), trusted.begin(), trusted.end());
+  list.insert(list.end(), others.begin(), others.end());
+}
+
+void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
+                        const std::string& positionStr3) {
+  std::vector<int> trusted, others;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    const Position& own = characters[i]->position;
+    const std::string* at = nullptr;
+    if (own.position1 == positionStr1) {
+      at = &positionStr1;
+    } else if (own.position1 == positionStr2) {
+      at = &positionStr2;
+    } else if (own.position1 == positionStr3) {
+      at = &positionStr3;
+    } else {
+      const double r1 = own.GetProficientInPosition(positionStr1) ? RateCopyAs(i, positionStr1) : 0;
+      const double r2 = own.GetProficientInPosition(positionStr2) ? RateCopyAs(i, positionStr2) : 0;
+      const double r3 = own.GetProficientInPosition(positionStr3) ? RateCopyAs(i, positionStr3) : 0;
+      if (r1 == 0 && r2 == 0) continue;
+      if (r1 >= r2)
+        at = r3 > r1 ? &positionStr3 : &positionStr1;
+      else
+        at = r3 > r2 ? &positionStr3 : &positionStr2;
+    }
+    MemberRating::RerateAs(*cloneCharacter[i], *at);
+    (Trusted(i) ? trusted : others).push_back(i);
+  }
+  auto orderC = [&](int m) { return cloneCharacter[m]->GetGrade(); };
+  SortMembersDescending(trusted, orderC);
+  SortMembersDescending(others, orderC);
+  list.insert(list.end(), trusted.begin(), trusted.end());
+  list.insert(list.end(), others.begin(), others.end());
+}
+
+void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, const std::string& position,
+                     std::vector<int>& teamPosition) {
+  FillSlot(teamMember, index, list, nullptr, teamPosition, {position});
+}
+
+void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                     std::vector<std::string>& positionList, std::vector<int>& teamPosition,
+                     const std::string& position1, const std::string& position2) {
+  FillSlot(teamMember, index, list, &positionList, teamPosition, {position1, position2});
+}
+
+void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                     std::vector<std::string>& positionList, std::vector<int>& teamPosition,
+                     const std::string& position1, const std::string& position2, const std::string& position3) {
+  FillSlot(teamMember, index, list, &positionList, teamPosition, {position1, position2, position3});
+}
+
+void Team::RerateForSlot(int i, const std::vector<std::string>& positions) {
+  if (positions.size() == 1) {
+    MemberRating::RerateAs(*cloneCharacter[i], positions[0]);
+    return;
+  }
+  const double r1 = RateCopyAs(i, positions[0]);
+  const double r2 = RateCopyAs(i, positions[1]);
+  if (positions.size() == 2) {
+    MemberRating::RerateAs(*cloneCharacter[i], r1 >= r2 ? positions[0] : positions[1]);
+    return;
+  }
+  const double r3 = RateCopyAs(i, positions[2]);
+  const std::string& best = r1 >= r2 ? (r1 >= r3 ? positions[0] : positions[2]) : (r2 >= r3 ? positions[1] : positions[2]);
+  MemberRating::RerateAs(*cloneCharacter[i], best);
+}
+
+void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label) {
+  teamMember.push_back(i);
+  Character& copy = *cloneCharacter[i];
+  if (!position.empty()) copy.position.position1 = position;
+  copy.position.position2 = label;
+  copy.characterSkill.GetSkillProp(copy);
+  characters[i]->teamPosition = "主力";
+}
+
+void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& list,
+                    const std::vector<std::string>* positionList, std::vector<int>& teamPosition,
+                    const std::vector<std::string>& positions) {
+  if (index < 1) return;
+  const std::string label = SlotLabel(positions);
+  int picked = 0;
+
+  // Passes 1 and 2: the trusted candidates, then every candidate, in list order.
+  for (bool trustedOnly : {true, false}) {
+    for (size_t k = 0; k < list.size(); ++k) {
+      const int i = list[k];
+      if ((trustedOnly && !Trusted(i)) || !Unplaced(i) || !Fit(i)) continue;
+      const std::string& at = positionList && k < positionList->size() ? (*positionList)[k] : positions[0];
+      PickMember(teamMember, i, at, label);
+      if (++picked == index) return;
+    }
+  }
+
+  // Passes 3 and 4: members of the slot's zone, then any member, by their
+  // rating at the slot.
+  auto logPick = [&](int i, bool sameZone) {
+    std::string line = teamName;
+    if (positions.size() == 1) {
+      line += characters[i]->characterName + std::to_string(i) + (sameZone ? "进行了相同球员类型" : "进行了其他球员类型") +
+              positions[0] + "补位";
+    } else {
+      line += std::to_string(i) + (sameZone ? "进行了相同球员类型补位" : "进行了其他球员类型补位") +
+              std::to_string(positions.size());
+    }
+    fc::Log::Write(line);
+  };
+  std::vector<int> anyMember;
+  for (int pass = 3; pass <= 4; ++pass) {
+    std::vector<int>& pool = pass == 3 ? teamPosition : anyMember;
+    if (pass == 4)
+      for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+        if (Unplaced(i)) pool.push_back(i);
+    for (int i : pool)
+      if (Unplaced(i)) RerateForSlot(i, positions);
+    SortMembersDescending(pool, OrderA(characters, cloneCharacter));
+    for (int i : pool) {
+      if (!Unplaced(i) || !Fit(i)) continue;
+      PickMember(teamMember, i, "", label);
+      logPick(i, pass == 3);
+      if (++picked == index) {
+        for (int other : pool)
+          if (Unplaced(other)) RestoreCopy(other);
+        return;
+      }
+    }
+  }
+}

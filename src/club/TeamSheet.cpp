@@ -1,0 +1,402 @@
+// The match-day team sheet of a club: unavailable members, the zone cores,
+// the goalkeepers, the slot starters and the bench, in one build.
+#include <string>
+#include <tuple>
+
+#include "calendar/GameDate.h"
+#include "club/MemberRating.h"
+#include "club/Team.h"
+#include "club/TeamSheetOrder.h"
+#include "footballer/Character.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+const std::string kGK = "GK(门将)";
+
+constexpr int kFront = 0, kMiddle = 1, kBack = 2;
+
+bool IsGoalkeeper(const Character& ch) { return ch.position.position1.find("GK") != std::string::npos; }
+
+}  // namespace
+
+void Team::CreateTeamPositioning(bool isAbsenteeism) {
+  MakeFreshCopies();
+  MarkUnavailable(isAbsenteeism);
+  BuildZoneLists();
+  GetLineupOrder();
+  NewSheetArrays();
+  // A club without enough fit members still gets a sheet: the errors are
+  // logged and the places nobody can take stay -1, so the caller's action
+  // (a league day, a date jump, a new season, the club choice) completes.
+  if (!PlaceCores()) fc::Log::Write("人数都不够核心阵容，错误");
+  std::vector<int> picks;
+  PlaceStartingGoalkeeper(picks);
+  PlaceRotationGoalkeeper();
+  PlaceSlotStarters(picks);
+  if (rotationTeamMembers[0] == -1) fc::Log::Write("轮换GK错误");
+  FillKeyTeamMembers(picks);
+  ResetUnplacedCopies();
+  PlaceRotationPlayers();
+  PlaceBench();
+  WriteSheetTrace();
+}
+
+void Team::MakeFreshCopies() {
+  for (Character* copy : cloneCharacter)
+    if (copy && copy->node()) copy->node()->DestroyComponent(copy);
+  cloneCharacter.clear();
+  cloneCharacter.reserve(characters.size());
+  for (Character* member : characters) cloneCharacter.push_back(member->Clone());
+  for (Character* member : characters) member->teamPosition.clear();
+}
+
+void Team::MarkUnavailable(bool isAbsenteeism) {
+  Character* user = LoadPlayer::playerCharacter;
+  const bool userHere = user && user->youthTrainingCampTeamNumber == teamNumber;
+  auto markUser = [&](const char* mark) {
+    for (Character* member : characters)
+      if (member == user) member->teamPosition = mark;
+  };
+  if (isAbsenteeism && userHere) markUser("旷工");
+  for (Character* member : characters) {
+    if (member->injury.injuryTime >= 1 && member->injury.injuryGrade >= 2) member->teamPosition = "伤病";
+    if (member->numberOfSuspensions >= 1) member->teamPosition = "禁赛";
+  }
+  if (userHere && GameDate::year == 2022 && GameDate::month == 8 && GameDate::day == 13) markUser("剧情不上场");
+}
+
+void Team::BuildZoneLists() {
+  frontCourt.clear();
+  middleCourt.clear();
+  backCourt.clear();
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    switch (characters[i]->AreasOnTheFootballField()) {
+      case 0: frontCourt.push_back(i); break;
+      case 1: middleCourt.push_back(i); break;
+      case 2: backCourt.push_back(i); break;
+      default: break;
+    }
+  }
+}
+
+void Team::NewSheetArrays() {
+  coreTeamMember.assign(3, -1);
+  keyTeamMember.assign(8, -1);
+  rotationTeamMembers.assign(7, -1);
+  substituteTeamMember.assign(6, -1);
+  potentialTeamMember.assign(2, -1);
+  ReserveTeamMember.clear();
+}
+
+namespace {
+
+// The core list a member belongs to: goalkeepers count with the back zone.
+int CoreZone(const Character& ch) {
+  const int area = ch.AreasOnTheFootballField();
+  return area == 3 ? kBack : area;
+}
+
+}  // namespace
+
+bool Team::PlaceCores() {
+  std::vector<int> coreLists[3];
+  const int count = static_cast<int>(characters.size());
+  auto fillTier = [&](int minTrust, bool onlyEmpty) {
+    for (int i = 0; i < count; ++i) {
+      if (!Unplaced(i) || !Fit(i) || characters[i]->trustValueOfHeadCoach < minTrust) continue;
+      const int zone = CoreZone(*characters[i]);
+      if (zone < 0 || (onlyEmpty && !coreLists[zone].empty())) continue;
+      coreLists[zone].push_back(i);
+    }
+  };
+  fillTier(90, false);
+  // Lists still empty take the next tier; a list filled by this tier takes all of it.
+  auto fillEmptyLists = [&](int minTrust) {
+    bool empty[3] = {coreLists[0].empty(), coreLists[1].empty(), coreLists[2].empty()};
+    for (int i = 0; i < count; ++i) {
+      if (!Unplaced(i) || !Fit(i) || characters[i]->trustValueOfHeadCoach < minTrust) continue;
+      const int zone = CoreZone(*characters[i]);
+      if (zone >= 0 && empty[zone]) coreLists[zone].push_back(i);
+    }
+  };
+  fillEmptyLists(70);
+  fillEmptyLists(0);
+  auto coreOrder = [&](int m) {
+    const Character& c = *characters[m];
+    return std::tuple(c.GetGrade(), c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+  };
+  auto backCoreOrder = [&](int m) {
+    const Character& c = *characters[m];
+    return std::tuple(MemberRating::OwnRating(c), c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+  };
+  SortMembersDescending(coreLists[kFront], coreOrder);
+  SortMembersDescending(coreLists[kMiddle], coreOrder);
+  SortMembersDescending(coreLists[kBack], backCoreOrder);
+
+  for (int zone : {kFront, kMiddle, kBack}) {
+    if (coreLists[zone].empty()) {
+      if (!PlaceCoreByFallback(zone, coreLists[zone])) return false;
+      continue;
+    }
+    for (int i : coreLists[zone]) {
+      if (!Unplaced(i) || !Fit(i)) continue;
+      characters[i]->teamPosition = "核心";
+      coreTeamMember[zone] = i;
+      SubIndex(*characters[i], i);
+      RestoreCopy(i);
+      break;
+    }
+  }
+  return true;
+}
+
+bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
+  const int count = static_cast<int>(characters.size());
+  for (int i = 0; i < count; ++i)
+    if (Unplaced(i) && Fit(i)) coreList.push_back(i);
+
+  auto atLeastOne = [](std::initializer_list<int> counters) {
+    for (int c : counters)
+      if (c >= 1) return true;
+    return false;
+  };
+  for (int i : coreList) {
+    // Each position of the zone is rated where the formation still has a place for it.
+    auto rate = [&](const char* position, bool open) { return open ? RateCopyAs(i, position) : 0.0; };
+    const char* chosen = nullptr;
+    if (zone == kFront) {
+      const double st = rate("ST(中锋)", ST_CF >= 1), cf = rate("CF(影锋)", ST_CF >= 1), rw = rate("RW(右边锋)", RW >= 1),
+                   lw = rate("LW(左边锋)", LW >= 1);
+      if (st >= cf && st >= rw && st >= lw)
+        chosen = "ST(中锋)";
+      else if (cf >= st && cf >= rw && cf >= lw)
+        chosen = "CF(影锋)";
+      else if (rw >= st && rw >= cf && rw >= lw)
+        chosen = "RW(右边锋)";
+      else
+        chosen = "LW(左边锋)";
+    } else if (zone == kMiddle) {
+      const double am = rate("AM(前腰)", atLeastOne({AM, CM_AM, RM_AM, LM_AM, CM_AM_RM, CM_AM_LM}));
+      const double cm = rate("CM(中卫)", atLeastOne({CM, CM_DM, CM_AM, CM_AM_RM, CM_AM_LM}));
+      const double rm = rate("RM(右前卫)", atLeastOne({RM, RM_AM, CM_AM_RM}));
+      const double lm = rate("LM(左前卫)", atLeastOne({LM, LM_AM, CM_AM_LM}));
+      const double dm = rate("DM(后腰)", atLeastOne({DM, CM_DM}));
+      if (am >= cm && am >= rm && am >= lm && am >= dm)
+        chosen = "AM(前腰)";
+      else if (cm >= am && cm >= rm && cm >= dm && cm > lm)
+        chosen = "CM(中卫)";
+      else if (rm >= am && rm >= cm && rm >= lm && rm >= dm)
+        chosen = "RM(右前卫)";
+      else if (lm >= am && lm >= cm && lm >= rm && lm >= dm)
+        chosen = "LM(左前卫)";
+      else
+        chosen = "DM(后腰)";
+    } else {
+      const double cd = rate("CD(中后卫)", CD >= 1), rb = rate("RB(右边后卫)", RB >= 1), lb = rate("LB(左边后卫)", LB >= 1),
+                   gk = rate("GK(门将)", GK >= 1);
+      if (cd >= rb && cd >= lb && cd >= gk)
+        chosen = "CD(中后卫)";
+      else if (rb >= cd && rb >= lb && rb >= gk)
+        chosen = "RB(右边后卫)";
+      else if (lb >= cd && lb >= rb && lb >= gk)
+        chosen = "LB(左边后卫)";
+      else
+        chosen = "GK(门将)";
+    }
+    MemberRating::RerateAs(*cloneCharacter[i], chosen);
+  }
+
+  auto coreOrder = [&](int m) {
+    const Character& c = *characters[m];
+    const double rating = zone == kBack ? MemberRating::OwnRating(c) : c.GetGrade();
+    return std::tuple(rating, c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+  };
+  SortMembersDescending(coreList, coreOrder);
+  if (coreList.empty()) return false;
+
+  const int core = coreList.front();
+  characters[core]->teamPosition = "核心";
+  coreTeamMember[zone] = core;
+  SubIndex(*cloneCharacter[core], core);
+  if (zone == kFront) fc::Log::Write("前场体力值大于90的人数为0，中场，后场球员进行了替补，错误");
+  if (zone == kMiddle) fc::Log::Write("中场体力值大于90的人数为0，前场，后场球员进行了替补，错误");
+  for (int i = 0; i < count; ++i)
+    if (Unplaced(i)) RestoreCopy(i);
+  return true;
+}
+
+int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace) {
+  for (int i : candidates)
+    if (Unplaced(i) && Fit(i)) MemberRating::RerateAs(*cloneCharacter[i], kGK);
+  SortMembersDescending(candidates, [&](int m) {
+    return std::tuple(cloneCharacter[m]->GetGKGrade(), characters[m]->reputation, characters[m]->fansNumber);
+  });
+  int taken = -1;
+  for (int i : candidates) {
+    if (!Unplaced(i) || !Fit(i)) continue;
+    Character& copy = *cloneCharacter[i];
+    if (starting) copy.position.position2 = "GK";
+    MemberRating::RerateAs(copy, kGK);
+    characters[i]->teamPosition = starting ? "主力" : "轮换";
+    if (!starting) rotationTeamMembers[0] = i;
+    fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
+    taken = i;
+    break;
+  }
+  for (int i : candidates)
+    if (Unplaced(i)) RestoreCopy(i);
+  return taken;
+}
+
+void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
+  if (GK < 1) return;
+  for (int i : GKList) {
+    if (!Trusted(i) || !Unplaced(i) || !Fit(i)) continue;
+    picks.push_back(i);
+    Character& copy = *cloneCharacter[i];
+    copy.position.position2 = "GK";
+    MemberRating::RerateAs(copy, kGK);
+    characters[i]->teamPosition = "主力";
+    GK -= 1;
+    return;
+  }
+  const char* trace = "进行了首发位置GK补位";
+  int keeper = TakeGoalkeeperFrom(backCourt, true, trace);
+  if (keeper < 0) {
+    std::vector<int> anyMember;
+    for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+      if (Unplaced(i) && Fit(i)) anyMember.push_back(i);
+    keeper = TakeGoalkeeperFrom(anyMember, true, trace);
+  }
+  if (keeper >= 0) {
+    picks.push_back(keeper);
+    GK -= 1;
+  }
+}
+
+void Team::PlaceRotationGoalkeeper() {
+  for (int i : GKList) {
+    if (!Unplaced(i) || !Fit(i)) continue;
+    characters[i]->teamPosition = "轮换";
+    rotationTeamMembers[0] = i;
+    MemberRating::RerateAs(*cloneCharacter[i], kGK);
+    return;
+  }
+  if (TakeGoalkeeperFrom(backCourt, false, "进行了相同类型轮换位置GK补位") >= 0) return;
+  std::vector<int> anyMember;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+    if (Unplaced(i) && Fit(i)) anyMember.push_back(i);
+  TakeGoalkeeperFrom(anyMember, false, "进行了其他类型轮换位置GK补位");
+}
+
+void Team::PlaceSlotStarters(std::vector<int>& picks) {
+  GetMember(picks, RB, RBList, "RB(右边后卫)", backCourt);
+  GetMember(picks, LB, LBList, "LB(左边后卫)", backCourt);
+  GetMember(picks, CD, CDList, "CD(中后卫)", backCourt);
+  GetMember(picks, RM, RMList, "RM(右前卫)", middleCourt);
+  GetMember(picks, LM, LMList, "LM(左前卫)", middleCourt);
+  GetMember(picks, AM, AMList, "AM(前腰)", middleCourt);
+  GetMember(picks, DM, DMList, "DM(后腰)", middleCourt);
+  GetMember(picks, CM, CMList, "CM(中卫)", middleCourt);
+  GetMember(picks, RW, RWList, "RW(右边锋)", frontCourt);
+  GetMember(picks, LW, LWList, "LW(左边锋)", frontCourt);
+  GetMember(picks, ST_CF, ST_CFList, ST_CFPositionList, frontCourt, "ST(中锋)", "CF(影锋)");
+  GetMember(picks, CM_DM, CM_DMList, CM_DMPositionList, middleCourt, "CM(中卫)", "DM(后腰)");
+  GetMember(picks, CM_AM, CM_AMList, CM_AMPositionList, middleCourt, "CM(中卫)", "AM(前腰)");
+  GetMember(picks, RM_AM, RM_AMList, RM_AMPositionList, middleCourt, "RM(右前卫)", "AM(前腰)");
+  GetMember(picks, LM_AM, LM_AMList, LM_AMPositionList, middleCourt, "LM(左前卫)", "AM(前腰)");
+  GetMember(picks, CM_AM_RM, CM_AM_RMList, CM_AM_RMPositionList, middleCourt, "CM(中卫)", "AM(前腰)", "RM(右前卫)");
+  GetMember(picks, CM_AM_LM, CM_AM_LMList, CM_AM_LMPositionList, middleCourt, "CM(中卫)", "AM(前腰)", "LM(左前卫)");
+}
+
+void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
+  size_t place = 0;
+  for (int i : picks) {
+    if (characters[i]->teamPosition != "主力") continue;
+    if (place < keyTeamMember.size()) {
+      keyTeamMember[place++] = i;
+    } else {
+      // No ninth starter's place: he goes on to the rotation and the bench.
+      characters[i]->teamPosition.clear();
+      cloneCharacter[i]->position.position2.clear();
+    }
+  }
+  int starters = 0;
+  for (int i : coreTeamMember) starters += i != -1;
+  for (int i : keyTeamMember) starters += i != -1;
+  if (starters != 11) fc::Log::Write("因为伤病禁赛，体力值大于90人数不足11人，错误");
+}
+
+void Team::ResetUnplacedCopies() {
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+    if (Unplaced(i)) cloneCharacter[i]->position.position1 = characters[i]->position.position1;
+}
+
+void Team::PlaceRotationPlayers() {
+  auto rotationOrder = [&](int m) {
+    const Character& c = *characters[m];
+    return std::tuple(MemberRating::OwnRating(c), c.reputation, c.fansNumber);
+  };
+  std::vector<int> trustedList, anyList;
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    const Character& c = *characters[i];
+    if (!Unplaced(i) || c.brawn < 60 || IsGoalkeeper(c)) continue;
+    anyList.push_back(i);
+    if (c.trustValueOfHeadCoach >= 50) trustedList.push_back(i);
+  }
+  SortMembersDescending(trustedList, rotationOrder);
+  SortMembersDescending(anyList, rotationOrder);
+  // Each rotation place holds a different member: the second list skips
+  // those the first list already placed.
+  size_t place = 1;
+  for (const auto* list : {&trustedList, &anyList}) {
+    for (int i : *list) {
+      if (place >= rotationTeamMembers.size()) return;
+      if (!Unplaced(i)) continue;
+      characters[i]->teamPosition = "轮换";
+      rotationTeamMembers[place++] = i;
+    }
+  }
+}
+
+void Team::PlaceBench() {
+  auto benchOrder = [&](int m) {
+    const Character& c = *characters[m];
+    return std::tuple(c.trustValueOfHeadCoach, MemberRating::OwnRating(c), c.reputation, c.fansNumber);
+  };
+  auto unplacedWhere = [&](auto test) {
+    std::vector<int> list;
+    for (int i = 0; i < static_cast<int>(characters.size()); ++i)
+      if (Unplaced(i) && test(*characters[i])) list.push_back(i);
+    SortMembersDescending(list, benchOrder);
+    return list;
+  };
+  std::vector<int> substitutes = unplacedWhere([](const Character& c) { return c.brawn >= 50; });
+  for (size_t k = 0; k < substitutes.size() && k < substituteTeamMember.size(); ++k) {
+    characters[substitutes[k]]->teamPosition = "替补";
+    substituteTeamMember[k] = substitutes[k];
+  }
+  std::vector<int> prospects = unplacedWhere([](const Character& c) { return c.GetAge() <= 22; });
+  for (size_t k = 0; k < prospects.size() && k < potentialTeamMember.size(); ++k) {
+    characters[prospects[k]]->teamPosition = "潜力";
+    potentialTeamMember[k] = prospects[k];
+  }
+  for (int i : unplacedWhere([](const Character&) { return true; })) {
+    characters[i]->teamPosition = "预备队";
+    ReserveTeamMember.push_back(i);
+  }
+}
+
+void Team::WriteSheetTrace() const {
+  fc::Log::Write(teamName);
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+    const Character& copy = *cloneCharacter[i];
+    std::string line = "\t" + std::to_string(i) + characters[i]->characterName + "\t" +
+                       characters[i]->position.position1 + "\t克隆球员位置\t" + copy.position.position1;
+    if (!copy.position.position2.empty()) line += "\t场上位置\t" + copy.position.position2;
+    fc::Log::Write(line);
+  }
+}
