@@ -1,10 +1,19 @@
 # Installs the Debian packages that are missing (through sudo when not root).
 # Sourced by scripts/play and scripts/test.
+
+# True when an installed package provides the name (a nodejs build that
+# brings its own npm, for example).
+provided_by_installed() {
+  dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | grep "^install ok installed|" |
+    tr ',' '\n' | sed 's/^.*|//; s/ *(.*//; s/^ *//' | grep -qx "$1"
+}
+
 ensure_packages() {
   local missing=()
   local pkg
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" &&
+       ! provided_by_installed "$pkg"; then
       missing+=("$pkg")
     fi
   done
@@ -21,4 +30,4 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libcpp-httplib-dev)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev nodejs npm chromium fonts-wqy-microhei)

@@ -23,6 +23,8 @@ std::string UsageText() {
          "  --version       print the version\n"
          "  --dev-year-plan YEAR  developer aid: print the year plan of a new career\n"
          "                  begun on 1 August YEAR (trainings, league days, travel), then exit\n"
+         "  --dev-screen NAME  developer aid: open the registered screen set NAME\n"
+         "                  (such as a test or developer screen) instead of the title screen\n"
          "  --help          print this text\n";
 }
 
@@ -79,6 +81,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.devYearPlan = year;
+    } else if (arg == "--dev-screen") {
+      if (!value(options.devScreen)) return std::nullopt;
+      if (options.devScreen.empty()) {
+        error = "--dev-screen needs a screen set name";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;

@@ -16,6 +16,8 @@ struct Options {
   bool version = false;
   // Developer aid: print the year plan of a new career begun on 1 August of this year.
   std::optional<int> devYearPlan;
+  // Developer aid: opens this registered screen set instead of the first one.
+  std::string devScreen;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "app/Serve.h"
 #include "calendar/YearPlanText.h"
 #include "platform/AppData.h"
 #include "platform/Log.h"
@@ -45,9 +46,5 @@ int main(int argc, char** argv) {
   } else {
     fc::RandomSource::SeedFromEntropy();
   }
-  std::cout << "football-career " << FC_VERSION << "\n"
-            << "data folder: " << fc::AppData::Dir().string() << "\n"
-            << "The browser front end is not built yet.\n\n"
-            << fc::UsageText();
-  return 0;
+  return fc::Serve(*options);
 }

@@ -8,7 +8,7 @@
 namespace fc {
 namespace {
 
-Runtime* current = nullptr;
+thread_local Runtime* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 50;
 
 }  // namespace

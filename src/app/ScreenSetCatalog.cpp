@@ -1,0 +1,18 @@
+#include "app/ScreenSetCatalog.h"
+
+#include "app/PlaceholderScreen.h"
+#include "app/WidgetTestScreen.h"
+#include "platform/ScreenSets.h"
+
+namespace fc {
+
+void RegisterScreenSets() {
+  ScreenSets::Register("UnderConstruction", BuildPlaceholderScreen);
+  ScreenSets::Register("WidgetTest", BuildWidgetTestScreen);
+  ScreenSets::Register("WidgetTestNext", BuildWidgetTestNextScreen);
+  // The game's screen sets register here, one line each.
+}
+
+std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }
+
+}  // namespace fc

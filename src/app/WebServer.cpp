@@ -1,0 +1,205 @@
+#include "app/WebServer.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/GameHost.h"
+
+namespace fc {
+namespace {
+
+constexpr size_t kMaxBody = 16 * 1024;
+constexpr auto kLongPoll = std::chrono::seconds(20);
+constexpr auto kEventWait = std::chrono::seconds(10);
+
+struct PageFile {
+  const char* path;
+  const char* file;
+  const char* type;
+};
+constexpr PageFile kPageFiles[] = {
+    {"/", "index.html", "text/html; charset=utf-8"},
+    {"/index.html", "index.html", "text/html; charset=utf-8"},
+    {"/style.css", "style.css", "text/css; charset=utf-8"},
+    {"/app.js", "app.js", "text/javascript; charset=utf-8"},
+};
+
+void Answer(httplib::Response& res, int status, const nlohmann::json& body) {
+  res.status = status;
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(body.dump(), "application/json; charset=utf-8");
+}
+
+void Refuse(httplib::Response& res, int status, const std::string& message) {
+  Answer(res, status, {{"ok", false}, {"error", message}});
+}
+
+int StatusOf(DriverStatus status) {
+  switch (status) {
+    case DriverStatus::Ok: return 200;
+    case DriverStatus::UnknownNode: return 404;
+    case DriverStatus::Hidden:
+    case DriverStatus::Disabled: return 409;
+    case DriverStatus::WrongKind:
+    case DriverStatus::BadValue: return 400;
+  }
+  return 400;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
+std::string HostName(const std::string& hostHeader) {
+  if (!hostHeader.empty() && hostHeader[0] == '[') return hostHeader.substr(0, hostHeader.find(']') + 1);
+  return hostHeader.substr(0, hostHeader.find(':'));
+}
+
+}  // namespace
+
+WebServer::WebServer(GameHost& host, std::filesystem::path webDir, std::string token)
+    : host_(host), webDir_(std::move(webDir)), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
+  server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
+  server_->set_payload_max_length(kMaxBody);
+  server_->set_read_timeout(5, 0);
+  server_->set_write_timeout(5, 0);
+  Routes();
+}
+
+WebServer::~WebServer() { Stop(); }
+
+bool WebServer::IsLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
+std::string WebServer::NewToken() {
+  std::random_device device;
+  std::string token;
+  const char* hex = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) token += hex[device() % 16];
+  return token;
+}
+
+std::filesystem::path WebServer::FindWebDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::vector<std::filesystem::path> candidates;
+  if (!ec) {
+    candidates.push_back(exe.parent_path() / "web");
+    candidates.push_back(exe.parent_path().parent_path() / "share" / "football-career" / "web");
+  }
+  candidates.push_back(std::filesystem::path(FC_SOURCE_DIR) / "web");
+  for (const auto& dir : candidates)
+    if (std::filesystem::exists(dir / "index.html", ec)) return dir;
+  return {};
+}
+
+bool WebServer::Bind(const std::string& host, int port) {
+  boundHost_ = host;
+  if (port == 0) {
+    port_ = server_->bind_to_any_port(host);
+    return port_ > 0;
+  }
+  port_ = port;
+  return server_->bind_to_port(host, port);
+}
+
+void WebServer::Run() { server_->listen_after_bind(); }
+
+void WebServer::Stop() {
+  if (server_) server_->stop();
+}
+
+void WebServer::Routes() {
+  // Every request: the access token when one is set; on a loopback bind the
+  // Host header must name this machine, so other web sites cannot reach in.
+  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (!token_.empty()) {
+      std::string given = req.has_param("token") ? req.get_param_value("token") : req.get_header_value("X-Access-Token");
+      if (!SameText(given, token_)) {
+        Refuse(res, 403, "this address needs the access token that the program printed");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+    } else {
+      std::string host = HostName(req.get_header_value("Host"));
+      if (!host.empty() && !IsLoopback(host) && host != boundHost_) {
+        Refuse(res, 403, "unexpected Host header");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  for (const PageFile& page : kPageFiles) {
+    server_->Get(page.path, [this, page](const httplib::Request&, httplib::Response& res) {
+      std::ifstream in(webDir_ / page.file, std::ios::binary);
+      if (!in) {
+        res.status = 500;
+        res.set_content("the page's files were not found beside the program", "text/plain; charset=utf-8");
+        return;
+      }
+      std::stringstream content;
+      content << in.rdbuf();
+      res.set_header("Cache-Control", "no-store");
+      res.set_content(content.str(), page.type);
+    });
+  }
+
+  server_->Get("/api/view", [this](const httplib::Request& req, httplib::Response& res) {
+    uint64_t since = 0;
+    if (req.has_param("since")) {
+      const std::string text = req.get_param_value("since");
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), since);
+      if (ec != std::errc() || end != text.data() + text.size()) {
+        Refuse(res, 400, "since must be a view version number");
+        return;
+      }
+    }
+    GameHost::View view = host_.WaitView(since, kLongPoll);
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(view.json ? *view.json : "{}", "application/json; charset=utf-8");
+  });
+
+  server_->Post("/api/event", [this](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+      Refuse(res, 415, "events are sent as application/json");
+      return;
+    }
+    nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+      Refuse(res, 400, "the event is not a JSON object");
+      return;
+    }
+    if (!body.contains("node") || !body["node"].is_number_unsigned() || !body.contains("kind") ||
+        !body["kind"].is_string()) {
+      Refuse(res, 400, "an event needs a node id and a kind");
+      return;
+    }
+    GameHost::Event event{body["kind"].get<std::string>(), body["node"].get<uint64_t>(),
+                          body.contains("value") ? body["value"] : nlohmann::json()};
+    auto future = host_.Submit(std::move(event));
+    if (future.wait_for(kEventWait) != std::future_status::ready) {
+      Refuse(res, 503, "the game did not answer in time");
+      return;
+    }
+    GameHost::Answer answer = future.get();
+    if (host_.finished() && !answer.result.ok()) {
+      Refuse(res, 410, answer.result.message);
+      return;
+    }
+    if (!answer.result.ok()) {
+      Refuse(res, StatusOf(answer.result.status), answer.result.message);
+      return;
+    }
+    Answer(res, 200, {{"ok", true}, {"version", answer.version}});
+  });
+}
+
+}  // namespace fc

@@ -1,0 +1,150 @@
+// End-to-end test: starts the program with the widget test screen on a free
+// port and a temporary data folder, drives the real page in headless
+// Chromium, and checks what the page shows after each step.
+// Usage: node page.test.mjs <football-career program> <folder for the screenshot>
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import assert from "node:assert/strict";
+
+const SKIP = 77;  // CTest's "skipped": what this test needs is not installed
+const [program, outDir] = process.argv.slice(2);
+const required = process.env.FC_E2E_REQUIRED === "1";
+
+function skip(why) {
+  console.log(`skipped: ${why}`);
+  process.exit(required ? 1 : SKIP);
+}
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of names) {
+      const file = path.join(dir, name);
+      try { fs.accessSync(file, fs.constants.X_OK); return file; } catch { /* next */ }
+    }
+  }
+  return null;
+}
+
+let chromium;
+try {
+  ({ chromium } = await import("playwright-core"));
+} catch {
+  skip("playwright-core is not installed (scripts/test runs npm ci in tests/e2e)");
+}
+const browserPath = findOnPath(["chromium", "chromium-browser"]);
+if (!browserPath) skip("no chromium on PATH");
+if (!program || !fs.existsSync(program)) { console.error("usage: node page.test.mjs <program> <out dir>"); process.exit(2); }
+
+const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), "fc-e2e-"));
+const game = spawn(program, ["--port", "0", "--data-dir", dataDir, "--seed", "1", "--dev-screen", "WidgetTest"],
+                   { stdio: ["ignore", "pipe", "pipe"] });
+let stderr = "";
+game.stderr.on("data", (d) => { stderr += d; });
+const exited = new Promise((resolve) => game.on("exit", (code, signal) => resolve({ code, signal })));
+
+const url = await new Promise((resolve, reject) => {
+  let out = "";
+  const timer = setTimeout(() => reject(new Error("the program printed no address:\n" + out + stderr)), 30000);
+  game.stdout.on("data", (d) => {
+    out += d;
+    const m = /http:\/\/\S+/.exec(out);
+    if (m) { clearTimeout(timer); resolve(m[0]); }
+  });
+  game.on("exit", () => reject(new Error("the program ended early:\n" + out + stderr)));
+});
+
+const browser = await chromium.launch({
+  executablePath: browserPath,
+  headless: true,
+  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync",
+         ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+});
+
+let failed = false;
+const results = [];
+async function step(name, fn) {
+  try {
+    await fn();
+    results.push(`ok: ${name}`);
+  } catch (e) {
+    failed = true;
+    results.push(`FAILED: ${name}\n${e.stack || e}`);
+  }
+}
+
+const page = await browser.newPage({ viewport: { width: 1280, height: 1500 } });
+const node = (name) => `[data-name="${name}"]`;
+const textOf = (name) => page.locator(`${node(name)} > .text`).first();
+async function expectText(name, text) {
+  await page.waitForFunction(([sel, want]) => document.querySelector(sel)?.textContent === want,
+                             [`${node(name)} > .text`, text], { timeout: 10000 })
+    .catch(async () => assert.equal(await textOf(name).textContent(), text, `text of ${name}`));
+}
+
+try {
+  await page.goto(url);
+  await step("the page shows the test screen", async () => {
+    await expectText("PressCount", "按下次数：0");
+    const red = await page.locator(`${node("Title")} .text span[style*="red"]`).textContent();
+    assert.equal(red, "红色");
+    assert.equal(await page.locator(`${node("no-such-picture")} .sprite.unknown`).textContent(), "no-such-picture");
+    assert.equal(await page.locator(`${node("portrait/1")} svg`).count(), 1);
+  });
+  await step("pressing a button", async () => {
+    await page.click(node("PressButton"));
+    await expectText("PressCount", "按下次数：1");
+    assert.equal(await page.locator(node("DisabledButton")).getAttribute("class"), "node button disabled");
+    await page.click(node("DisabledButton"));
+    await page.click(node("PressButton"));
+    await expectText("PressCount", "按下次数：2");
+  });
+  await step("typing into an input", async () => {
+    const input = page.locator(`${node("NameInput")} input`);
+    await input.fill("张三");
+    await input.press("Enter");
+    await expectText("Greeting", "你好，张三");
+  });
+  await step("picking a drop-down entry", async () => {
+    await page.selectOption(`${node("MonthDropdown")} select`, "2");
+    await expectText("MonthText", "选择：三月 (2)");
+  });
+  await step("moving a slider", async () => {
+    await page.locator(`${node("VolumeSlider")} input`).evaluate((r) => {
+      r.value = "-40";
+      r.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    await expectText("VolumeText", "音量：-40 dB");
+    await page.waitForFunction(() => document.getElementById("status-music").textContent === "♪ -40 dB");
+  });
+  await step("a popup is modal and closes", async () => {
+    await page.click(node("PopupButton"));
+    await page.waitForSelector(node("Popup"));
+    assert.equal(await page.isVisible("#backdrop"), true);
+    await page.click(node("CloseButton"));
+    await page.waitForSelector(node("Popup"), { state: "detached" });
+    assert.equal(await page.isVisible("#backdrop"), false);
+  });
+  await step("screenshot", async () => {
+    fs.mkdirSync(outDir, { recursive: true });
+    await page.screenshot({ path: path.join(outDir, "widget-test.png"), fullPage: true });
+  });
+  await step("quitting shows that the game has quit and ends the program", async () => {
+    await page.click(node("QuitButton"));
+    await page.waitForFunction(() => document.getElementById("message-title").textContent === "游戏已退出",
+                               null, { timeout: 10000 });
+    const { code } = await Promise.race([exited, new Promise((r) => setTimeout(() => r({ code: "timeout" }), 15000))]);
+    assert.equal(code, 0, "exit code of the program\n" + stderr);
+  });
+} finally {
+  await browser.close();
+  if (game.exitCode === null) game.kill("SIGTERM");
+  fs.rmSync(dataDir, { recursive: true, force: true });
+}
+
+for (const line of results) console.log(line);
+const passed = results.filter((r) => r.startsWith("ok")).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,430 @@
+// The game's page: draws the visible screen tree that the game publishes and
+// sends presses, typing, selections and slider moves back. No framework.
+"use strict";
+
+const token = new URLSearchParams(location.search).get("token");
+const screen = document.getElementById("screen");
+const elements = new Map();   // node id -> element, reused across views
+let version = 0;
+let quit = false;
+let wantFullScreen = false;
+
+function apiUrl(path) {
+  if (!token) return path;
+  return path + (path.includes("?") ? "&" : "?") + "token=" + encodeURIComponent(token);
+}
+
+// ---- rich text ------------------------------------------------------------
+
+function escapeHtml(text) {
+  return text.replace(/[&<>"']/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" })[c]);
+}
+
+function safeColor(value) {
+  if (/^#[0-9a-fA-F]{3,8}$/.test(value) || /^[a-zA-Z]{3,20}$/.test(value)) return value;
+  return null;
+}
+
+// Turns the game's tags <color=..>, <size=..>, <b>, <i> into spans; all other
+// text is escaped.
+function richText(text) {
+  const tag = /<(\/?)(color|size|b|i)(?:=([^>]*))?>/g;
+  let html = "";
+  let last = 0;
+  const open = [];
+  for (let m; (m = tag.exec(text)); ) {
+    html += escapeHtml(text.slice(last, m.index));
+    last = tag.lastIndex;
+    const [, closing, name, arg] = m;
+    if (closing) {
+      const at = open.lastIndexOf(name);
+      if (at < 0) continue;
+      while (open.length > at) {
+        const n = open.pop();
+        html += n === "b" ? "</b>" : n === "i" ? "</i>" : "</span>";
+      }
+    } else if (name === "color" && safeColor(arg || "")) {
+      html += `<span style="color:${safeColor(arg)}">`;
+      open.push(name);
+    } else if (name === "size" && /^\d{1,4}$/.test(arg || "")) {
+      html += `<span style="font-size:max(10px, calc(var(--u) * ${arg}))">`;
+      open.push(name);
+    } else if (name === "b" || name === "i") {
+      html += `<${name}>`;
+      open.push(name);
+    } else {
+      html += escapeHtml(m[0]);
+    }
+  }
+  html += escapeHtml(text.slice(last));
+  while (open.length) {
+    const n = open.pop();
+    html += n === "b" ? "</b>" : n === "i" ? "</i>" : "</span>";
+  }
+  return html;
+}
+
+// ---- sprites: small drawings of our own, one style per kind ---------------
+
+function hash(text) {
+  let h = 2166136261;
+  for (const ch of text) h = Math.imul(h ^ ch.codePointAt(0), 16777619);
+  return h >>> 0;
+}
+function pick(list, h, shift = 0) { return list[(h >>> shift) % list.length]; }
+function rgba(c) { return `rgba(${Math.round(c[0] * 255)},${Math.round(c[1] * 255)},${Math.round(c[2] * 255)},${c[3]})`; }
+
+const SKIN = ["#f5d0b5", "#e8b894", "#c98e62", "#a56b43", "#7a4b2b"];
+const HAIR = ["#2b1b0e", "#5a3820", "#111", "#8d5524", "#c9a14a", "#444"];
+const SHIRT = ["#c62828", "#1565c0", "#2e7d32", "#f9a825", "#6a1b9a", "#00838f", "#ef6c00", "#37474f"];
+const ICONS = {
+  mail: '<rect x="14" y="24" width="52" height="34" rx="4" fill="#fff"/><path d="M14 26 L40 46 L66 26" stroke="#1565c0" stroke-width="4" fill="none"/>',
+  calendar: '<rect x="16" y="20" width="48" height="44" rx="5" fill="#fff"/><rect x="16" y="20" width="48" height="12" fill="#c62828"/><g fill="#555"><rect x="22" y="38" width="8" height="7"/><rect x="36" y="38" width="8" height="7"/><rect x="50" y="38" width="8" height="7"/><rect x="22" y="50" width="8" height="7"/><rect x="36" y="50" width="8" height="7"/></g>',
+  news: '<rect x="16" y="18" width="48" height="44" rx="3" fill="#fff"/><g fill="#777"><rect x="22" y="24" width="36" height="6"/><rect x="22" y="36" width="16" height="20"/><rect x="42" y="36" width="16" height="3"/><rect x="42" y="44" width="16" height="3"/><rect x="42" y="52" width="16" height="3"/></g>',
+  settings: '<circle cx="40" cy="40" r="18" fill="none" stroke="#fff" stroke-width="8" stroke-dasharray="7 5"/><circle cx="40" cy="40" r="8" fill="#fff"/>',
+  ball: '<circle cx="40" cy="40" r="22" fill="#fff" stroke="#222" stroke-width="2"/><polygon points="40,30 49,37 46,48 34,48 31,37" fill="#222"/>',
+  money: '<circle cx="40" cy="40" r="22" fill="#ffd54f" stroke="#f9a825" stroke-width="4"/><text x="40" y="49" font-size="26" text-anchor="middle" fill="#8d6e00" font-weight="bold">¥</text>',
+  star: '<polygon points="40,16 47,33 66,34 51,46 56,64 40,54 24,64 29,46 14,34 33,33" fill="#ffd54f"/>',
+};
+
+function svg(body, label) {
+  return `<svg viewBox="0 0 80 80" role="img" aria-label="${escapeHtml(label)}">${body}</svg>`;
+}
+
+function drawPortrait(name, h) {
+  const skin = pick(SKIN, h), hair = pick(HAIR, h, 3), shirt = pick(SHIRT, h, 7);
+  return svg(`<rect width="80" height="80" rx="10" fill="#dfe9f3"/>
+    <path d="M14 80 Q14 56 40 56 Q66 56 66 80 Z" fill="${shirt}"/>
+    <circle cx="40" cy="36" r="16" fill="${skin}"/>
+    <path d="M24 34 Q26 16 40 18 Q56 16 56 34 Q50 24 40 25 Q30 24 24 34 Z" fill="${hair}"/>
+    <circle cx="34" cy="37" r="2" fill="#222"/><circle cx="46" cy="37" r="2" fill="#222"/>
+    <path d="M35 45 Q40 48 45 45" stroke="#8a4b3b" stroke-width="2" fill="none"/>`, name);
+}
+
+function drawEmblem(name, h, label) {
+  const a = pick(SHIRT, h), b = pick(SHIRT, h, 5) === a ? "#fff" : pick(SHIRT, h, 5);
+  const stripe = h % 3;
+  const pattern = stripe === 0 ? `<rect x="34" y="8" width="12" height="64" fill="${b}"/>`
+    : stripe === 1 ? `<rect x="10" y="30" width="60" height="14" fill="${b}"/>`
+    : `<path d="M10 10 L70 70 L70 56 L24 10 Z" fill="${b}"/>`;
+  return svg(`<defs><clipPath id="s${h}"><path d="M10 8 H70 V40 Q70 64 40 74 Q10 64 10 40 Z"/></clipPath></defs>
+    <g clip-path="url(#s${h})"><rect width="80" height="80" fill="${a}"/>${pattern}</g>
+    <path d="M10 8 H70 V40 Q70 64 40 74 Q10 64 10 40 Z" fill="none" stroke="#222" stroke-width="3"/>
+    <text x="40" y="48" font-size="20" text-anchor="middle" fill="#fff" stroke="#222" stroke-width="1" font-weight="bold">${escapeHtml(label.slice(0, 2))}</text>`, name);
+}
+
+function drawIcon(name, h, label) {
+  const body = ICONS[label] ||
+    `<text x="40" y="52" font-size="34" text-anchor="middle" fill="#fff" font-weight="bold">${escapeHtml([...label][0] || "?")}</text>`;
+  return svg(`<rect x="6" y="6" width="68" height="68" rx="16" fill="${pick(SHIRT, h)}"/>${body}`, name);
+}
+
+function drawGrade(name, h, label) {
+  const colors = { S: "#ff8f00", A: "#c62828", B: "#6a1b9a", C: "#1565c0", D: "#2e7d32", E: "#616161" };
+  return svg(`<circle cx="40" cy="40" r="32" fill="${colors[label] || pick(SHIRT, h)}"/>
+    <text x="40" y="54" font-size="38" text-anchor="middle" fill="#fff" font-weight="bold">${escapeHtml(label.slice(0, 2))}</text>`, name);
+}
+
+function drawMark(name, h) {
+  return svg(`<circle cx="40" cy="40" r="14" fill="#ffd54f" stroke="#f57f17" stroke-width="4"/>`, name);
+}
+
+// A background: a CSS image for a node's box.
+function backgroundCss(label) {
+  const h = hash(label);
+  if (/grass|pitch|match|field/.test(label))
+    return "repeating-linear-gradient(90deg,#2e7d32 0 60px,#388e3c 60px 120px)";
+  if (/stadium/.test(label))
+    return "linear-gradient(#0d2a4a 0 40%,#2e7d32 40% 100%)";
+  const a = pick(SHIRT, h), b = pick(SHIRT, h, 4);
+  return `linear-gradient(135deg,${a},${b})`;
+}
+
+// Returns {html} for a drawn sprite, {css} for a background, or {unknown}.
+function drawSprite(name) {
+  const slash = name.indexOf("/");
+  const kind = slash > 0 ? name.slice(0, slash) : "";
+  const label = slash > 0 ? name.slice(slash + 1) : name;
+  const h = hash(name);
+  switch (kind) {
+    case "portrait": return { html: drawPortrait(name, h) };
+    case "emblem": return { html: drawEmblem(name, h, label) };
+    case "icon": return { html: drawIcon(name, h, label) };
+    case "grade": return { html: drawGrade(name, h, label) };
+    case "mark": return { html: drawMark(name, h) };
+    case "bg": return { css: backgroundCss(label) };
+    default: return { unknown: true };
+  }
+}
+
+// ---- drawing the tree -----------------------------------------------------
+
+function partOf(el, key, make) {
+  el.parts = el.parts || {};
+  if (!el.parts[key]) el.parts[key] = make();
+  return el.parts[key];
+}
+
+function drawImage(el, node, standalone) {
+  const image = node.image;
+  el.style.backgroundColor = "";
+  el.style.backgroundImage = "";
+  if (!image) { if (el.parts) delete el.parts.sprite; return; }
+  if (!image.sprite) {
+    el.style.backgroundColor = rgba(image.color);
+    if (el.parts) delete el.parts.sprite;
+    return;
+  }
+  const drawn = drawSprite(image.sprite);
+  if (drawn.css && !standalone) {
+    el.style.backgroundImage = drawn.css;
+    el.style.opacity = "";
+    if (el.parts) delete el.parts.sprite;
+    return;
+  }
+  const part = partOf(el, "sprite", () => document.createElement("span"));
+  const key = image.sprite + "|" + image.color.join(",");
+  if (part.dataset.key !== key) {
+    part.dataset.key = key;
+    part.className = "sprite" + (drawn.unknown ? " unknown" : "");
+    if (drawn.unknown) part.textContent = image.sprite;
+    else if (drawn.css) part.innerHTML = `<svg viewBox="0 0 80 80"><foreignObject width="80" height="80"><div xmlns="http://www.w3.org/1999/xhtml" style="width:80px;height:80px;background:${drawn.css}"></div></foreignObject></svg>`;
+    else part.innerHTML = drawn.html;
+    part.style.opacity = image.color[3];
+    const grey = image.color[0] < 0.9 && Math.abs(image.color[0] - image.color[1]) < 0.05 && Math.abs(image.color[1] - image.color[2]) < 0.05;
+    part.style.filter = grey ? `grayscale(1) brightness(${0.4 + image.color[0]})` : "";
+  }
+}
+
+function drawText(el, node) {
+  if (!node.text) { if (el.parts) delete el.parts.text; return; }
+  const part = partOf(el, "text", () => { const s = document.createElement("span"); s.className = "text"; return s; });
+  const key = node.text.text + "|" + node.text.size + "|" + node.text.color.join(",");
+  if (part.dataset.key === key) return;
+  part.dataset.key = key;
+  part.innerHTML = richText(node.text.text);
+  part.style.color = rgba(node.text.color);
+  part.style.fontSize = `max(12px, calc(var(--u) * ${node.text.size}))`;
+}
+
+function drawControls(el, node) {
+  if (node.dropdown) {
+    const select = partOf(el, "control", () => {
+      const s = document.createElement("select");
+      s.addEventListener("change", () => send(Number(el.dataset.id), "select", Number(s.value)));
+      return s;
+    });
+    const key = JSON.stringify(node.dropdown.options);
+    if (select.dataset.key !== key) {
+      select.dataset.key = key;
+      select.replaceChildren(...node.dropdown.options.map((text, i) => {
+        const o = document.createElement("option");
+        o.value = String(i);
+        o.textContent = text;
+        return o;
+      }));
+    }
+    if (document.activeElement !== select) select.value = String(node.dropdown.value);
+    select.disabled = !node.dropdown.interactable;
+  } else if (node.input) {
+    const input = partOf(el, "control", () => {
+      const i = document.createElement("input");
+      i.type = "text";
+      i.addEventListener("change", () => send(Number(el.dataset.id), "type", i.value));
+      i.addEventListener("keydown", (e) => { if (e.key === "Enter") i.blur(); });
+      return i;
+    });
+    if (document.activeElement !== input) input.value = node.input.text;
+    input.placeholder = node.input.placeholder;
+    if (node.input.limit > 0) input.maxLength = node.input.limit; else input.removeAttribute("maxlength");
+    input.disabled = !node.input.interactable;
+  } else if (node.slider) {
+    const range = partOf(el, "control", () => {
+      const r = document.createElement("input");
+      r.type = "range";
+      r.addEventListener("change", () => send(Number(el.dataset.id), "slide", Number(r.value)));
+      return r;
+    });
+    range.min = node.slider.min;
+    range.max = node.slider.max;
+    range.step = node.slider.whole ? 1 : "any";
+    if (document.activeElement !== range) range.value = node.slider.value;
+    range.disabled = !node.slider.interactable;
+  } else if (node.toggle) {
+    const box = partOf(el, "control", () => {
+      const c = document.createElement("input");
+      c.type = "checkbox";
+      c.tabIndex = -1;
+      return c;
+    });
+    box.checked = node.toggle.isOn;
+  } else if (el.parts) {
+    delete el.parts.control;
+  }
+}
+
+function classesOf(node) {
+  const names = ["node"];
+  const layout = node.layout ? node.layout.kind : "";
+  if (layout.startsWith("grid")) names.push("l-grid");
+  else if (layout) names.push("l-" + layout.replace(/[^a-z-]/g, ""));
+  if (node.button) names.push("button", node.button.interactable ? "" : "disabled");
+  if (node.toggle) names.push("toggle", node.toggle.interactable ? "" : "disabled", node.toggle.isOn ? "on" : "");
+  if (node.scroll) names.push("scroll", node.scroll.horizontal ? "horizontal" : "");
+  return names.filter(Boolean).join(" ");
+}
+
+function elementFor(node) {
+  let el = elements.get(node.id);
+  if (!el) {
+    el = document.createElement("div");
+    el.dataset.id = node.id;
+    el.addEventListener("keydown", (e) => {
+      if ((e.key === "Enter" || e.key === " ") && el.current && (el.current.button || el.current.toggle)) {
+        e.preventDefault();
+        el.click();
+      }
+    });
+    elements.set(node.id, el);
+  }
+  return el;
+}
+
+// One listener for every press: the nearest button or toggle under the pointer.
+screen.addEventListener("click", (e) => {
+  const el = e.target.closest(".button, .toggle");
+  const live = el && el.current;
+  if (!live || e.target.closest("select, input[type=text], input[type=range]")) return;
+  if (live.button && live.button.interactable) send(live.id, "press");
+  else if (live.toggle && live.toggle.interactable) send(live.id, "toggle", !live.toggle.isOn);
+});
+
+function render(node, seen) {
+  const el = elementFor(node);
+  seen.add(node.id);
+  el.current = node;
+  el.dataset.name = node.name;
+  const cls = classesOf(node);
+  if (el.className !== cls) el.className = cls;
+  if (node.button || node.toggle) { el.tabIndex = 0; el.setAttribute("role", node.button ? "button" : "checkbox"); }
+  const layout = node.layout || {};
+  const grid = /^grid:(\d{1,2})$/.exec(layout.kind || "");
+  el.style.gridTemplateColumns = grid ? `repeat(${grid[1]}, minmax(0, 1fr))` : "";
+  el.style.width = layout.width ? `min(96vw, calc(var(--u) * ${layout.width}))` : "";
+  el.style[node.scroll ? "maxHeight" : "height"] = layout.height ? `calc(var(--u) * ${layout.height} * 1.6)` : "";
+  const hasChildren = (node.children || []).length > 0;
+  drawImage(el, node, !hasChildren && !node.text && !node.button && !node.toggle && !node.layout);
+  drawText(el, node);
+  drawControls(el, node);
+  if (node.scroll && el.dataset.toTop !== String(node.scroll.toTop)) {
+    if (el.dataset.toTop !== undefined) el.scrollTop = 0;
+    el.dataset.toTop = String(node.scroll.toTop);
+  }
+  const wanted = [];
+  const parts = el.parts || {};
+  for (const key of ["sprite", "control", "text"]) if (parts[key]) wanted.push(parts[key]);
+  for (const child of node.children || []) wanted.push(render(child, seen));
+  const now = el.childNodes;
+  if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
+  return el;
+}
+
+function hasPopup(node) {
+  if (node.layout && node.layout.kind === "popup") return true;
+  return (node.children || []).some(hasPopup);
+}
+
+function show(view) {
+  const seen = new Set();
+  if (view.root) {
+    const rootEl = render(view.root, seen);
+    if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
+  } else {
+    screen.replaceChildren();
+  }
+  for (const id of [...elements.keys()]) if (!seen.has(id)) elements.delete(id);
+  document.getElementById("backdrop").hidden = !(view.root && hasPopup(view.root));
+
+  const loading = document.getElementById("loading");
+  loading.hidden = !view.loading;
+  if (view.loading) {
+    const pct = Math.round(view.loading.progress * 100);
+    document.getElementById("loading-bar").style.width = pct + "%";
+    document.getElementById("loading-text").textContent = `正在加载场景 ${pct}%`;
+  }
+  const volume = view.music && typeof view.music.BGMVolum === "number" ? view.music.BGMVolum : 0;
+  document.getElementById("status-music").textContent = volume <= -80 ? "♪ 静音" : `♪ ${Math.round(volume)} dB`;
+  const d = view.display || {};
+  document.getElementById("status-display").textContent = `${d.width}×${d.height} ${d.fullScreen ? "全屏" : "窗口"}`;
+  wantFullScreen = !!d.fullScreen;
+  if (!wantFullScreen && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+  if (view.quit) {
+    quit = true;
+    message("游戏已退出", "可以关闭这个页面了。");
+  }
+}
+
+// Full screen needs a press of the user's own, so it follows the next one.
+document.addEventListener("click", () => {
+  if (wantFullScreen && !document.fullscreenElement && document.documentElement.requestFullscreen)
+    document.documentElement.requestFullscreen().catch(() => {});
+}, true);
+
+function message(title, text) {
+  document.getElementById("message-title").textContent = title;
+  document.getElementById("message-text").textContent = text;
+  document.getElementById("message").hidden = false;
+}
+
+let toastTimer = 0;
+function toast(text) {
+  const t = document.getElementById("toast");
+  t.textContent = text;
+  t.hidden = false;
+  clearTimeout(toastTimer);
+  toastTimer = setTimeout(() => { t.hidden = true; }, 2500);
+}
+
+async function send(node, kind, value) {
+  if (quit) return;
+  try {
+    const res = await fetch(apiUrl("/api/event"), {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify({ node, kind, value }),
+    });
+    if (!res.ok) {
+      const body = await res.json().catch(() => ({}));
+      if (res.status !== 409 || !/hidden/.test(body.error || "")) toast(`操作未被接受（${res.status}）：${body.error || ""}`);
+    }
+  } catch (e) {
+    lost();
+  }
+}
+
+function lost() {
+  if (!quit) message("与游戏的连接已断开", "正在重新连接……如果游戏已经关闭，请重新启动它。");
+}
+
+async function poll() {
+  let failures = 0;
+  while (!quit) {
+    try {
+      const res = await fetch(apiUrl(`/api/view?since=${version}`), { cache: "no-store" });
+      if (!res.ok) throw new Error("status " + res.status);
+      const body = await res.json();
+      if (failures > 0) document.getElementById("message").hidden = true;
+      failures = 0;
+      if (typeof body.version === "number" && body.view) {
+        if (body.version !== version) show(body.view);
+        version = body.version;
+      }
+    } catch (e) {
+      failures += 1;
+      if (failures >= 2) lost();
+      await new Promise((r) => setTimeout(r, Math.min(3000, 300 * failures)));
+    }
+  }
+}
+
+poll();
