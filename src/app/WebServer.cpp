@@ -68,6 +68,7 @@ WebServer::WebServer(GameHost& host, std::filesystem::path webDir, std::string t
     : host_(host), webDir_(std::move(webDir)), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
   server_->set_payload_max_length(kMaxBody);
+  server_->set_tcp_nodelay(true);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
   Routes();

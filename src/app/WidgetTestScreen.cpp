@@ -157,8 +157,9 @@ void BuildWidgetTestScreen(Node& root) {
     auto* toggle = node->AddComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(!full);
     toggle->SetGroup(group);
+    bool fullScreen = full;  // a structured binding cannot be captured everywhere
     toggle->onValueChanged.AddPersistentListener(
-        [ui, full](bool on) { full ? ui->SetFullScreen(on) : ui->SetWindowed(on); });
+        [ui, fullScreen](bool on) { fullScreen ? ui->SetFullScreen(on) : ui->SetWindowed(on); });
     Label(*node, "Label", text);
   }
   ui->modeText = Label(*mode, "ModeText", "显示：窗口");

@@ -1,5 +1,6 @@
 #include "platform/JsonOut.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -85,8 +86,12 @@ void JsonOut::Number(double value) {
     return;
   }
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", value);
-  out_ += buf;
+  // Values that are floats (colours, slider values) print in their shortest
+  // float form: 0.2f is "0.2", not "0.200000003".
+  float asFloat = static_cast<float>(value);
+  auto res = static_cast<double>(asFloat) == value ? std::to_chars(buf, buf + sizeof buf, asFloat)
+                                                   : std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, res.ptr);
 }
 
 void JsonOut::Bool(bool value) {
