@@ -140,6 +140,37 @@ function backgroundCss(label) {
   return `linear-gradient(135deg,${a},${b})`;
 }
 
+// Weekly schedule pictures: one drawing per activity, and a frame for the
+// highlighted cell or row.
+const SCHEDULE = {
+  none: '<rect x="14" y="14" width="52" height="52" rx="8" fill="#f4f4f4" stroke="#bbb" stroke-width="3" stroke-dasharray="6 5"/>',
+  ground: '<rect x="8" y="16" width="64" height="48" rx="4" fill="#388e3c"/><g stroke="#fff" stroke-width="2.5" fill="none"><rect x="12" y="20" width="56" height="40"/><line x1="40" y1="20" x2="40" y2="60"/><circle cx="40" cy="40" r="8"/><rect x="12" y="32" width="8" height="16"/><rect x="60" y="32" width="8" height="16"/></g>',
+  gym: '<rect x="6" y="6" width="68" height="68" rx="16" fill="#455a64"/><g fill="#eceff1"><rect x="14" y="28" width="8" height="24" rx="2"/><rect x="22" y="32" width="6" height="16" rx="2"/><rect x="58" y="28" width="8" height="24" rx="2"/><rect x="52" y="32" width="6" height="16" rx="2"/><rect x="28" y="37" width="24" height="6"/></g>',
+  counselling: '<rect x="6" y="6" width="68" height="68" rx="16" fill="#7e57c2"/><path d="M18 22 H62 A6 6 0 0 1 68 28 V48 A6 6 0 0 1 62 54 H34 L22 64 V54 H18 A6 6 0 0 1 12 48 V28 A6 6 0 0 1 18 22 Z" fill="#fff"/><path d="M40 48 C28 40 30 30 36 30 C39 30 40 33 40 34 C40 33 41 30 44 30 C50 30 52 40 40 48 Z" fill="#e57373"/>',
+  rest: '<rect x="6" y="6" width="68" height="68" rx="16" fill="#1a237e"/><path d="M46 16 A20 20 0 1 0 64 42 A16 16 0 1 1 46 16 Z" fill="#fff59d"/><g fill="#fff" font-size="12" font-weight="bold"><text x="18" y="30">z</text><text x="26" y="22">z</text></g>',
+  highlight: '<rect x="4" y="4" width="72" height="72" rx="12" fill="none" stroke="#ffb300" stroke-width="6"/>',
+};
+
+// Places of a schedule entry: the club, the city and home; "-chosen" marks the
+// selected one with a gold ring.
+const PLACES = {
+  club: '<rect x="18" y="34" width="44" height="30" fill="#90a4ae"/><polygon points="14,36 40,18 66,36" fill="#546e7a"/><rect x="36" y="46" width="8" height="18" fill="#37474f"/><line x1="40" y1="18" x2="40" y2="6" stroke="#333" stroke-width="2"/><polygon points="40,6 52,10 40,14" fill="#c62828"/>',
+  city: '<g fill="#78909c"><rect x="10" y="34" width="14" height="32"/><rect x="26" y="18" width="14" height="48"/><rect x="42" y="26" width="12" height="40"/><rect x="56" y="40" width="14" height="26"/></g><g fill="#fff59d"><rect x="30" y="24" width="4" height="4"/><rect x="30" y="34" width="4" height="4"/><rect x="46" y="32" width="4" height="4"/><rect x="14" y="40" width="4" height="4"/></g>',
+  home: '<polygon points="12,40 40,16 68,40" fill="#d84315"/><rect x="20" y="40" width="40" height="26" fill="#ffe0b2"/><rect x="36" y="48" width="10" height="18" fill="#6d4c41"/><rect x="24" y="46" width="8" height="8" fill="#81d4fa"/>',
+};
+
+function drawSchedule(name, label) {
+  return svg(SCHEDULE[label] || SCHEDULE.none, name);
+}
+
+function drawPlace(name, label) {
+  const chosen = label.endsWith("-chosen");
+  const place = PLACES[chosen ? label.slice(0, -"-chosen".length) : label] || PLACES.club;
+  const ring = chosen ? '<circle cx="40" cy="40" r="36" fill="#fff8e1" stroke="#ffb300" stroke-width="5"/>'
+                      : '<circle cx="40" cy="40" r="36" fill="#eceff1"/>';
+  return svg(ring + place, name);
+}
+
 // Returns {html} for a drawn sprite, {css} for a background, or {unknown}.
 function drawSprite(name) {
   const slash = name.indexOf("/");
@@ -152,6 +183,8 @@ function drawSprite(name) {
     case "icon": return { html: drawIcon(name, h, label) };
     case "grade": return { html: drawGrade(name, h, label) };
     case "mark": return { html: drawMark(name, h) };
+    case "schedule": return { html: drawSchedule(name, label) };
+    case "place": return { html: drawPlace(name, label) };
     case "bg": return { css: backgroundCss(label) };
     default: return { unknown: true };
   }

@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderScreen.h"
 #include "app/WidgetTestScreen.h"
+#include "calendar/WeeklyScheduleScreen.h"
 #include "platform/ScreenSets.h"
 
 namespace fc {
@@ -11,6 +12,7 @@ void RegisterScreenSets() {
   ScreenSets::Register("WidgetTest", BuildWidgetTestScreen);
   ScreenSets::Register("WidgetTestNext", BuildWidgetTestNextScreen);
   // The game's screen sets register here, one line each.
+  ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

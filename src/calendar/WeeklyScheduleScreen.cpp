@@ -32,11 +32,17 @@ const char* const kHelpText =
     "日程会写入从今天起每周同一天的这一时段；训练、比赛日和旅程不会被替换。"
     "在俱乐部的活动会被执行，在城市和家庭的安排只作记录。";
 
-fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind) {
+fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind, int width = 0,
+                    int height = 0) {
   fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Layout>(kind);
+  auto* layout = node->AddComponent<fc::Layout>(kind);
+  layout->width = width;
+  layout->height = height;
   return node;
 }
+
+// A plain paper-coloured box behind a panel's contents.
+void AddBackground(fc::Node& node) { node.AddComponent<fc::Image>("", fc::Color{0.96f, 0.95f, 0.9f, 1}); }
 
 fc::Node* AddText(fc::Node& parent, const std::string& name, const std::string& text, int size = 28) {
   fc::Node* node = parent.AddChild(name);
@@ -68,10 +74,17 @@ void BuildCells(fc::Node& panelNode, SetSchedulePanel& panel) {
       int index = slot * 7 + weekday;
       fc::Node* cell = AddButton(*grid, "cell" + std::to_string(index), "",
                                  [&panel, index] { panel.OpenChooseSchedulePanel(index); });
-      cell->AddComponent<fc::Layout>("stack");
+      auto* stack = cell->AddComponent<fc::Layout>("stack");
+      stack->width = 150;
+      stack->height = 94;
+      // The activity fills the cell, the frame lies over it, the place is a
+      // badge in its corner.
       AddPicture(*cell, "activity", kTypeSprites[0], true);
       AddPicture(*cell, "highlight", kHighlightSprite, false);
-      AddPicture(*cell, "place", kPlaceChosenSprites[0], false);
+      fc::Node* place = AddPicture(*cell, "place", kPlaceChosenSprites[0], false);
+      auto* badge = place->AddComponent<fc::Layout>("column");
+      badge->width = 84;
+      badge->height = 52;
       panel.dayTimeSchedule[index] = cell;
     }
   }
@@ -106,7 +119,8 @@ void PressPlace(SetSchedulePanel& panel, int row, int place) {
 }
 
 void BuildChoicePanel(fc::Node& panelNode, SetSchedulePanel& panel) {
-  fc::Node* choice = AddLayout(panelNode, "chooseSchedulePanel", "popup");
+  fc::Node* choice = AddLayout(panelNode, "chooseSchedulePanel", "column");  // not modal: closing stays open
+  AddBackground(*choice);
   for (int row = 0; row < 5; ++row) {
     fc::Node* rowNode = AddLayout(*choice, "chooseSchedule" + std::to_string(row), "row");
     AddPicture(*rowNode, "highlight", kHighlightSprite, false);
@@ -129,6 +143,7 @@ void BuildChoicePanel(fc::Node& panelNode, SetSchedulePanel& panel) {
 
 void BuildHelp(fc::Node& panelNode, SetSchedulePanel& panel) {
   fc::Node* help = AddLayout(panelNode, "helpPanel", "popup");
+  AddBackground(*help);
   AddText(*help, "helpText", kHelpText, 24);
   AddButton(*help, "helpCloseBtn", "关闭", [help] { help->Hide(); });
   help->SetActiveFlag(false);
@@ -151,6 +166,7 @@ class DevCalendarPanel : public fc::Component {
 
 void BuildDevCalendar(fc::Node& root, fc::Node& schedulePanel) {
   fc::Node* calendar = AddLayout(root, "calendarMainPanel", "screen");
+  AddBackground(*calendar);
   auto* component = calendar->AddComponent<DevCalendarPanel>();
   AddText(*calendar, "title", "日程（接下来14天）", 36);
   component->planText = AddText(*calendar, "planText", "", 22)->GetComponent<fc::Text>();
@@ -173,6 +189,7 @@ void BuildDevScreenSet(fc::Node& root) {
 
 void Build(fc::Node& parent) {
   fc::Node* panelNode = AddLayout(parent, "schedulePanel", "screen");
+  AddBackground(*panelNode);
   auto* panel = panelNode->AddComponent<SetSchedulePanel>();
   panel->typeImages = kTypeSprites;
   panel->locationImages = kPlaceSprites;
