@@ -1,5 +1,83 @@
 #include "match/CompetitionSystem.h"
 
-std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<Team*>& /*team*/, int /*teamIndex*/) {
-  return {0.0, 0.0, 0.0};
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/PositionText.h"
+#include "platform/Log.h"
+#include "platform/Rounding.h"
+
+namespace {
+
+// The head coach's factor on all three powers; -1 for an unknown rank.
+double CoachFactor(const std::string& rank) {
+  if (rank == "S") return 1.1;
+  if (rank == "A") return 1.0;
+  if (rank == "B") return 0.9;
+  if (rank == "C") return 0.8;
+  fc::Log::Write("主教练等级错误");
+  return -1;
+}
+
+// The ratings of one zone's starters: their sum and count.
+struct ZoneGroup {
+  double sum = 0;
+  int count = 0;
+  void Add(double rating) {
+    sum += rating;
+    ++count;
+  }
+  // An empty zone adds nothing to the powers.
+  double Mean() const { return count > 0 ? sum / count : 0.0; }
+};
+
+bool IsStarter(const Character& footballer) {
+  return PositionText::Contains(footballer.teamPosition, "核心") ||
+         PositionText::Contains(footballer.teamPosition, "主力");
+}
+
+}  // namespace
+
+std::vector<CompetitionSystem::TeamMemberInformation>& CompetitionSystem::MembersOf(CompetitionInformation& match,
+                                                                                    int side) {
+  return side == 1 ? match.team1Members : match.team2Members;
+}
+
+std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex) {
+  const Team& club = *team.at(teamIndex);
+  ZoneGroup front, middle, back;
+  for (size_t i = 0; i < club.characters.size(); ++i) {
+    if (!IsStarter(*club.characters[i]) || i >= club.cloneCharacter.size() || club.cloneCharacter[i] == nullptr)
+      continue;
+    const Character& copy = *club.cloneCharacter[i];
+    switch (copy.AreasOnTheFootballField()) {
+      case 0: front.Add(copy.GetGrade()); break;
+      case 1: middle.Add(copy.GetGrade()); break;
+      case 2: back.Add(copy.GetGrade()); break;
+      case 3: back.Add(PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade());
+        break;
+      default: break;
+    }
+  }
+  return CombatPowerOf(CoachFactor(club.coach.rank), front.Mean(), middle.Mean(), back.Mean(), front.count,
+                       middle.count, back.count);
+}
+
+std::array<double, 3> CompetitionSystem::CombatPowerOf(double k, double F, double M, double B, int nF, int nM,
+                                                       int nB) {
+  const double frontCourt = k * ((1.7 * F + M + B) / 3 * (0.1 * nF + 0.8));
+  const double middleCourt = k * ((0.6 * F + 1.8 * M + 0.6 * B) / 3 * (0.1 * nM + 0.6));
+  const double backCourt = k * ((0.3 * F + M + 1.7 * B) / 3 * (0.1 * (nB - 1) + 0.6));
+  return {fc::RoundAway(frontCourt, 1), fc::RoundAway(middleCourt, 1), fc::RoundAway(backCourt, 1)};
+}
+
+double CompetitionSystem::GetBallControlRate(int competitionInformationIndex) {
+  const CompetitionInformation& m = competitionInformation.at(competitionInformationIndex);
+  double x = 0.5 + 0.1 * (0.2 * m.team1FrontCourtCombatPowerScore + 0.6 * m.team1MiddleCourtCombatPowerScore +
+                          0.2 * m.team1BackCourtCombatPowerScore - 0.2 * m.team2FrontCourtCombatPowerScore -
+                          0.6 * m.team2MiddleCourtCombatPowerScore - 0.2 * m.team2BackCourtCombatPowerScore);
+  if (x < 0.3)
+    x = 0.3;
+  else if (x > 0.7)
+    x = 0.7;
+  return fc::RoundAway(x, 2);
 }

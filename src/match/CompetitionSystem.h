@@ -1,13 +1,16 @@
 #pragma once
 // The match code as one holder of records, static state and operations: the
-// match records of a round (one match, one footballer's line in it, form props,
-// substitution events, penalty bookkeeping), the youth league's fixture table,
-// round dates and the weather of the next round.
+// match records of a round and their companions, the youth league's fixture
+// table, round dates and weather, and the match engine that turns one match
+// between two clubs into every footballer's numbers.
 #include <array>
 #include <string>
 #include <vector>
 
 class Team;
+namespace fc {
+class Random;
+}
 
 class CompetitionSystem {
  public:
@@ -163,19 +166,96 @@ class CompetitionSystem {
   // and day) of a round in which this league slot plays.
   static void WriteTravel(int userLeagueSlot);
 
-  // The front, middle and back combat power of the club at `teamIndex`, from
-  // its current team sheet. Until the match engine computes it, all zeros.
+  // The eight matches of the round last played, by match slot; empty until
+  // the first round of this run.
+  static std::vector<CompetitionInformation> competitionInformation;
+
+  // ---- Form of the day: stability, reaction and grade props of every
+  // member of both clubs of match slot `matchesCount`, filled in this order.
+  static void GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
+  static void GetReactionProps(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
+  static void GetGradeProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
+  // One reaction draw around `stabilityProp`; nothing changes below level 1.
+  static void GetReactionValue(int reactionValue, int& reactionProp, int stabilityProp);
+  // The weight of a level (1.0 .. 36.0); nothing changes below level 1.
+  static void GetGrade(int reactionPropValue, double& GradeProp);
+  // The weight of a level, 0 below level 1.
+  static double GradeWeight(int level);
+
+  // ---- Strength: the front, middle and back combat power of the club at
+  // `teamIndex` from the starters of its current team sheet, one decimal each.
   static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex);
+  // The three powers from the mean ratings and sizes of the front, middle
+  // and back groups (the keeper counted in the back) and the coach's factor.
+  static std::array<double, 3> CombatPowerOf(double coachFactor, double F, double M, double B, int nF, int nM, int nB);
+  // The home side's possession, 0.30..0.70, from the powers in the match record.
+  static double GetBallControlRate(int competitionInformationIndex);
+
+  // ---- Shots: count 0..3; on target and goals from the count before
+  // (-1 for a negative count or an unknown form letter).
+  static int GetNumberOfShoots(int ShootGrade);
+  static int GetNumberOfShootsOnTarget(int numberOfShoot, const std::string& state, int ShootOnTargetGrade);
+  static int GetNumberOfGoals(int numberOfShootOnTarget, const std::string& state, int GoalsGrade);
+
+  // ---- Passing.
+  static int GetShortPassCount(int shortPassGrade, const std::string& state, const std::string& position);
+  static int GetKillerPassCount(int killerPassGrade);
+  static int GetCrossCount(int crossGrade, const std::string& position);
+
+  // ---- Defence.
+  static int GetTackle(int tackleGrade, int aggressiveness, const std::string& state);
+  static int GetPossessionLost(int possessionLostGrade, const std::string& state, const std::string& positiion);
+  static int GetInterception(int interceptionGrade, int aggressiveness, const std::string& state);
+  static int GetClearanceKick(int clearanceKickGrade);
+  static int GetSave(const std::vector<Team*>& teams, int teamIndex, int characterIndex, int saveGrade);
+
+  // ---- Fouls, offsides, penalties won and cards.
+  static int GetFoul(int foulGrade, const std::string& position);
+  static int GetOffside(const std::string& position);
+  static int GetCreatingPenalty(int creatingPenaltyGrade);
+  static int GetYellowCardCount(int yellowCardGrade);
+  static int GetRedCardCount(int redCardGrade, int yellowCardCount);
+
+  // Whether the footballer is injured in the match of this slot.
+  static bool GetInjury(const std::vector<Team*>& team, int teamIndex, int characterIndex,
+                        int competitionInformationIndex);
+
+  // ---- One footballer's line of a whole match, for the home or away side.
+  static void GetTeam1CompetitionData(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                                      int characterIndex);
+  static void GetTeam2CompetitionData(const std::vector<Team*>& team, int competitionInformationIndex, int team2Index,
+                                      int characterIndex);
+
+  // ---- After the substitutions: counts scaled by minutes (cards booked as
+  // fouls), assists, penalties, free kicks and corners of one match.
+  static void GetRealData(int competitionInformationIndex);
+  static void GetAssisting(const std::vector<Team*>& teams, int team1Index, int team2Index,
+                           int competitionInformationIndex);
+  static void GetPenaltyGoals(const std::vector<Team*>& teams, int team1Index, int team2Index,
+                              int competitionInformationIndex);
+  static void GetFreeGoals(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                           int team2Index);
+  static void GetCornerCount(int competitionInformationIndex);
 
   // The program-start values of the statics.
   static void Reset() {
     youthTrainingCampCompetition = {};
     youthTrainingCampCompetitionDate = {};
     weather = {};
+    competitionInformation.clear();
   }
+
+ private:
+  // The side of a match: 1 home, 2 away.
+  static std::vector<TeamMemberInformation>& MembersOf(CompetitionInformation& match, int side);
+  static void GetSideCompetitionData(const std::vector<Team*>& team, int competitionInformationIndex, int teamIndex,
+                                     int characterIndex, int side);
+  static void SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
+  static void GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
 };
 
 // Statics whose types are nested records are defined once the class is complete.
 inline CompetitionSystem::FixtureTable CompetitionSystem::youthTrainingCampCompetition{};
 inline std::array<CompetitionSystem::CompetitionDate, 30> CompetitionSystem::youthTrainingCampCompetitionDate{};
 inline std::array<std::string, 8> CompetitionSystem::weather{};
+inline std::vector<CompetitionSystem::CompetitionInformation> CompetitionSystem::competitionInformation{};

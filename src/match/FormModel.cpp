@@ -1,0 +1,122 @@
+// Form of the day: every member of both clubs gets stability props drawn
+// around his levels, reaction props moved by his reaction level, and weights.
+#include <algorithm>
+
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/CompetitionSystem.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr double kWeights[15] = {1.0, 2.2, 3.6, 5.2, 7.0, 9.0, 11.2, 13.6, 16.2, 19.0, 22.0, 25.5, 28.6, 32.2, 36.0};
+
+// A draw from min(determinacy, level) - 2 up to level + 1.
+int StabilityAround(fc::Random& rng, int determinacy, int level) {
+  return rng.Next(std::min(determinacy, level) - 2, level + 2);
+}
+
+void DrawStability(fc::Random& rng, const Character& copy, CompetitionSystem::StabilityProp& prop) {
+  const int det = copy.mentality.determinacy;
+  prop.skillStabilityProp.resize(Skill::kCount);
+  for (int k = 0; k < Skill::kCount; ++k)
+    prop.skillStabilityProp[k] = StabilityAround(rng, det, copy.characterSkill.skillProp[k]);
+  prop.offendStabilityProp = StabilityAround(rng, det, copy.mentality.offend);
+  prop.defendStabilityProp = StabilityAround(rng, det, copy.mentality.defend);
+  prop.passStabilityProp = StabilityAround(rng, det, copy.mentality.pass);
+  for (int& v : prop.skillStabilityProp) v = std::max(v, 1);
+  for (int* v : {&prop.offendStabilityProp, &prop.defendStabilityProp, &prop.passStabilityProp}) *v = std::max(*v, 1);
+}
+
+void DrawReaction(int reaction, const CompetitionSystem::StabilityProp& stability,
+                  CompetitionSystem::ReactionProp& prop) {
+  prop.skillReactionProp.resize(stability.skillStabilityProp.size());
+  for (size_t k = 0; k < stability.skillStabilityProp.size(); ++k)
+    CompetitionSystem::GetReactionValue(reaction, prop.skillReactionProp[k], stability.skillStabilityProp[k]);
+  CompetitionSystem::GetReactionValue(reaction, prop.offendReactionProp, stability.offendStabilityProp);
+  CompetitionSystem::GetReactionValue(reaction, prop.defendReactionProp, stability.defendStabilityProp);
+  CompetitionSystem::GetReactionValue(reaction, prop.passReactionProp, stability.passStabilityProp);
+}
+
+void WeighMember(const Character& copy, const CompetitionSystem::ReactionProp& reaction,
+                 CompetitionSystem::GradeProp& prop) {
+  prop.skillGradeProp.resize(reaction.skillReactionProp.size());
+  for (size_t k = 0; k < reaction.skillReactionProp.size(); ++k)
+    CompetitionSystem::GetGrade(reaction.skillReactionProp[k], prop.skillGradeProp[k]);
+  CompetitionSystem::GetGrade(reaction.offendReactionProp, prop.offendGradeProp);
+  CompetitionSystem::GetGrade(reaction.defendReactionProp, prop.defendGradeProp);
+  CompetitionSystem::GetGrade(reaction.passReactionProp, prop.passGradeProp);
+  const Skeleton& s = copy.characterSkeleton;
+  CompetitionSystem::GetGrade(s.explosiveness, prop.explosivenessGradeProp);
+  CompetitionSystem::GetGrade(s.limitingVelocity, prop.limitingVelocityGradeProp);
+  CompetitionSystem::GetGrade(s.reaction, prop.reactionGradeProp);
+  CompetitionSystem::GetGrade(s.bounce, prop.bounceGradeProp);
+  CompetitionSystem::GetGrade(s.flexible, prop.flexibleGradeProp);
+  CompetitionSystem::GetGrade(s.strong, prop.strongGradeProp);
+  CompetitionSystem::GetGrade(s.balence, prop.balenceGradeProp);
+  CompetitionSystem::GetGrade(s.legStrength, prop.legStrengthGradeProp);
+  CompetitionSystem::GetGrade(s.stamina, prop.staminaGradeProp);
+  CompetitionSystem::GetGrade(s.antipodal, prop.antipodalGradeProp);
+  CompetitionSystem::GetGrade(copy.mentality.determinacy, prop.determinacyGradeProp);
+  CompetitionSystem::GetGrade(copy.mentality.attitude, prop.attitudeGradeProp);
+}
+
+// Runs `fill(member index, club, member record)` over side 1 and then side 2.
+template <typename Fill>
+void ForBothSides(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index, Fill fill) {
+  CompetitionSystem::CompetitionInformation& match = CompetitionSystem::competitionInformation.at(matchesCount);
+  const std::pair<int, std::vector<CompetitionSystem::TeamMemberInformation>*> sides[2] = {
+      {team1Index, &match.team1Members}, {team2Index, &match.team2Members}};
+  for (const auto& [clubIndex, members] : sides) {
+    const Team& club = *team.at(clubIndex);
+    for (size_t j = 0; j < club.characters.size(); ++j) fill(j, club, members->at(j));
+  }
+}
+
+}  // namespace
+
+double CompetitionSystem::GradeWeight(int level) {
+  if (level < 1) return 0.0;
+  return kWeights[std::min(level, 15) - 1];
+}
+
+void CompetitionSystem::GetGrade(int reactionPropValue, double& GradeProp) {
+  if (reactionPropValue >= 1) GradeProp = GradeWeight(reactionPropValue);
+}
+
+void CompetitionSystem::GetReactionValue(int reactionValue, int& reactionProp, int stabilityProp) {
+  fc::Random rng;
+  if (reactionValue < 1 || stabilityProp < 1) return;
+  const int r = std::min(reactionValue, 15);
+  const int s = std::min(stabilityProp, 15);
+  const int d = rng.Next(100);
+  if (s == 1) {
+    reactionProp = d < 80 - 5 * r ? 1 : 2;
+  } else if (s == 2) {
+    reactionProp = d < 67 - 2 * r ? 1 : d < 91 - r ? 2 : 3;
+  } else {
+    reactionProp = d < 33 - r ? s - 2 : d < 67 - 2 * r ? s - 1 : d < 91 - r ? s : s + 1;
+  }
+}
+
+void CompetitionSystem::GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index,
+                                         int team2Index) {
+  fc::Random rng;
+  ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
+    DrawStability(rng, *club.cloneCharacter.at(j), m.stabilityProp);
+  });
+}
+
+void CompetitionSystem::GetReactionProps(const std::vector<Team*>& team, int matchesCount, int team1Index,
+                                         int team2Index) {
+  ForBothSides(team, matchesCount, team1Index, team2Index, [](size_t j, const Team& club, TeamMemberInformation& m) {
+    DrawReaction(club.characters[j]->characterSkeleton.reaction, m.stabilityProp, m.reactionProp);
+  });
+}
+
+void CompetitionSystem::GetGradeProp(const std::vector<Team*>& team, int matchesCount, int team1Index,
+                                     int team2Index) {
+  ForBothSides(team, matchesCount, team1Index, team2Index, [](size_t j, const Team& club, TeamMemberInformation& m) {
+    WeighMember(*club.cloneCharacter.at(j), m.reactionProp, m.gradeProp);
+  });
+}
