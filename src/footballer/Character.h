@@ -126,6 +126,14 @@ class Character : public fc::Component {
   // Draws the form letter from the attitude; below 1 nothing happens.
   void GetState(int playerAttitude);
 
+  // Adds the coming season's worth (fans, reputation, rating, this season's
+  // match grades) to the stored market value, then applies the age factor.
+  void GetCharacterValue();
+  // The value that GetCharacterValue stores, from its inputs: the stored
+  // value, fans, reputation, the rating, this season's matches and the age.
+  static int NextCharacterValue(int value, int fans, int reputationValue, double grade,
+                                const std::vector<CompetitionInformation::Information>& matches, int age);
+
   // Makes this fresh record a computer-controlled youth footballer for the
   // position at positionIndex (0..12).
   void CreatCharacter(int positionIndex);

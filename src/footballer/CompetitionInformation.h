@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match/CompetitionSystem.h"
 #include "platform/FieldList.h"
 
 class CompetitionInformation {
@@ -83,4 +84,13 @@ class CompetitionInformation {
               goalsOfFieldAverage, assistOfFieldAverage, competitionGradeOfAverage, shoot, shootsOnTarget, pass,
               defend, possessionLost, shootOfFieldAverage, shootsOnTargetOfFieldAverage, passOfFieldAverage,
               defendOfFieldAverage, foul, foulOfFieldAverage, yellowCard, redCard, mvpCount)
+
+  // Appends the footballer's line of a league match when he was on the pitch,
+  // then recomputes the season's totals.
+  void SetCompetitionInformation(const CompetitionSystem::TeamMemberInformation& teamMemberInformation);
+  // Recomputes every total and average from this season's match records.
+  void GetCompetitionInformation();
+  // Closes the season into a summary (label from the clock's year), empties
+  // this season's records and recomputes the totals.
+  void SetYouthTrainingCampCompetitionSeason();
 };
