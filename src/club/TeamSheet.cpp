@@ -1,7 +1,10 @@
 // The match-day team sheet of a club: unavailable members, the zone cores,
 // the goalkeepers, the slot starters and the bench, in one build.
+#include <array>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "calendar/GameDate.h"
 #include "club/MemberRating.h"
@@ -19,6 +22,71 @@ const std::string kGK = "GK(门将)";
 constexpr int kFront = 0, kMiddle = 1, kBack = 2;
 
 bool IsGoalkeeper(const Character& ch) { return ch.position.position1.find("GK") != std::string::npos; }
+
+// A record as its constructor makes it.
+const Character& BlankRecord() {
+  static const Character blank;
+  return blank;
+}
+
+template <class T>
+struct IsStringTable : std::false_type {};
+template <size_t N>
+struct IsStringTable<std::array<std::string, N>> : std::true_type {};
+template <>
+struct IsStringTable<std::vector<std::string>> : std::true_type {};
+
+// Sets every saved field of `target` to the one of `blank`, nested records
+// field by field. Lists of texts are the records' name tables (skills,
+// traits, positions, injuries), which nothing changes on a copy: they are
+// left alone while they have the constructor's length.
+template <class Record>
+void AssignFields(Record& target, const Record& blank) {
+  std::apply(
+      [&](const auto&... field) {
+        (
+            [&](const auto& f) {
+              if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(f)>, fc::FieldEnd>) {
+                auto& to = target.*(f.member);
+                const auto& from = blank.*(f.member);
+                using M = std::remove_cvref_t<decltype(to)>;
+                if constexpr (fc::SavedRecord<M>) {
+                  AssignFields(to, from);
+                } else if constexpr (IsStringTable<M>::value) {
+                  if (to.size() != from.size()) to = from;
+                } else {
+                  to = from;
+                }
+              }
+            }(field),
+            ...);
+      },
+      fc::kFieldsOf<Record>);
+}
+
+// Makes an existing copy what member.Clone() would make: every field back to
+// the constructor's value, then the member's data that a copy carries. The
+// fields are assigned in place, so a build need not allocate new records.
+void RefreshCopy(Character& copy, const Character& member) {
+  AssignFields(copy, BlankRecord());
+  copy.characterName = member.characterName;
+  copy.country = member.country;
+  copy.year = member.year;
+  copy.month = member.month;
+  copy.height = member.height;
+  copy.weight = member.weight;
+  copy.state = member.state;
+  copy.preferredFoot = member.preferredFoot;
+  copy.fansNumber = member.fansNumber;
+  copy.reputation = member.reputation;
+  copy.position.position = member.position.position;
+  copy.characterSkill.skillProp = member.characterSkill.skillProp;
+  const Skeleton& s = member.characterSkeleton;
+  copy.characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
+                                   s.balence, s.legStrength, s.stamina, s.antipodal);
+  const Mentality& m = member.mentality;
+  copy.mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
+}
 
 }  // namespace
 
@@ -45,11 +113,21 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
 }
 
 void Team::MakeFreshCopies() {
-  for (Character* copy : cloneCharacter)
-    if (copy && copy->node()) copy->node()->DestroyComponent(copy);
-  cloneCharacter.clear();
-  cloneCharacter.reserve(characters.size());
-  for (Character* member : characters) cloneCharacter.push_back(member->Clone());
+  // The copies of the last build, each still beside its member, are made
+  // fresh in place; otherwise they are destroyed and made anew.
+  bool reusable = cloneCharacter.size() == characters.size();
+  for (size_t i = 0; reusable && i < characters.size(); ++i)
+    reusable = cloneCharacter[i] && cloneCharacter[i] != characters[i] &&
+               cloneCharacter[i]->node() == characters[i]->node() && characters[i]->node();
+  if (reusable) {
+    for (size_t i = 0; i < characters.size(); ++i) RefreshCopy(*cloneCharacter[i], *characters[i]);
+  } else {
+    for (Character* copy : cloneCharacter)
+      if (copy && copy->node()) copy->node()->DestroyComponent(copy);
+    cloneCharacter.clear();
+    cloneCharacter.reserve(characters.size());
+    for (Character* member : characters) cloneCharacter.push_back(member->Clone());
+  }
   for (Character* member : characters) member->teamPosition.clear();
 }
 

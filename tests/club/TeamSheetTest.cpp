@@ -7,6 +7,7 @@
 
 #include "ClubTestSupport.h"
 #include "club/MemberRating.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
@@ -103,4 +104,259 @@ TEST(TeamSheet, EveryClubOfANewCareerFieldsElevenDistinctStarters) {
   }
   EXPECT_EQ(user.teamPosition, "伤病");
   std::cout << printout.str();
+}
+
+namespace {
+
+// Club 8 of a new career plays 4-4-2/A; its members in order: RB 0-2, LB 3-5,
+// CD 6-11, CM or DM 12-17, RM 18-20, LM 21-23, ST or CF 24-29, GK 30-32.
+constexpr int kClub = 8;
+
+bool Contains(const std::vector<int>& places, int i) {
+  return std::find(places.begin(), places.end(), i) != places.end();
+}
+
+void SetAge(Character& ch, int age) {
+  ch.year = std::to_string(GameDate::year - age);
+  ch.month = "1";
+  ch.day = "1";
+}
+
+}  // namespace
+
+TEST(TeamSheet, UnavailableMembersStandInNoList) {
+  WorldFixture world;
+  Character& user = world.AddUser(kClub, ST);
+  Team& team = world.club(kClub);
+  Character& slight = *team.characters[6];
+  slight.injury.injuryGrade = 1;
+  slight.injury.injuryTime = 5;
+  slight.trustValueOfHeadCoach = 100;
+  Character& injured = *team.characters[7];
+  injured.injury.injuryGrade = 2;
+  injured.injury.injuryTime = 1;
+  injured.trustValueOfHeadCoach = 100;
+  Character& suspended = *team.characters[8];
+  suspended.injury.injuryGrade = 4;
+  suspended.injury.injuryTime = 30;
+  suspended.numberOfSuspensions = 1;
+
+  team.CreateTeamPositioning(true);
+  EXPECT_EQ(user.teamPosition, "旷工");
+  EXPECT_EQ(injured.teamPosition, "伤病");
+  EXPECT_EQ(suspended.teamPosition, "禁赛");
+  EXPECT_NE(slight.teamPosition, "伤病");
+  std::vector<int> places = SheetPlaces(team);
+  for (int marked : {7, 8, 33}) EXPECT_FALSE(Contains(places, marked)) << marked;
+  EXPECT_TRUE(Contains(places, 6));
+  EXPECT_EQ(places.size(), 31u);
+
+  // The absence flag marks the user in his own club only.
+  Team& other = world.club(2);
+  other.CreateTeamPositioning(true);
+  EXPECT_EQ(SheetPlaces(other).size(), 33u);
+  // Injured beats absent; on 13 August 2022 the story leaves him out whatever the flag.
+  user.injury.injuryGrade = 2;
+  user.injury.injuryTime = 3;
+  team.CreateTeamPositioning(true);
+  EXPECT_EQ(user.teamPosition, "伤病");
+  GameDate::year = 2022;
+  GameDate::month = 8;
+  GameDate::day = 13;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(user.teamPosition, "剧情不上场");
+  GameDate::year = 2023;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(user.teamPosition, "伤病");
+}
+
+TEST(TeamSheet, TooFewFitMembersGiveAShortSheetAndTheBuildCompletes) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  for (Character* m : team.characters) m->brawn = 80;  // nobody is fit (90)
+  team.CreateTeamPositioning(false);
+  EXPECT_TRUE(fc::Log::Contains("人数都不够核心阵容，错误"));
+  EXPECT_TRUE(fc::Log::Contains("轮换GK错误"));
+  EXPECT_TRUE(fc::Log::Contains("因为伤病禁赛，体力值大于90人数不足11人，错误"));
+  EXPECT_TRUE(Starters(team).empty());
+  EXPECT_EQ(team.rotationTeamMembers[0], -1);
+  // The rest of the sheet is still built: rotation, bench, prospects, reserves.
+  for (int place = 1; place < 7; ++place) EXPECT_NE(team.rotationTeamMembers[place], -1);
+  EXPECT_EQ(SheetPlaces(team).size(), 33u);
+  for (Character* m : team.characters) EXPECT_FALSE(m->teamPosition.empty());
+  EXPECT_TRUE(fc::Log::Contains(team.teamName));  // the sheet's trace
+
+  // With eight fit members the sheet is short but has no error.
+  fc::Log::StartCapture(true);
+  for (int i : {0, 3, 6, 7, 12, 18, 24, 30}) team.characters[i]->brawn = 100;
+  team.CreateTeamPositioning(false);
+  EXPECT_FALSE(fc::Log::Contains("人数都不够核心阵容"));
+  EXPECT_TRUE(fc::Log::Contains("因为伤病禁赛，体力值大于90人数不足11人，错误"));
+  EXPECT_EQ(Starters(team).size() + (team.rotationTeamMembers[0] != -1), 8u);
+}
+
+TEST(TeamSheet, Goalkeepers) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  // No goalkeeper has the trust: a back-zone outfield member starts in goal.
+  team.characters[30]->trustValueOfHeadCoach = 69;
+  team.CreateTeamPositioning(false);
+  int starting = -1;
+  for (int i : team.keyTeamMember)
+    if (i != -1 && team.cloneCharacter[i]->position.position2 == "GK") starting = i;
+  ASSERT_NE(starting, -1);
+  EXPECT_LT(starting, 12);
+  EXPECT_EQ(team.cloneCharacter[starting]->position.position1, "GK(门将)");
+  EXPECT_TRUE(fc::Log::Contains("进行了首发位置GK补位"));
+  // The rotation goalkeeper needs no trust.
+  EXPECT_GE(team.rotationTeamMembers[0], 30);
+  EXPECT_EQ(team.cloneCharacter[team.rotationTeamMembers[0]]->position.position1, "GK(门将)");
+
+  // A trusted goalkeeper starts (the back core is a trusted defender).
+  team.characters[30]->trustValueOfHeadCoach = 70;
+  team.characters[9]->trustValueOfHeadCoach = 95;
+  fc::Log::StartCapture(true);
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.coreTeamMember[2], 9);
+  EXPECT_TRUE(Contains(team.keyTeamMember, 30));
+  EXPECT_EQ(team.characters[30]->teamPosition, "主力");
+  EXPECT_FALSE(fc::Log::Contains("GK补位"));
+
+  // A goalkeeper as the back core: no starting goalkeeper, outfield starters only.
+  team.characters[9]->trustValueOfHeadCoach = 0;
+  team.characters[31]->trustValueOfHeadCoach = 95;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.coreTeamMember[2], 31);
+  EXPECT_EQ(team.cloneCharacter[31]->position.position2, "GK");
+  for (int i : team.keyTeamMember) {
+    ASSERT_NE(i, -1);
+    EXPECT_EQ(team.characters[i]->position.position1.find("GK"), std::string::npos) << i;
+  }
+  EXPECT_EQ(Starters(team).size(), 11u);
+
+  // With no fit back-zone member left (the only one is the core), the best
+  // keeper of the whole club starts, goalkeepers without the trust included.
+  team.characters[31]->trustValueOfHeadCoach = 0;
+  team.characters[30]->trustValueOfHeadCoach = 0;
+  for (int i = 0; i < 12; ++i) team.characters[i]->brawn = 70;
+  team.characters[9]->brawn = 100;
+  team.characters[9]->trustValueOfHeadCoach = 95;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.coreTeamMember[2], 9);
+  starting = -1;
+  for (int i : team.keyTeamMember)
+    if (i != -1 && team.cloneCharacter[i]->position.position2 == "GK") starting = i;
+  EXPECT_GE(starting, 12);
+  double best = 0;
+  for (int i = 12; i < 33; ++i) {
+    if (team.characters[i]->brawn < 90 || Contains(team.coreTeamMember, i)) continue;
+    MemberRating::RerateAs(*team.cloneCharacter[i], "GK(门将)");
+    best = std::max(best, team.cloneCharacter[i]->GetGKGrade());
+  }
+  EXPECT_EQ(team.cloneCharacter[starting]->GetGKGrade(), best);
+}
+
+TEST(TeamSheet, TrustedCandidatesComeFirst) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  team.CreateTeamPositioning(false);
+  const std::vector<int> byRating = team.RBList;
+  ASSERT_EQ(byRating.size(), 3u);
+  const int last = byRating.back();
+  team.characters[last]->trustValueOfHeadCoach = 69;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.RBList.back(), last);
+  team.characters[last]->trustValueOfHeadCoach = 70;
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.RBList.front(), last);
+  // A member whose own position is DM enters the CM/DM list at DM.
+  for (size_t k = 0; k < team.CM_DMList.size(); ++k) {
+    const Character& m = *team.characters[team.CM_DMList[k]];
+    if (m.position.position1 == "DM(后腰)") {
+      EXPECT_EQ(team.CM_DMPositionList[k], "DM(后腰)");
+    }
+  }
+}
+
+TEST(TeamSheet, StaminaAndAgeDecideRotationBenchAndProspects) {
+  GameDate::year = 2022;
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  auto unfit = [&](int i, int brawn, int trust) {
+    team.characters[i]->brawn = brawn;
+    team.characters[i]->trustValueOfHeadCoach = trust;
+  };
+  unfit(12, 60, 100);  // rotation: stamina 60 and trust 50 or more
+  unfit(13, 59, 100);  // no rotation, the first substitute
+  unfit(14, 49, 100);  // no substitute; the first prospect
+  unfit(32, 70, 99);   // a goalkeeper: substitute, never a rotation player
+  unfit(15, 40, 98);
+  SetAge(*team.characters[15], 23);  // too old for a prospect
+  unfit(16, 40, 97);
+  SetAge(*team.characters[16], 22);  // a prospect
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.rotationTeamMembers[1], 12);
+  EXPECT_EQ(team.characters[12]->teamPosition, "轮换");
+  EXPECT_FALSE(Contains(team.rotationTeamMembers, 13));
+  EXPECT_EQ(team.substituteTeamMember[0], 13);
+  EXPECT_EQ(team.substituteTeamMember[1], 32);
+  EXPECT_FALSE(Contains(team.substituteTeamMember, 14));
+  EXPECT_EQ(team.potentialTeamMember[0], 14);
+  EXPECT_EQ(team.potentialTeamMember[1], 16);
+  EXPECT_EQ(team.characters[15]->teamPosition, "预备队");
+  EXPECT_TRUE(Contains(team.ReserveTeamMember, 15));
+  // Each rotation place holds a different member, though the first list was short.
+  std::set<int> rotation(team.rotationTeamMembers.begin() + 1, team.rotationTeamMembers.end());
+  EXPECT_EQ(rotation.size(), 6u);
+  EXPECT_FALSE(rotation.count(-1));
+}
+
+TEST(TeamSheet, ANinthStarterGoesToTheBench) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  // The front core plays on the right wing, which 4-4-2/A has no place for:
+  // his place lowers no open slot, so the slots leave one starter too many.
+  Character& winger = *team.characters[24];
+  winger.position.position1 = "RW(右边锋)";
+  winger.position.SetPosition1("RW(右边锋)");
+  winger.trustValueOfHeadCoach = 95;
+  team.characters[9]->trustValueOfHeadCoach = 95;  // an outfield back core
+  team.CreateTeamPositioning(false);
+  EXPECT_EQ(team.coreTeamMember[0], 24);
+  EXPECT_EQ(team.cloneCharacter[24]->position.position2, "RW");
+  std::vector<int> starters = Starters(team);
+  EXPECT_EQ(starters.size(), 11u);
+  EXPECT_EQ(std::set<int>(starters.begin(), starters.end()).size(), 11u);
+  int marked = 0;
+  for (Character* m : team.characters) marked += m->teamPosition == "主力" || m->teamPosition == "核心";
+  EXPECT_EQ(marked, 11);
+  EXPECT_FALSE(fc::Log::Contains("不足11人"));
+  std::vector<int> places = SheetPlaces(team);
+  EXPECT_EQ(std::set<int>(places.begin(), places.end()).size(), 33u);
+}
+
+TEST(TeamSheet, RemadeCopiesAreFreshCopies) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  team.CreateTeamPositioning(false);
+  // A match changes the copies; the next sheet starts from fresh ones.
+  for (Character* copy : team.cloneCharacter) {
+    copy->characterSkill.skillProp.fill(15);
+    copy->injury.injuryGrade = 3;
+    copy->trait.traitIsTrue[5] = 1;
+    copy->competitionInformation = CompetitionInformation{};
+    copy->trustValueOfHeadCoach = 77;
+  }
+  team.characters[3]->characterSkill.skillProp[4] = 14;
+  team.CreateTeamPositioning(false);
+  std::vector<std::string> reused;
+  for (Character* copy : team.cloneCharacter) reused.push_back(fc::ToJson(*copy));
+  const std::vector<int> key = team.keyTeamMember;
+
+  team.cloneCharacter[0] = nullptr;  // forces brand-new copies
+  team.CreateTeamPositioning(false);
+  ASSERT_EQ(team.cloneCharacter.size(), reused.size());
+  for (size_t i = 0; i < reused.size(); ++i) EXPECT_EQ(fc::ToJson(*team.cloneCharacter[i]), reused[i]) << i;
+  EXPECT_EQ(team.keyTeamMember, key);
+  EXPECT_EQ(team.cloneCharacter[3]->characterSkill.skillProp[4], 14);
 }
