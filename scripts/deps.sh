@@ -5,14 +5,15 @@
 # brings its own npm, for example).
 provided_by_installed() {
   dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | grep "^install ok installed|" |
-    tr ',' '\n' | sed 's/^.*|//; s/ *(.*//; s/^ *//' | grep -qx "$1"
+    tr ',' '\n' | sed 's/^.*|//; s/ *(.*//; s/^ *//' | grep -x "$1" >/dev/null
 }
 
 ensure_packages() {
   local missing=()
   local pkg
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" &&
+    # grep reads all of its input: an early exit would break the pipe under pipefail.
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep "install ok installed" >/dev/null &&
        ! provided_by_installed "$pkg"; then
       missing+=("$pkg")
     fi
