@@ -304,6 +304,8 @@ function classesOf(node) {
   if (node.button) names.push("button", node.button.interactable ? "" : "disabled");
   if (node.toggle) names.push("toggle", node.toggle.interactable ? "" : "disabled", node.toggle.isOn ? "on" : "");
   if (node.scroll) names.push("scroll", node.scroll.horizontal ? "horizontal" : "");
+  const alone = !(node.children || []).length && !node.text && !node.button && !node.toggle;
+  if (alone && !node.layout && node.image && !node.image.sprite) names.push("swatch");
   return names.filter(Boolean).join(" ");
 }
 

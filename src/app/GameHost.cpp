@@ -51,6 +51,9 @@ std::future<GameHost::Answer> GameHost::Submit(Event event) {
 
 GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
+  // A page that knows a newer version than this run has (the program was
+  // started again) gets the newest view at once.
+  if (since > view_.version) return view_;
   viewChanged_.wait_for(lock, timeout, [&] { return view_.version > since || stop_; });
   return view_;
 }

@@ -57,6 +57,19 @@ bool SameText(const std::string& a, const std::string& b) {
   return diff == 0;
 }
 
+std::string CookieToken(const std::string& cookies) {
+  const std::string key = "fc_token=";
+  size_t at = 0;
+  while ((at = cookies.find(key, at)) != std::string::npos) {
+    if (at == 0 || cookies[at - 1] == ' ' || cookies[at - 1] == ';') {
+      size_t start = at + key.size();
+      return cookies.substr(start, cookies.find(';', start) - start);
+    }
+    at += key.size();
+  }
+  return "";
+}
+
 std::string HostName(const std::string& hostHeader) {
   if (!hostHeader.empty() && hostHeader[0] == '[') return hostHeader.substr(0, hostHeader.find(']') + 1);
   return hostHeader.substr(0, hostHeader.find(':'));
@@ -124,6 +137,7 @@ void WebServer::Routes() {
   server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (!token_.empty()) {
       std::string given = req.has_param("token") ? req.get_param_value("token") : req.get_header_value("X-Access-Token");
+      if (given.empty()) given = CookieToken(req.get_header_value("Cookie"));
       if (!SameText(given, token_)) {
         Refuse(res, 403, "this address needs the access token that the program printed");
         return httplib::Server::HandlerResponse::Handled;
@@ -149,6 +163,10 @@ void WebServer::Routes() {
       std::stringstream content;
       content << in.rdbuf();
       res.set_header("Cache-Control", "no-store");
+      // The page's own style sheet and script are fetched without the token
+      // in their address, so the page keeps it in a cookie of this site.
+      if (!token_.empty())
+        res.set_header("Set-Cookie", "fc_token=" + token_ + "; Path=/; HttpOnly; SameSite=Strict");
       res.set_content(content.str(), page.type);
     });
   }

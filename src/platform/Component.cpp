@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/Log.h"
@@ -9,11 +10,12 @@
 namespace fc {
 namespace {
 
+// Kept per thread, like the nodes: components live on the game thread.
 std::unordered_map<const Component*, uint64_t>& LiveComponents() {
-  static std::unordered_map<const Component*, uint64_t> live;
+  thread_local std::unordered_map<const Component*, uint64_t> live;
   return live;
 }
-uint64_t nextSerial = 1;
+std::atomic<uint64_t> nextSerial{1};
 
 }  // namespace
 

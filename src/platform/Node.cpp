@@ -1,16 +1,19 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 namespace fc {
 namespace {
 
+// Game objects belong to the thread that made them (the game thread), so each
+// thread keeps its own table; ids stay unique across threads.
 std::unordered_map<uint64_t, Node*>& LiveNodes() {
-  static std::unordered_map<uint64_t, Node*> nodes;
+  thread_local std::unordered_map<uint64_t, Node*> nodes;
   return nodes;
 }
-uint64_t nextNodeId = 1;
+std::atomic<uint64_t> nextNodeId{1};
 
 }  // namespace
 

@@ -127,6 +127,23 @@ try {
     await page.waitForSelector(node("Popup"), { state: "detached" });
     assert.equal(await page.isVisible("#backdrop"), false);
   });
+  await step("a fade covers the screen and goes", async () => {
+    await page.click(node("FadeButton"));
+    await page.waitForSelector(`${node("Cover")}.l-overlay`);
+    await page.waitForSelector(node("Cover"), { state: "detached", timeout: 10000 });
+  });
+  await step("a held load shows its progress until start is pressed", async () => {
+    await page.click(node("LoadButton"));
+    await page.waitForFunction(() => document.getElementById("loading-text").textContent === "正在加载场景 90%");
+    await page.waitForSelector(node("StartButton"));
+    await page.waitForTimeout(300);
+    assert.equal(await page.isVisible("#loading"), true, "the load stays held");
+    await page.click(node("StartButton"));
+    await expectText("Title", "第二个场景");
+    assert.equal(await page.isVisible("#loading"), false);
+    await page.click(node("BackButton"));
+    await expectText("PressCount", "按下次数：0");
+  });
   await step("screenshot", async () => {
     fs.mkdirSync(outDir, { recursive: true });
     await page.screenshot({ path: path.join(outDir, "widget-test.png"), fullPage: true });
