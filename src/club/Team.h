@@ -151,6 +151,9 @@ class Team : public fc::Component {
   // marks, cores, goalkeepers, slot starters, rotation, substitutes,
   // prospects and reserves. `isAbsenteeism`: the user misses the match.
   void CreateTeamPositioning(bool isAbsenteeism);
+  // Gives every member his season role and chooses the captain.
+  void CreateSeasonTeamPositioning();
+
   // Sets the slot counters from the formation and builds the candidate lists.
   void GetLineupOrder();
 
