@@ -1,0 +1,82 @@
+// Assists of one match: the footballers who played, ordered by killer
+// passes, position and ability, each get 0..3 of the teammates' goals not
+// yet assisted, from one draw against the assist table.
+#include <algorithm>
+#include <map>
+
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/CompetitionSystem.h"
+#include "match/MatchTables.h"
+#include "match/PositionText.h"
+#include "platform/Rounding.h"
+
+namespace {
+
+using Member = CompetitionSystem::TeamMemberInformation;
+
+int OpenPlayGoals(const Member& m) {
+  return m.numberOfSnatchGoals + m.numberOfBreakthroughGoals + m.numberOfLongRangeGoals;
+}
+
+// The keys of the assist order, largest first.
+struct AssistKeys {
+  int killerPasses;
+  int positionPriority;
+  double ability;
+  int passEXP;
+  int shortPassEXP;
+  int throughBallEXP;
+  auto Tie() const { return std::tie(killerPasses, positionPriority, ability, passEXP, shortPassEXP, throughBallEXP); }
+};
+
+AssistKeys KeysOf(const Team& club, const Member& m, int j, const std::map<std::string, int>& positionSort) {
+  const Character& copy = *club.cloneCharacter.at(j);
+  const Character& footballer = *club.characters.at(j);
+  const std::string& position = copy.position.position1;
+  const auto found = positionSort.find(position.substr(0, 2));
+  const double ability = PositionText::Contains(position, "GK") ? copy.GetGKGrade() : copy.GetGrade();
+  return {m.killerPassCount,
+          found != positionSort.end() ? found->second : 0,
+          fc::RoundAway(ability, 1),
+          footballer.mentality.passEXP,
+          footballer.characterSkill.skillPropEXP[13],
+          footballer.characterSkill.skillPropEXP[16]};
+}
+
+}  // namespace
+
+void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng) {
+  std::map<std::string, int> positionSort;
+  for (const auto& entry : MatchTables::kPositionSort) positionSort[entry.code] = entry.priority;
+
+  std::vector<std::pair<AssistKeys, int>> candidates;
+  for (size_t j = 0; j < club.characters.size(); ++j)
+    if (members.at(j).playingTime > 0)
+      candidates.push_back({KeysOf(club, members[j], static_cast<int>(j), positionSort), static_cast<int>(j)});
+  std::sort(candidates.begin(), candidates.end(),
+            [](const auto& a, const auto& b) { return a.first.Tie() > b.first.Tie(); });
+
+  int allGoals = 0;
+  for (const auto& [keys, j] : candidates) allGoals += OpenPlayGoals(members[j]);
+  int given = 0;
+  for (const auto& [keys, j] : candidates) {
+    Member& c = members[j];
+    const int open = allGoals - OpenPlayGoals(c) - given;
+    if (open <= 0 || c.killerPassCount <= 0) {
+      c.assistCount = 0;
+      continue;
+    }
+    const auto& column = MatchTables::kAssists.ForGrade(open)[std::min(c.killerPassCount, 7) - 1];
+    c.assistCount = MatchTables::DrawCount(rng, column);
+    given += c.assistCount;
+  }
+}
+
+void CompetitionSystem::GetAssisting(const std::vector<Team*>& teams, int team1Index, int team2Index,
+                                     int competitionInformationIndex) {
+  CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
+  fc::Random rng;
+  GiveAssists(*teams.at(team1Index), match.team1Members, rng);
+  GiveAssists(*teams.at(team2Index), match.team2Members, rng);
+}

@@ -1,0 +1,37 @@
+// Whether a footballer is injured in a match: one draw against a threshold
+// set by his stamina, lowered by bad weather, a light injury and frail traits.
+#include "calendar/WeatherSystem.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/CompetitionSystem.h"
+#include "match/MatchTables.h"
+#include "platform/Rounding.h"
+
+namespace {
+
+constexpr int kGlassTrait = 41;
+constexpr int kWeakTrait = 42;
+constexpr int kToughTrait = 43;
+
+// The modifier in percentage points.
+int InjuryModifier(const Character& footballer, const std::string& weather) {
+  int a = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(weather) * 100);
+  if (footballer.injury.injuryGrade == 1) a += 7;
+  const auto& traits = footballer.trait.traitIsTrue;
+  if (traits[kGlassTrait] > 0) a += 10;
+  if (traits[kWeakTrait] > 0) a += 5;
+  if (traits[kToughTrait] > 0) a -= 5;
+  return a;
+}
+
+}  // namespace
+
+bool CompetitionSystem::GetInjury(const std::vector<Team*>& team, int teamIndex, int characterIndex,
+                                  int competitionInformationIndex) {
+  fc::Random rng;
+  const Character& footballer = *team.at(teamIndex)->characters.at(characterIndex);
+  const int a = InjuryModifier(footballer, weather.at(competitionInformationIndex));
+  const MatchTables::InjuryRow row = MatchTables::kInjury.ForGrade(footballer.characterSkeleton.stamina);
+  const int threshold = row.threshold - (row.draw == 1000 ? 10 * a : a);
+  return rng.Next(row.draw) >= threshold;
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MatchFixture.h"
+#include "platform/Random.h"
+
+using namespace matchtest;
+
+namespace {
+
+// Member 0 of the home club in goal in form "C", every reaction prop 10,
+// every grade prop 0, stamina 15, no traits; possession 0.70 to 0.30.
+struct KeeperLine {
+  MatchFixture f;
+  KeeperLine() {
+    MatchFixture::PlayAt(f.home(), 0, "GK(门将)");
+    Character& copy = *f.home().cloneCharacter[0];
+    copy.state = "C";
+    copy.mentality.pass = 10;
+    copy.characterSkeleton.flexible = copy.characterSkeleton.strong = copy.characterSkeleton.balence = 10;
+    f.home().characters[0]->characterSkeleton.stamina = 15;
+    MatchFixture::SetProps(MatchFixture::HomeMember(0), 10, 0.0);
+    MatchFixture::Match().team1_BallControlRate = 0.7;
+    MatchFixture::Match().team2_BallControlRate = 0.3;
+  }
+  // The twelve draws before the cards: long shots 0, short passes 50 and
+  // +10 %, killer passes 4, balls lost 2 + 3 + 2, interceptions 2,
+  // clearances 4, saves 4, fouls 2, penalties won 2.
+  static std::vector<double> BeforeCards() { return {0, 50, 10, 4, 30, 3, 2, 50, 95, 94, 80, 97}; }
+  const Member& Run(std::vector<double> cardsAndInjury) {
+    std::vector<double> draws = BeforeCards();
+    draws.insert(draws.end(), cardsAndInjury.begin(), cardsAndInjury.end());
+    fc::RandomSource::Script(draws);
+    CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), 0);
+    return MatchFixture::HomeMember(0);
+  }
+};
+
+std::vector<int> LineOf(const Member& m) {
+  return {m.numberOfSnatchShoot, m.numberOfBreakthroughShoot, m.numberOfLongRangeShoot,
+          m.numberOfSnatchShootsOnTarget, m.numberOfBreakthroughShootsOnTarget, m.numberOfLongRangeShootsOnTarget,
+          m.numberOfSnatchGoals, m.numberOfBreakthroughGoals, m.numberOfLongRangeGoals, m.shortPassCount,
+          m.killerPassCount, m.crossCount, m.possessionLost, m.interceptionCount, m.clearanceKickCount, m.saveCount,
+          m.foulCount, m.offsideCount, m.creatingPenaltyCount, m.tackleCount, m.yellowCard, m.yellowCardTime1,
+          m.yellowCardTime2, m.redCard, m.redCardTime, m.isInjury ? 1 : 0, m.injuryTime, m.startTime, m.endTime};
+}
+
+void ComputeForm(MatchFixture& f) {
+  CompetitionSystem::GetStabilityProp(f.clubs(), MatchFixture::kSlot, f.homeIndex(), f.awayIndex());
+  CompetitionSystem::GetReactionProps(f.clubs(), MatchFixture::kSlot, f.homeIndex(), f.awayIndex());
+  CompetitionSystem::GetGradeProp(f.clubs(), MatchFixture::kSlot, f.homeIndex(), f.awayIndex());
+}
+
+}  // namespace
+
+TEST(MatchStatistics, KeeperLineWithPossessionFactorsAndNoOutfieldDraws) {
+  KeeperLine k;
+  const Member& m = k.Run({0, 0, 0});
+  const auto& asked = fc::RandomSource::Asked();
+  const std::vector<std::pair<int, int>> ranges = {{0, 100}, {40, 58}, {0, 11}, {2, 5}, {0, 100},
+                                                   {1, 4},   {1, 3},   {0, 100}, {0, 100}, {0, 100},
+                                                   {0, 100}, {0, 100}, {0, 1000}, {0, 100}, {0, 100}};
+  ASSERT_EQ(asked.size(), ranges.size());
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    EXPECT_EQ(asked[i].lo, ranges[i].first) << i;
+    EXPECT_EQ(asked[i].hi, ranges[i].second) << i;
+  }
+  EXPECT_EQ(m.numberOfSnatchShoot + m.numberOfBreakthroughShoot + m.numberOfLongRangeShoot, 0);
+  EXPECT_EQ(m.crossCount, 0);
+  EXPECT_EQ(m.tackleCount, 0);
+  EXPECT_EQ(m.shortPassCount, 40);     // (1.1 x 50) x 0.4 = 22, x 1.8 = 39.6
+  EXPECT_EQ(m.killerPassCount, 4);     // not scaled
+  EXPECT_EQ(m.possessionLost, 1);      // 7 x 0.2
+  EXPECT_EQ(m.interceptionCount, 4);   // 2 x 1.8
+  EXPECT_EQ(m.clearanceKickCount, 7);  // 4 x 1.8
+  EXPECT_EQ(m.saveCount, 7);           // 4 x 1.8
+  EXPECT_EQ(m.foulCount, 0);           // 2 x 0.2
+  EXPECT_EQ(m.offsideCount, 0);
+  EXPECT_EQ(m.creatingPenaltyCount, 2);
+  EXPECT_EQ(m.yellowCard + m.redCard, 0);
+  EXPECT_FALSE(m.isInjury);
+  EXPECT_EQ(m.startTime + m.endTime + m.playingTime, 0);
+}
+
+TEST(MatchStatistics, CardMinutesAndTheInjuryMinute) {
+  struct Case {
+    const char* what;
+    std::vector<double> draws;
+    int yellow, time1, time2, red, redTime, injured, injuryTime;
+  };
+  const Case cases[] = {
+      // Two yellows: minutes sorted, the red at the second, no red draw.
+      {"two yellows", {990, 70, 30, 0}, 2, 30, 70, 1, 70, 0, 0},
+      {"same minute", {990, 44, 44, 0}, 2, 44, 44, 1, 44, 0, 0},
+      // A yellow at or after the straight red is taken back, its minute kept.
+      {"yellow at the red", {900, 60, 99, 60, 0}, 0, 60, 0, 1, 60, 0, 0},
+      {"yellow after the red", {900, 75, 99, 60, 0}, 0, 75, 0, 1, 60, 0, 0},
+      {"yellow before the red", {900, 40, 99, 60, 0}, 1, 40, 0, 1, 60, 0, 0},
+      // An injury before a red card: both kept.
+      {"injury and red", {0, 99, 50, 97, 20}, 0, 0, 0, 1, 50, 1, 20},
+  };
+  for (const Case& c : cases) {
+    KeeperLine k;
+    const Member& m = k.Run(c.draws);
+    EXPECT_EQ(m.yellowCard, c.yellow) << c.what;
+    EXPECT_EQ(m.yellowCardTime1, c.time1) << c.what;
+    EXPECT_EQ(m.yellowCardTime2, c.time2) << c.what;
+    EXPECT_EQ(m.redCard, c.red) << c.what;
+    EXPECT_EQ(m.redCardTime, c.redTime) << c.what;
+    EXPECT_EQ(m.isInjury ? 1 : 0, c.injured) << c.what;
+    EXPECT_EQ(m.injuryTime, c.injuryTime) << c.what;
+    EXPECT_EQ(fc::RandomSource::ScriptRemaining(), 0u) << c.what;
+    for (const auto& d : fc::RandomSource::Asked()) EXPECT_TRUE(d.lo != 10 || d.hi == 91) << c.what;
+  }
+}
+
+TEST(MatchStatistics, ShootingTraitsAddShotsOnTargetAfterThePositionCaps) {
+  for (int round = 0; round < 20; ++round) {
+    MatchFixture f;
+    ComputeForm(f);
+    MatchFixture::PlayAt(f.home(), 0, "DM(后腰)");
+    MatchFixture::PlayAt(f.home(), 1, "GK(门将)");
+    Character& dm = *f.home().characters[0];
+    dm.trait.traitIsTrue[27] = dm.trait.traitIsTrue[31] = 1;
+    Character& gk = *f.home().characters[1];
+    gk.trait.traitIsTrue[28] = gk.trait.traitIsTrue[29] = gk.trait.traitIsTrue[32] = 1;
+    CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), 0);
+    CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), 1);
+    const Member& d = MatchFixture::HomeMember(0);
+    EXPECT_EQ(d.numberOfBreakthroughShoot, 2);
+    EXPECT_EQ(d.numberOfBreakthroughShootsOnTarget, 2);
+    EXPECT_LE(d.numberOfSnatchShoot, 2);
+    const Member& g = MatchFixture::HomeMember(1);
+    EXPECT_EQ(g.numberOfSnatchShoot, 1);
+    EXPECT_EQ(g.numberOfSnatchShootsOnTarget, 1);
+    EXPECT_EQ(g.numberOfBreakthroughShoot, 0);
+    EXPECT_GE(g.numberOfLongRangeShoot, 2);
+    EXPECT_LE(g.numberOfLongRangeShoot, 4);
+    EXPECT_GE(g.numberOfLongRangeShootsOnTarget, 2);
+    EXPECT_EQ(g.crossCount + g.tackleCount, 0);
+  }
+}
+
+TEST(MatchStatistics, EveryLineIsConsistentAlsoForAFormLetterTheTablesDoNotKnow) {
+  MatchFixture f;
+  ComputeForm(f);
+  MatchFixture::Match().team1_BallControlRate = 0.7;
+  MatchFixture::Match().team2_BallControlRate = 1 - 0.7;
+  const char* codes[13] = {"ST(中锋)",   "CF(影锋)",   "RW(右边锋)",   "LW(左边锋)",   "AM(前腰)",
+                           "CM(中卫)",   "RM(右前卫)", "LM(左前卫)",   "DM(后腰)",     "CD(中后卫)",
+                           "RB(右边后卫)", "LB(左边后卫)", "GK(门将)"};
+  for (Team* club : {&f.home(), &f.away()})
+    for (size_t j = 0; j < club->characters.size(); ++j) {
+      MatchFixture::PlayAt(*club, static_cast<int>(j), codes[j % 13]);
+      club->characters[j]->trait.traitIsTrue[28 + j % 5] = 1;
+      if (j % 4 == 0) club->cloneCharacter[j]->state = "";
+    }
+  for (int j = 0; j < static_cast<int>(f.home().characters.size()); ++j)
+    CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), j);
+  for (int j = 0; j < static_cast<int>(f.away().characters.size()); ++j)
+    CompetitionSystem::GetTeam2CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
+  for (const auto* members : {&MatchFixture::Match().team1Members, &MatchFixture::Match().team2Members}) {
+    for (const Member& m : *members) {
+      for (int v : LineOf(m)) EXPECT_GE(v, 0);
+      EXPECT_LE(m.numberOfSnatchShootsOnTarget, m.numberOfSnatchShoot);
+      EXPECT_LE(m.numberOfBreakthroughShootsOnTarget, m.numberOfBreakthroughShoot);
+      EXPECT_LE(m.numberOfLongRangeShootsOnTarget, m.numberOfLongRangeShoot);
+      EXPECT_LE(m.numberOfSnatchGoals, m.numberOfSnatchShootsOnTarget);
+      EXPECT_LE(m.numberOfBreakthroughGoals, m.numberOfBreakthroughShootsOnTarget);
+      EXPECT_LE(m.numberOfLongRangeGoals, m.numberOfLongRangeShootsOnTarget);
+      if (m.yellowCard == 2) {
+        EXPECT_EQ(m.redCardTime, m.yellowCardTime2);
+        EXPECT_LE(m.yellowCardTime1, m.yellowCardTime2);
+      }
+    }
+  }
+}
+
+TEST(MatchStatistics, AwayRoutineMirrorsTheHomeRoutineWithTheSidesSwapped) {
+  MatchFixture f;
+  ComputeForm(f);
+  auto& match = MatchFixture::Match();
+  match.team1_BallControlRate = 0.62;
+  match.team2_BallControlRate = 1 - 0.62;
+  match.team1BackCourtCombatPowerScore = 5.0;
+  match.team2BackCourtCombatPowerScore = 7.0;
+  CompetitionSystem::weather[MatchFixture::kSlot] = "大雨";
+  const auto fresh = match.team2Members;
+  const int count = static_cast<int>(f.away().characters.size());
+
+  fc::RandomSource::Seed(4242);
+  for (int j = 0; j < count; ++j)
+    CompetitionSystem::GetTeam2CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
+  const auto away = match.team2Members;
+
+  match.team1Members = fresh;
+  std::swap(match.team1_BallControlRate, match.team2_BallControlRate);
+  std::swap(match.team1BackCourtCombatPowerScore, match.team2BackCourtCombatPowerScore);
+  fc::RandomSource::Seed(4242);
+  for (int j = 0; j < count; ++j)
+    CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
+  for (int j = 0; j < count; ++j) EXPECT_EQ(LineOf(match.team1Members[j]), LineOf(away[j])) << j;
+}
