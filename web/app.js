@@ -365,7 +365,7 @@ function render(node, seen) {
 }
 
 function hasPopup(node) {
-  if (node.layout && node.layout.kind === "popup") return true;
+  if (node.layout && (node.layout.kind === "popup" || node.layout.kind === "dialog")) return true;
   return (node.children || []).some(hasPopup);
 }
 
@@ -451,6 +451,8 @@ async function poll() {
       if (failures > 0) document.getElementById("message").hidden = true;
       failures = 0;
       if (typeof body.version === "number" && body.view) {
+        // A lower version is a new run of the program: its node ids start again.
+        if (body.version < version) { elements.clear(); screen.replaceChildren(); }
         if (body.version !== version) show(body.view);
         version = body.version;
       }

@@ -31,6 +31,7 @@ void GameHost::Stop() {
     stop_ = true;
   }
   queueChanged_.notify_all();
+  viewChanged_.notify_all();  // long polls answer at once
   if (thread_.joinable()) thread_.join();
 }
 
@@ -54,7 +55,7 @@ GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds time
   // A page that knows a newer version than this run has (the program was
   // started again) gets the newest view at once.
   if (since > view_.version) return view_;
-  viewChanged_.wait_for(lock, timeout, [&] { return view_.version > since || stop_; });
+  viewChanged_.wait_for(lock, timeout, [&] { return view_.version > since || stop_ || finished_; });
   return view_;
 }
 

@@ -63,9 +63,9 @@ int Serve(const Options& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     std::cout << "The game has quit.\n" << std::flush;
   }
+  host.Stop();  // first, so that waiting long polls answer
   server.Stop();
   serving.join();
-  host.Stop();
   return 0;
 }
 

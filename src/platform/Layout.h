@@ -1,7 +1,7 @@
 #pragma once
 // A layout hint that the page turns into CSS: how the node's children are
 // placed ("row", "column", "grid:N", "stack"), whether the node is a "popup"
-// (modal, centred), an "overlay" (covers the screen, lets presses through),
+// or "dialog" (modal, centred), an "overlay" (covers the screen, lets presses through),
 // or a "screen" (fills the page); width and height are optional, in layout units.
 #include <string>
 
