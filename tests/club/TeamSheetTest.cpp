@@ -62,6 +62,8 @@ std::string Describe(const Team& team) {
 
 }  // namespace
 
+// Prints every club's sheet and its trace lines (run club_tests with
+// --gtest_filter=TeamSheet.EveryClub* to read them).
 TEST(TeamSheet, EveryClubOfANewCareerFieldsElevenDistinctStarters) {
   WorldFixture world;
   Character& user = world.AddUser(6, ST);
@@ -93,6 +95,7 @@ TEST(TeamSheet, EveryClubOfANewCareerFieldsElevenDistinctStarters) {
     EXPECT_EQ(places.size() + marked, team->characters.size());
     for (Character* m : team->characters) EXPECT_FALSE(m->teamPosition.empty());
     printout << Describe(*team);
+    for (const std::string& line : fc::Log::Captured()) printout << "  | " << line << "\n";
     // The sheet's trace: the club, then one line per member.
     const auto& lines = fc::Log::Captured();
     auto at = std::find(lines.begin(), lines.end(), team->teamName);
