@@ -363,3 +363,74 @@ TEST(TeamSheet, RemadeCopiesAreFreshCopies) {
   EXPECT_EQ(team.keyTeamMember, key);
   EXPECT_EQ(team.cloneCharacter[3]->characterSkill.skillProp[4], 14);
 }
+
+TEST(TeamSheet, SlotsWithoutCandidatesTakeTheZoneThenAnyMember) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  for (Character* m : team.characters) {  // each proficient at his own position only
+    m->position.position.fill(0);
+    m->position.SetPosition1(m->position.position1);
+  }
+  for (int rb : {0, 1, 2}) team.characters[rb]->brawn = 89;  // unfit right backs
+  team.CreateTeamPositioning(false);
+  // The right-back place goes to a fit back-zone member by his rating there.
+  int rightBack = -1;
+  for (int i : team.keyTeamMember)
+    if (i != -1 && team.cloneCharacter[i]->position.position2 == "RB") rightBack = i;
+  ASSERT_GE(rightBack, 3);
+  EXPECT_LT(rightBack, 12);
+  EXPECT_EQ(team.cloneCharacter[rightBack]->position.position1, "RB(右边后卫)");
+  EXPECT_TRUE(fc::Log::Contains(team.teamName + team.characters[rightBack]->characterName +
+                                std::to_string(rightBack) + "进行了相同球员类型RB(右边后卫)补位"));
+
+  // With the whole back zone unfit but its core, the back slots go to anybody.
+  fc::Log::StartCapture(true);
+  for (int i = 0; i < 12; ++i) team.characters[i]->brawn = i == 9 ? 100 : 80;
+  team.characters[9]->trustValueOfHeadCoach = 95;
+  team.CreateTeamPositioning(false);
+  EXPECT_TRUE(fc::Log::Contains("进行了其他球员类型RB(右边后卫)补位"));
+  EXPECT_TRUE(fc::Log::Contains("进行了其他球员类型LB(左边后卫)补位"));
+  EXPECT_EQ(Starters(team).size(), 11u);
+}
+
+TEST(TeamSheet, FrontFallbackCore) {
+  WorldFixture world;
+  Team& team = world.club(kClub);
+  for (int i = 24; i < 30; ++i) team.characters[i]->brawn = 80;  // no fit forward
+  team.CreateTeamPositioning(false);
+  EXPECT_TRUE(fc::Log::Contains("前场体力值大于90的人数为0，中场，后场球员进行了替补，错误"));
+  const int core = team.coreTeamMember[0];
+  ASSERT_NE(core, -1);
+  // The best of every fit member by the core order plays up front, where 4-4-2/A has places.
+  double best = 0;
+  for (int i = 0; i < 24; ++i) best = std::max(best, team.characters[i]->GetGrade());
+  for (int i = 30; i < 33; ++i) best = std::max(best, team.characters[i]->GetGrade());
+  EXPECT_EQ(team.characters[core]->GetGrade(), best);
+  const std::string& plays = team.cloneCharacter[core]->position.position1;
+  EXPECT_TRUE(plays == "ST(中锋)" || plays == "CF(影锋)") << plays;
+  EXPECT_EQ(team.cloneCharacter[core]->position.position2, "ST_CF");
+}
+
+TEST(TeamSheet, ThreePositionCandidates) {
+  WorldFixture world;
+  Team& team = world.club(3);  // 3-4-3/A: slots CM_AM_RM and CM_AM_LM
+  auto onlyProficientAt = [&](int i, const char* own, std::vector<int> flags) {
+    Character& m = *team.characters[i];
+    m.position.position1 = own;
+    m.position.position.fill(0);
+    for (int f : flags) m.position.position[f] = 1;
+  };
+  onlyProficientAt(24, "LW(左边锋)", {LW, RM});  // proficient only at the third position: no candidate
+  onlyProficientAt(25, "RM(右前卫)", {RM});      // his own position is the third: a candidate there
+  onlyProficientAt(26, "LW(左边锋)", {LW, AM});  // rated at AM
+  team.CreateTeamPositioning(false);
+  auto entry = [&](int i) -> std::string {
+    for (size_t k = 0; k < team.CM_AM_RMList.size(); ++k)
+      if (team.CM_AM_RMList[k] == i) return team.CM_AM_RMPositionList[k];
+    return "";
+  };
+  EXPECT_EQ(entry(24), "");
+  EXPECT_EQ(entry(25), "RM(右前卫)");
+  EXPECT_EQ(entry(26), "AM(前腰)");
+  EXPECT_EQ(team.CM_AM_RMList.size(), team.CM_AM_RMPositionList.size());
+}
