@@ -345,6 +345,7 @@ function render(node, seen) {
   const layout = node.layout || {};
   const grid = /^grid:(\d{1,2})$/.exec(layout.kind || "");
   el.style.gridTemplateColumns = grid ? `repeat(${grid[1]}, minmax(0, 1fr))` : "";
+  el.style.transform = layout.x || layout.y ? `translate(calc(var(--u) * ${layout.x || 0}), calc(var(--u) * ${-(layout.y || 0)}))` : "";
   el.style.width = layout.width ? `min(96vw, calc(var(--u) * ${layout.width}))` : "";
   el.style[node.scroll ? "maxHeight" : "height"] = layout.height ? `calc(var(--u) * ${layout.height} * 1.6)` : "";
   const hasChildren = (node.children || []).length > 0;

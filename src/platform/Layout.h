@@ -2,7 +2,8 @@
 // A layout hint that the page turns into CSS: how the node's children are
 // placed ("row", "column", "grid:N", "stack"), whether the node is a "popup"
 // or "dialog" (modal, centred), an "overlay" (covers the screen, lets presses through),
-// or a "screen" (fills the page); width and height are optional, in layout units.
+// or a "screen" (fills the page); width and height are optional, in layout
+// units, and x, y move the node from its place (y upwards), e.g. a ticker.
 #include <string>
 
 #include "platform/Widget.h"
@@ -17,6 +18,8 @@ class Layout : public Widget {
   std::string kind = "column";
   int width = 0;   // 0: as wide as its content wants
   int height = 0;  // 0: as high as its content wants
+  float x = 0;     // offset to the right
+  float y = 0;     // offset upwards
 
   const char* Kind() const override { return "layout"; }
   void Describe(JsonOut& out) const override;

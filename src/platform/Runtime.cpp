@@ -194,6 +194,7 @@ void Runtime::Frame(double dt) {
   if (dt < 0) dt = 0;
   ++frameCount_;
   time_ += dt;
+  deltaTime_ = dt;
   MoveLoads();
   RunStarts();
   RunFixedSteps(dt);

@@ -71,6 +71,8 @@ class Runtime {
   void Frame(double dt);
   double fixedDeltaTime = 0.02;
   double time() const { return time_; }
+  // The time of the frame that runs now (or ran last), in seconds.
+  double deltaTime() const { return deltaTime_; }
   uint64_t frameCount() const { return frameCount_; }
 
   void StartRoutine(Component* owner, Routine routine);
@@ -104,6 +106,7 @@ class Runtime {
   std::vector<std::shared_ptr<ScreenSetLoad>> loads_;
   std::vector<RoutineEntry> routines_;
   double time_ = 0;
+  double deltaTime_ = 0;
   double fixedAccumulator_ = 0;
   uint64_t frameCount_ = 0;
   bool quit_ = false;

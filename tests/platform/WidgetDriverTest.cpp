@@ -161,6 +161,7 @@ TEST_F(Widgets, TheSnapshotHoldsShownNodesWithStableIdsAndTheirWidgets) {
   EXPECT_EQ(byName["Ok"]["id"], driver.IdOf("Ok"));
 
   driver.Find("List")->GetComponent<ScrollView>()->ScrollToTop();
+  runtime.root()->GetComponent<Layout>()->x = 1097;  // a sliding ticker's place
   driver.Find("Hidden")->Show();
   auto again = nlohmann::json::parse(driver.Snapshot());
   std::map<std::string, nlohmann::json> byName2;
@@ -168,6 +169,8 @@ TEST_F(Widgets, TheSnapshotHoldsShownNodesWithStableIdsAndTheirWidgets) {
   EXPECT_EQ(byName2["Ok"]["id"], byName["Ok"]["id"]);
   EXPECT_TRUE(byName2.count("Hidden"));
   EXPECT_EQ(byName2["List"]["scroll"]["toTop"], 1);
+  EXPECT_EQ(again["root"]["layout"]["x"], 1097);
+  EXPECT_FALSE(again["root"]["layout"].contains("y"));
 }
 
 }  // namespace
