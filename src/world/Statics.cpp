@@ -3,9 +3,18 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "calendar/SetSchedulePanel.h"
+#include "career/GameMainInterfaceDialogue.h"
 #include "career/HotNewsInterface.h"
+#include "career/LeaveInterface.h"
+#include "career/Manager_officeInterface.h"
+#include "career/MapInterface.h"
 #include "career/MailInterface.h"
+#include "loop/ContinueBtn.h"
+#include "loop/LoopSeams.h"
+#include "loop/WeeklySettlementSystem.h"
 #include "match/CompetitionSystem.h"
+#include "offers/EndPanelInterface.h"
+#include "saves/LoadingInformation.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
@@ -29,6 +38,15 @@ void ResetAllStatics() {
   DevWorld::Reset();
   HotNewsInterface::Reset();
   MailInterface::Reset();
+  ContinueBtn::Reset();
+  LoopSeams::Reset();
+  WeeklySettlementSystem::Reset();
+  MapInterface::Reset();
+  Manager_officeInterface::Reset();
+  LeaveInterface::Reset();
+  GameMainInterfaceDialogue::Reset();
+  EndPanelInterface::Reset();
+  LoadingInformation::Reset();
 }
 
 }  // namespace fc

@@ -1,0 +1,153 @@
+// The daily EXP changes of every footballer: decay of the higher attributes,
+// physical growth by age, and the daily and monthly effects of traits.
+#include "calendar/GameDate.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "footballer/EXPSystem.h"
+#include "loop/ContinueBtn.h"
+#include "platform/Random.h"
+#include "platform/Rounding.h"
+#include "world/CreateTeams.h"
+
+namespace {
+
+constexpr int kDecayThreshold = EXPSystem::EXPPhase[4] + 2000;
+constexpr int kGiftedTrait = 23;  // "天赋异禀"
+
+int DecayAmount(double attenuation, double ageAttenuation) {
+  return fc::RoundEvenToInt((attenuation + attenuation * ageAttenuation) * 100);
+}
+
+void DecayAndGrow(Character& ch) {
+  EXPSystem::GetGrowthGrade(ch);
+  double u = ch.ageAddition;
+  if (ch.trait.traitIsTrue[kGiftedTrait] == 1) u += 0.15;
+  const double ds = DecayAmount(ch.skillAttenuation, ch.ageAttenuation);
+  const double dk = DecayAmount(ch.skeletonAttenuation, ch.ageAttenuation);
+  const double dm = DecayAmount(ch.mentalityAttenuation, ch.ageAttenuation);
+
+  Skill& skill = ch.characterSkill;
+  for (int i = 0; i < static_cast<int>(skill.skillPropEXP.size()); ++i)
+    if (skill.skillPropEXP[i] > kDecayThreshold) skill.SubSkillPropEXP(ds, i);
+
+  Skeleton& k = ch.characterSkeleton;
+  auto decay = [](int exp, auto sub) {
+    if (exp > kDecayThreshold) sub();
+  };
+  decay(k.reactionEXP, [&] { k.SubReactionEXP(dk); });
+  decay(k.flexibleEXP, [&] { k.SubFlexibleEXP(dk); });
+  decay(k.strongEXP, [&] { k.SubStrongEXP(dk); });
+  decay(k.balenceEXP, [&] { k.SubBalenceEXP(dk); });
+  decay(k.legStrengthEXP, [&] { k.SubLegStrengthEXP(dk); });
+  decay(k.explosivenessEXP, [&] { k.SubExplosivenessEXP(dk); });
+  decay(k.bounceEXP, [&] { k.SubBounceEXP(dk); });
+  decay(k.antipodalEXP, [&] { k.SubAntipodalEXP(dk); });
+  decay(k.staminaEXP, [&] { ch.SubStaminaEXP(dk); });
+  decay(k.limitingVelocityEXP, [&] { k.SubLimitingVelocityEXP(dk); });
+
+  Mentality& m = ch.mentality;
+  decay(m.determinacyEXP, [&] { m.SubDeterminacyEXP(dm); });
+  decay(m.attitudeEXP, [&] { m.SubAttitudeEXP(dm); });
+  decay(m.offendEXP, [&] { m.SubOffendEXP(dm); });
+  decay(m.passEXP, [&] { m.SubPassEXP(dm); });
+  decay(m.defendEXP, [&] { m.SubDefendEXP(dm); });
+
+  const double g = fc::RoundEvenToInt((ch.skeletonAddition + u * ch.skeletonAddition) * 50);
+  k.AddReactionEXP(g);
+  k.AddFlexibleEXP(g);
+  k.AddStrongEXP(g);
+  k.AddBalenceEXP(g);
+  k.AddLegStrengthEXP(g);
+  k.AddLimitingVelocityEXP(g);
+  k.AddExplosivenessEXP(g);
+  k.AddBounceEXP(g);
+  k.AddAntipodalEXP(g);
+  ch.AddStaminaEXP(g);
+}
+
+// Every physical EXP and stamina by `amount` (a loss when negative).
+void ChangeBody(Character& ch, double amount) {
+  Skeleton& k = ch.characterSkeleton;
+  if (amount >= 0) {
+    ch.AddStaminaEXP(amount);
+    k.AddAntipodalEXP(amount);
+    k.AddBalenceEXP(amount);
+    k.AddBounceEXP(amount);
+    k.AddExplosivenessEXP(amount);
+    k.AddFlexibleEXP(amount);
+    k.AddLegStrengthEXP(amount);
+    k.AddLimitingVelocityEXP(amount);
+    k.AddReactionEXP(amount);
+    k.AddStrongEXP(amount);
+  } else {
+    const double loss = -amount;
+    ch.SubStaminaEXP(loss);
+    k.SubAntipodalEXP(loss);
+    k.SubBalenceEXP(loss);
+    k.SubBounceEXP(loss);
+    k.SubExplosivenessEXP(loss);
+    k.SubFlexibleEXP(loss);
+    k.SubLegStrengthEXP(loss);
+    k.SubLimitingVelocityEXP(loss);
+    k.SubReactionEXP(loss);
+    k.SubStrongEXP(loss);
+  }
+}
+
+// A draw from lo to hi, both included.
+int Draw(fc::Random& rng, int lo, int hi) { return rng.Next(lo, hi + 1); }
+
+void DailyTraits(Character& ch, fc::Random& rng) {
+  const auto& v = ch.trait.traitIsTrue;
+  Mentality& m = ch.mentality;
+  if (v[1] > 0) m.AddAttitudeEXP(Draw(rng, 30, 70) * v[1]);
+  if (v[2] > 0) ch.SubStaminaEXP(Draw(rng, 30, 70) * v[2]);
+  if (v[8] > 0) {
+    m.SubDeterminacyEXP(Draw(rng, 10, 40) * v[8]);
+    m.SubAttitudeEXP(Draw(rng, 10, 40) * v[8]);
+  }
+  if (v[14] > 0) ch.AddStaminaEXP(Draw(rng, 30, 70) * v[14]);
+  if (v[16] > 0) m.SubDeterminacyEXP(50 * v[16]);
+  if (v[17] > 0) ch.fansNumber += Draw(rng, 100, 1000) * v[17];
+  if (v[18] > 0) ch.SubStaminaEXP(Draw(rng, 30, 70) * v[18]);
+}
+
+void MonthlyTraits(Character& ch) {
+  const auto& v = ch.trait.traitIsTrue;
+  Mentality& m = ch.mentality;
+  if (v[26] > 0) ChangeBody(ch, 500);
+  if (v[46] > 0) m.AddDeterminacyEXP(1000);
+  if (v[48] > 0) m.SubDeterminacyEXP(3000);
+  if (v[49] > 0) m.AddDeterminacyEXP(3000);
+  if (v[50] > 0) ChangeBody(ch, -1000);
+  if (v[51] > 0) {
+    ChangeBody(ch, -1000);
+    for (int i = 0; i < static_cast<int>(ch.characterSkill.skillPropEXP.size()); ++i)
+      ch.characterSkill.SubSkillPropEXP(1000, i);
+    m.SubAttitudeEXP(1000);
+    m.SubDefendEXP(1000);
+    m.SubDeterminacyEXP(1000);
+    m.SubOffendEXP(1000);
+    m.SubPassEXP(1000);
+  }
+  if (v[56] > 0) m.AddDeterminacyEXP(1000);
+  if (v[57] > 0) m.AddDeterminacyEXP(1000);
+  if (v[58] > 0) m.AddDeterminacyEXP(1000);
+}
+
+}  // namespace
+
+void ContinueBtn::GetExperienceDecay() {
+  for (Team* club : CreateTeams::playerteams)
+    for (Character* ch : club->characters) DecayAndGrow(*ch);
+}
+
+void ContinueBtn::EXPOfTrait() {
+  fc::Random rng;
+  for (Team* club : CreateTeams::playerteams)
+    for (Character* ch : club->characters) {
+      DailyTraits(*ch, rng);
+      if (GameDate::day == 1) MonthlyTraits(*ch);
+      ch->trait.SubTraitTime();
+    }
+}
