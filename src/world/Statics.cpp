@@ -13,7 +13,12 @@
 #include "loop/LoopSeams.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "match/CompetitionSystem.h"
+#include "career/CaptainApplicationInterface.h"
+#include "career/FreeKickOrderInterface.h"
+#include "career/LocationChangeInterface.h"
+#include "career/PenaltyOrderInterface.h"
 #include "offers/EndPanelInterface.h"
+#include "offers/RecommendInterface.h"
 #include "saves/LoadingInformation.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
@@ -47,6 +52,11 @@ void ResetAllStatics() {
   GameMainInterfaceDialogue::Reset();
   EndPanelInterface::Reset();
   LoadingInformation::Reset();
+  PenaltyOrderInterface::Reset();
+  FreeKickOrderInterface::Reset();
+  LocationChangeInterface::Reset();
+  CaptainApplicationInterface::Reset();
+  RecommendInterface::Reset();
 }
 
 }  // namespace fc

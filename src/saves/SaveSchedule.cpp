@@ -1,0 +1,24 @@
+#include "saves/SaveSchedule.h"
+
+#include "platform/SaveFile.h"
+#include "saves/LoadingInformation.h"
+#include "saves/SaveSlot.h"
+
+namespace {
+std::string ScheduleFile() { return SaveSlot::File(LoadingInformation::index, "schedule.txt"); }
+}  // namespace
+
+SaveSchedule::SaveSchedule()
+    : scheduleDates(GameSchedule::scheduleDates.begin(), GameSchedule::scheduleDates.end()) {}
+
+void SaveSchedule::SaveGameSchedule() {
+  SaveSchedule record;
+  fc::SaveFile::Write(ScheduleFile(), [&](fc::RecordWriter& w) { w.Write(record); });
+}
+
+std::unique_ptr<SaveSchedule> SaveSchedule::LoadGameSchedule() {
+  auto record = std::make_unique<SaveSchedule>();
+  bool found = fc::SaveFile::Read(ScheduleFile(), [&](fc::RecordReader& r) { r.Read(*record); });
+  if (!found) return nullptr;
+  return record;
+}
