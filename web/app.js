@@ -290,6 +290,8 @@ function drawControls(el, node) {
       c.tabIndex = -1;
       return c;
     });
+    const type = node.toggle.group ? "radio" : "checkbox";  // one of a group looks like a choice
+    if (box.type !== type) box.type = type;
     box.checked = node.toggle.isOn;
   } else if (el.parts) {
     delete el.parts.control;

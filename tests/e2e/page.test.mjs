@@ -127,6 +127,10 @@ try {
     await page.waitForSelector(node("Popup"), { state: "detached" });
     assert.equal(await page.isVisible("#backdrop"), false);
   });
+  await step("screenshot", async () => {
+    fs.mkdirSync(outDir, { recursive: true });
+    await page.screenshot({ path: path.join(outDir, "widget-test.png"), fullPage: true });
+  });
   await step("a fade covers the screen and goes", async () => {
     await page.click(node("FadeButton"));
     await page.waitForSelector(`${node("Cover")}.l-overlay`);
@@ -143,10 +147,6 @@ try {
     assert.equal(await page.isVisible("#loading"), false);
     await page.click(node("BackButton"));
     await expectText("PressCount", "按下次数：0");
-  });
-  await step("screenshot", async () => {
-    fs.mkdirSync(outDir, { recursive: true });
-    await page.screenshot({ path: path.join(outDir, "widget-test.png"), fullPage: true });
   });
   await step("quitting shows that the game has quit and ends the program", async () => {
     await page.click(node("QuitButton"));
