@@ -12,6 +12,5 @@ void LoopSeams::PlayRound(const std::vector<Team*>& teams) {
 }
 
 const std::vector<CompetitionSystem::CompetitionInformation>& LoopSeams::LastRoundRecords() {
-  static const std::vector<CompetitionSystem::CompetitionInformation> kNone;
-  return lastRound ? lastRound() : kNone;
+  return lastRound ? lastRound() : CompetitionSystem::competitionInformation;
 }

@@ -274,3 +274,16 @@ TEST_F(LoopTest, CalendarContinueTurnsTheMonthAtTheLastDaysNight) {
   out = CalendarJump::ContinueGameBtn();
   EXPECT_EQ(out.monthIndex, 1);
 }
+
+TEST_F(LoopTest, DialogueThirtyOneReadsTheMatchEnginesLastRound) {
+  CompetitionSystem::competitionInformation.resize(8);
+  auto& match = CompetitionSystem::competitionInformation[3];
+  match.team1 = 1;  // the user's club at home
+  match.team2 = 6;
+  match.team1Members.resize(UserClub().characters.size());
+  match.team1Members.back().playingTime = 90;
+  Clock(26, 1);
+  Today().time2 = "";
+  ContinueBtn::GameContinue(false);
+  EXPECT_EQ(GameMainInterfaceDialogue::textIndex, 31);
+}
