@@ -84,6 +84,18 @@ void ContinueBtn::Awake() {
   playerPlotDialoguePanel = plotDialoguePanel;
 }
 
+ContinueBtn::~ContinueBtn() {
+  auto forget = [](fc::Node*& shared, fc::Node* own) {
+    if (shared == own) shared = nullptr;
+  };
+  forget(playerCompetitionPanel, competitionPanel);
+  forget(playerDialoguePanel, dialoguePanel);
+  forget(playerPopupPanel, popupPanel);
+  forget(playerEndPanel, endPanel);
+  forget(playerBeginnerEndPanel, beginnerEndPanel);
+  forget(playerPlotDialoguePanel, plotDialoguePanel);
+}
+
 void ContinueBtn::Start() {
   if (ClockIs(2022, 8, 1, 0)) ShowDialogue(1);
 }

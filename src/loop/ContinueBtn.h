@@ -39,6 +39,8 @@ class ContinueBtn : public fc::Component {
   fc::Node* plotDialoguePanel = nullptr;
   fc::Node* weeklySettlementPanel = nullptr;
 
+  // The statics stop naming this component's panels when it goes.
+  ~ContinueBtn() override;
   void Awake() override;
   void Start() override;
   // Opens the weekly settlement on Sunday's slot 1.

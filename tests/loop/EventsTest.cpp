@@ -287,3 +287,23 @@ TEST_F(LoopTest, DialogueThirtyOneReadsTheMatchEnginesLastRound) {
   ContinueBtn::GameContinue(false);
   EXPECT_EQ(GameMainInterfaceDialogue::textIndex, 31);
 }
+
+TEST_F(LoopTest, TheComponentPublishesItsPanelsAndOpensTheFirstDialogue) {
+  fc::Node* host = world.league().AddChild("ContinueBtn");
+  auto* btn = host->AddComponent<ContinueBtn>();
+  btn->dialoguePanel = host->AddChild("DialoguePanel");
+  btn->dialoguePanel->SetActiveFlag(false);
+  btn->popupPanel = host->AddChild("PopupPanel");
+  btn->Awake();
+  EXPECT_EQ(ContinueBtn::playerDialoguePanel, btn->dialoguePanel);
+  Clock(0, 0);
+  btn->Start();
+  EXPECT_EQ(GameMainInterfaceDialogue::textIndex, 1);
+  EXPECT_TRUE(Shown(btn->dialoguePanel));
+  fc::Node* otherPanel = world.league().AddChild("OtherPanel");
+  ContinueBtn::playerEndPanel = otherPanel;
+  host->Destroy();  // the career screens go: the statics name no dead panel
+  EXPECT_EQ(ContinueBtn::playerDialoguePanel, nullptr);
+  EXPECT_EQ(ContinueBtn::playerPopupPanel, nullptr);
+  EXPECT_EQ(ContinueBtn::playerEndPanel, otherPanel);  // another owner's panel stays
+}
