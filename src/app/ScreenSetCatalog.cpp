@@ -4,6 +4,7 @@
 #include "app/WidgetTestScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
 #include "platform/ScreenSets.h"
+#include "world/GameScreen.h"
 
 namespace fc {
 
@@ -13,6 +14,7 @@ void RegisterScreenSets() {
   ScreenSets::Register("WidgetTestNext", BuildWidgetTestNextScreen);
   // The game's screen sets register here, one line each.
   ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
+  ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

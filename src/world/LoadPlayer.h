@@ -1,11 +1,23 @@
 #pragma once
-// Publishes the user's footballer to every subsystem. The user is told apart
-// from the other footballers by identity with this pointer, never by a field.
-class Character;
+// Reads the user's footballer from the chosen slot when the career screens
+// open, and publishes him to every subsystem. The user is told apart from the
+// other footballers by identity with this pointer, never by a field.
+#include "platform/Component.h"
 
-class LoadPlayer {
+class Character;
+namespace fc {
+class Node;
+}
+
+class LoadPlayer : public fc::Component {
  public:
   static inline Character* playerCharacter = nullptr;
+
+  Character* character = nullptr;  // the record on the screen set's footballer node
+  fc::Node* errorPanel = nullptr;
+
+  // Overwrites `character` from the slot's footballer file and publishes it.
+  void Awake() override;
 
   static void Reset() { playerCharacter = nullptr; }
 };

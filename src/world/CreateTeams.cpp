@@ -1,0 +1,178 @@
+#include "world/CreateTeams.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "calendar/GameSchedule.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "footballer/RandomName.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "saves/LoadingInformation.h"
+#include "saves/SaveBeginnerPanel.h"
+#include "saves/SaveContractRecommend.h"
+#include "saves/SaveCoolingTime.h"
+#include "saves/SaveHotNews.h"
+#include "saves/SaveLwzPlot.h"
+#include "saves/SaveMail.h"
+#include "saves/SaveSchedule.h"
+#include "saves/SaveTeams.h"
+#include "saves/SaveTime.h"
+#include "saves/SaveWeekSchedule.h"
+#include "saves/ScreenParts.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+constexpr const char* kStyles[3] = {"进攻", "中场", "后场"};
+
+fc::Node* NewNode(const fc::NodeTemplate& tmpl, fc::Node& parent) {
+  return tmpl ? tmpl.Instantiate(parent) : parent.AddChild("");
+}
+
+}  // namespace
+
+void CreateTeams::Awake() {
+  if (LoadingInformation::IsCreate) {
+    CreateWorld();
+  } else {
+    LoadWorld();
+  }
+  RestoreSideState();
+}
+
+void CreateTeams::Start() {
+  try {
+    PutPlayerBack();
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_队伍中玩家角色加载");
+  }
+}
+
+void CreateTeams::LoadClock(fc::Node* errorPanel, const char* message) {
+  try {
+    SaveTime time;
+    SaveTime::LoadGameTime(LoadingInformation::index, time);
+    time.ToGameDate();
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, message);
+  }
+}
+
+void CreateTeams::CreateWorld() {
+  LoadClock(errorPanel, "错误(Bug):创建游戏_加载游戏时间");
+  try {
+    CreateClubs();
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(errorPanel, std::string("错误(Bug):创建游戏_队伍创建") + e.what());
+  }
+  try {
+    GameSchedule::CreatYearCalendar();
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, "错误(Bug):创建游戏_日程表创建");
+  }
+  try {
+    SaveSchedule::SaveGameSchedule();
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, "错误(Bug):创建游戏_日程表存储");
+  }
+  LoadingInformation::IsCreate = false;
+}
+
+void CreateTeams::CreateClubs() {
+  if (youthTrainingCampteams == nullptr) throw std::runtime_error("no node for the clubs");
+  std::vector<Team*> teams;
+  for (int i = 0; i < 16; ++i) teams.push_back(CreateClub(i));
+  SaveTeams record;
+  record.teams = teams;
+  record.SaveTeam();  // stored before it is published
+  playerteams = teams;
+}
+
+Team* CreateTeams::CreateClub(int i) {
+  fc::Random rng;
+  Team* team = NewNode(teamTemplate, *youthTrainingCampteams)->AddComponent<Team>();
+  team->teamNumber = i + 1;
+  team->coach.coachName = RandomName::GetBoyName();
+  team->coach.rank = "A";
+  team->coach.lineup.GetBeginnerLineup(i, *team, nullptr);
+  team->coach.style = kStyles[rng.Next(0, 3)];
+  team->assistantCoach.assistantCoachName = RandomName::GetBoyName();
+  team->assistantCoach.rank = "A";
+  team->psychologicalMentor.psychologicalMentorName = RandomName::GetBoyName();
+  team->psychologicalMentor.rank = "A";
+  team->trainingGroundRank = team->gymRank = team->psychologicalCounselingRoomRank = team->medicalRoomGrade = "A";
+  team->rankingOfYouthTrainingCampCompetitions = i + 1;
+  team->teamName = youthTrainingCampName[i];
+  team->node()->SetName(team->teamName);
+  team->teamEmblemIndex = i;
+  team->stadiumName = "青年训练场" + std::to_string(i + 1);
+  team->teamRank = "A";
+  team->teamLocation = "北京东";
+  for (Character* member : team->characters) {
+    member->location = team->teamLocation;
+    member->node()->SetName(member->characterName);
+    member->isYouthTrainingCampPlayer = true;
+    member->youthTrainingCampTeamNumber = team->teamNumber;
+    member->teamName = team->teamName;
+    member->trustValueOfHeadCoach = 100;
+    member->GetState(member->mentality.attitude);
+  }
+  for (Character* member : team->characters) team->GetUniformNumber(*member);
+  return team;
+}
+
+void CreateTeams::LoadWorld() {
+  try {
+    SaveTeams record;
+    if (youthTrainingCampteams == nullptr) throw std::runtime_error("no node for the clubs");
+    record.LoadTeam(&teamTemplate, &memberTemplate, *youthTrainingCampteams);
+    playerteams = record.teams;
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_队伍加载");
+  }
+  try {
+    auto plan = SaveSchedule::LoadGameSchedule();
+    if (plan == nullptr) throw std::runtime_error("the slot has no plan");
+    if (plan->scheduleDates.size() > GameSchedule::scheduleDates.size())
+      throw std::runtime_error("the stored plan is longer than the year");
+    for (size_t j = 0; j < plan->scheduleDates.size(); ++j) GameSchedule::scheduleDates[j] = plan->scheduleDates[j];
+  } catch (const std::exception&) {
+    screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_日程加载");
+  }
+  LoadClock(errorPanel, "错误(Bug):加载游戏_游戏时间加载");
+  SaveBeginnerPanel flag;
+  flag.LoadPanel();
+  if (flag.isBeginner) {
+    if (beginnerPanel != nullptr) beginnerPanel->Hide();
+    if (gameMainInterface != nullptr) gameMainInterface->Show();
+  }
+}
+
+void CreateTeams::RestoreSideState() {
+  SaveMail().LoadMailInformation();
+  SaveHotNews().LoadHotNewsInformation();
+  SaveCoolingTime().LoadCoolingTimeInformation();
+  SaveWeekSchedule().LoadWeekScheduleInformation();
+  SaveContractRecommend().LoadContractRecommendInformation();
+  SaveLwzPlot().LoadLwzPlotInformation();
+}
+
+void CreateTeams::PutPlayerBack() {
+  SaveBeginnerPanel flag;
+  flag.LoadPanel();
+  if (!flag.isBeginner) return;
+  Character* user = LoadPlayer::playerCharacter;
+  if (user == nullptr) throw std::runtime_error("no footballer loaded");
+  const int index = user->youthTrainingCampTeamNumber - 1;
+  if (index < 0 || index >= static_cast<int>(playerteams.size()))
+    throw std::out_of_range("the footballer's club is not in the list");
+  for (Character*& member : playerteams[index]->characters) {
+    if (member != nullptr && member->characterName == user->characterName &&
+        member->father.parentName == user->father.parentName &&
+        member->mother.parentName == user->mother.parentName)
+      member = user;
+  }
+}
