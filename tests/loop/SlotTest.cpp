@@ -231,3 +231,14 @@ TEST_F(LoopTest, AbsencePenaltiesAndTheIdleTrait) {
   EXPECT_EQ(user->fansNumber, 0);
   EXPECT_EQ(user->trait.traitIsTrue[50], 0);
 }
+
+TEST_F(LoopTest, AbsenceFlagSkipsOnlyTheUsersOwnSlot) {
+  for (bool absent : {true, false}) {
+    Clock(kTuesday, 1);
+    Today().time2 = "俱乐部休息";
+    user->brawn = 10;
+    ContinueBtn::GameContinue(absent);
+    EXPECT_EQ(user->brawn, absent ? 30 : 50);  // the night's rest is never skipped
+    EXPECT_EQ(GameDate::currentTime, 0);
+  }
+}
