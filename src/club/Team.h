@@ -214,6 +214,11 @@ class Team : public fc::Component {
   bool Trusted(int i) const;
   double RateCopyAs(int i, const std::string& position);
   void RestoreCopy(int i);
+  // Whether member i is proficient at the position code of index `code`
+  // (-1: none), as read once per team sheet.
+  bool Proficient(int i, int code) const { return code >= 0 && proficiency_[i][code]; }
+  void ReadProficiency();
+  void ReadMemberRatings();
 
   // Sets the starting trust of a newcomer who has just been appended.
   void GetTrustValueOfHeadCoach(Character& character);
@@ -237,4 +242,10 @@ class Team : public fc::Component {
   int RM_AM = 0;
   int LM_AM = 0;
   int GK = 0;
+
+  // Read once per team sheet, since the members do not change during it:
+  // proficiency by position index, the outfield and the own rating.
+  std::vector<std::array<bool, 13>> proficiency_;
+  std::vector<double> memberGrade_;
+  std::vector<double> memberOwnRating_;
 };

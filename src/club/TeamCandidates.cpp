@@ -24,7 +24,32 @@ std::string SlotLabel(const std::vector<std::string>& positions) {
   return label;
 }
 
+// The index of a position code in the fixed order, or -1.
+int CodeIndex(const std::string& code) {
+  const auto& codes = Position::Codes();
+  for (int k = 0; k < static_cast<int>(codes.size()); ++k)
+    if (codes[k] == code) return k;
+  return -1;
+}
+
 }  // namespace
+
+void Team::ReadProficiency() {
+  const auto& codes = Position::Codes();
+  proficiency_.assign(characters.size(), {});
+  for (size_t i = 0; i < characters.size(); ++i)
+    for (size_t k = 0; k < codes.size() && k < proficiency_[i].size(); ++k)
+      proficiency_[i][k] = characters[i]->position.GetProficientInPosition(codes[k]);
+}
+
+void Team::ReadMemberRatings() {
+  memberGrade_.clear();
+  memberOwnRating_.clear();
+  for (const Character* member : characters) {
+    memberGrade_.push_back(member->GetGrade());
+    memberOwnRating_.push_back(MemberRating::OwnRating(*member));
+  }
+}
 
 bool Team::Unplaced(int i) const { return characters[i]->teamPosition.empty(); }
 bool Team::Fit(int i) const { return characters[i]->brawn >= 90; }
@@ -87,6 +112,7 @@ void Team::GetLineupOrder() {
   CM_AM_RM = lineup.CM_AM_RM, CM_AM_LM = lineup.CM_AM_LM, CM_AM = lineup.CM_AM, RM_AM = lineup.RM_AM;
   LM_AM = lineup.LM_AM;
   GK = 1;
+  ReadProficiency();
 
   for (auto* list : {&RBList, &LBList, &CDList, &CM_DMList, &RMList, &LMList, &AMList, &ST_CFList, &CMList, &RWList,
                      &LWList, &DMList, &CM_AM_RMList, &CM_AM_LMList, &CM_AMList, &RM_AMList, &LM_AMList, &GKList})
@@ -139,8 +165,9 @@ auto OrderA(const std::vector<Character*>& members, const std::vector<Character*
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
   std::vector<int> trusted, others;
+  const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    if (!characters[i]->position.GetProficientInPosition(positionStr)) continue;
+    if (!Proficient(i, code)) continue;
     MemberRating::RerateAs(*cloneCharacter[i], positionStr);
     (Trusted(i) ? trusted : others).push_back(i);
   }
@@ -152,8 +179,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) 
 
 void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr) {
   std::vector<int> trusted, others;
+  const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    if (!characters[i]->position.GetProficientInPosition(positionStr)) continue;
+    if (!Proficient(i, code)) continue;
     MemberRating::RerateAs(*cloneCharacter[i], positionStr);
     (Trusted(i) ? trusted : others).push_back(i);
   }
@@ -168,6 +196,7 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
   std::vector<int> trusted, others;
+  const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Position& own = characters[i]->position;
     const std::string* at = nullptr;
@@ -176,8 +205,8 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
     } else if (own.position1 == positionStr2) {
       at = &positionStr2;
     } else {
-      const double r1 = own.GetProficientInPosition(positionStr1) ? RateCopyAs(i, positionStr1) : 0;
-      const double r2 = own.GetProficientInPosition(positionStr2) ? RateCopyAs(i, positionStr2) : 0;
+      const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;
+      const double r2 = Proficient(i, code2) ? RateCopyAs(i, positionStr2) : 0;
       if (r1 == 0 && r2 == 0) continue;
       at = r1 >= r2 ? &positionStr1 : &positionStr2;
     }
@@ -193,6 +222,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
                         const std::string& positionStr3) {
   std::vector<int> trusted, others;
+  const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2), code3 = CodeIndex(positionStr3);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Position& own = characters[i]->position;
     const std::string* at = nullptr;
@@ -203,9 +233,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
     } else if (own.position1 == positionStr3) {
       at = &positionStr3;
     } else {
-      const double r1 = own.GetProficientInPosition(positionStr1) ? RateCopyAs(i, positionStr1) : 0;
-      const double r2 = own.GetProficientInPosition(positionStr2) ? RateCopyAs(i, positionStr2) : 0;
-      const double r3 = own.GetProficientInPosition(positionStr3) ? RateCopyAs(i, positionStr3) : 0;
+      const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;
+      const double r2 = Proficient(i, code2) ? RateCopyAs(i, positionStr2) : 0;
+      const double r3 = Proficient(i, code3) ? RateCopyAs(i, positionStr3) : 0;
       if (r1 == 0 && r2 == 0) continue;
       if (r1 >= r2)
         at = r3 > r1 ? &positionStr3 : &positionStr1;

@@ -54,6 +54,8 @@ void AssignFields(Record& target, const Record& blank) {
                   AssignFields(to, from);
                 } else if constexpr (IsStringTable<M>::value) {
                   if (to.size() != from.size()) to = from;
+                } else if constexpr (std::is_same_v<M, std::string>) {
+                  if (to != from) to = from;
                 } else {
                   to = from;
                 }
@@ -92,6 +94,7 @@ void RefreshCopy(Character& copy, const Character& member) {
 
 void Team::CreateTeamPositioning(bool isAbsenteeism) {
   MakeFreshCopies();
+  ReadMemberRatings();
   MarkUnavailable(isAbsenteeism);
   BuildZoneLists();
   GetLineupOrder();
@@ -204,11 +207,11 @@ bool Team::PlaceCores() {
   fillEmptyLists(0);
   auto coreOrder = [&](int m) {
     const Character& c = *characters[m];
-    return std::tuple(c.GetGrade(), c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+    return std::tuple(memberGrade_[m], c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
   };
   auto backCoreOrder = [&](int m) {
     const Character& c = *characters[m];
-    return std::tuple(MemberRating::OwnRating(c), c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+    return std::tuple(memberOwnRating_[m], c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
   };
   SortMembersDescending(coreLists[kFront], coreOrder);
   SortMembersDescending(coreLists[kMiddle], coreOrder);
@@ -289,7 +292,7 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
 
   auto coreOrder = [&](int m) {
     const Character& c = *characters[m];
-    const double rating = zone == kBack ? MemberRating::OwnRating(c) : c.GetGrade();
+    const double rating = zone == kBack ? memberOwnRating_[m] : memberGrade_[m];
     return std::tuple(rating, c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
   };
   SortMembersDescending(coreList, coreOrder);
@@ -416,7 +419,7 @@ void Team::ResetUnplacedCopies() {
 void Team::PlaceRotationPlayers() {
   auto rotationOrder = [&](int m) {
     const Character& c = *characters[m];
-    return std::tuple(MemberRating::OwnRating(c), c.reputation, c.fansNumber);
+    return std::tuple(memberOwnRating_[m], c.reputation, c.fansNumber);
   };
   std::vector<int> trustedList, anyList;
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
@@ -443,7 +446,7 @@ void Team::PlaceRotationPlayers() {
 void Team::PlaceBench() {
   auto benchOrder = [&](int m) {
     const Character& c = *characters[m];
-    return std::tuple(c.trustValueOfHeadCoach, MemberRating::OwnRating(c), c.reputation, c.fansNumber);
+    return std::tuple(c.trustValueOfHeadCoach, memberOwnRating_[m], c.reputation, c.fansNumber);
   };
   auto unplacedWhere = [&](auto test) {
     std::vector<int> list;
