@@ -3,6 +3,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "platform/Node.h"
+#include "platform/NodeTemplate.h"
 #include "platform/Random.h"
 
 namespace {
@@ -161,12 +162,13 @@ std::vector<int> Lineup::BeginnerLineupPositions(int lineupIndex) {
   return positions;
 }
 
-void Lineup::GetBeginnerLineup(int lineupIndex, Team& team, const fc::Node* characterTemplate) {
+void Lineup::GetBeginnerLineup(int lineupIndex, Team& team, const fc::NodeTemplate* characterTemplate) {
   fc::Node* clubNode = team.node();
   if (!clubNode) return;  // a club is always on its node; nothing to hang members on otherwise
-  const std::string nodeName = characterTemplate ? characterTemplate->name() : "Character";
   for (int positionIndex : BeginnerLineupPositions(lineupIndex)) {
-    Character* member = clubNode->AddChild(nodeName)->AddComponent<Character>();
+    fc::Node* memberNode = characterTemplate && *characterTemplate ? characterTemplate->Instantiate(*clubNode)
+                                                                   : clubNode->AddChild("Character");
+    Character* member = memberNode->AddComponent<Character>();
     member->CreatCharacter(positionIndex);
     team.characters.push_back(member);
   }

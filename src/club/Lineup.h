@@ -9,7 +9,7 @@
 #include "platform/FieldList.h"
 
 namespace fc {
-class Node;
+class NodeTemplate;
 }
 class Team;
 
@@ -68,10 +68,10 @@ class Lineup {
   std::vector<int> BeginnerLineupPositions(int lineupIndex);
 
   // Gives a new club its formation and generates its members in that order:
-  // each a footballer on a node of its own (named after the template) under
-  // the club's node, made by the youth player generator and appended to the
-  // club's members.
-  void GetBeginnerLineup(int lineupIndex, Team& team, const fc::Node* characterTemplate);
+  // each a footballer on a node of its own under the club's node (an
+  // instance of the template, or a plain node without one), made by the
+  // youth player generator and appended to the club's members.
+  void GetBeginnerLineup(int lineupIndex, Team& team, const fc::NodeTemplate* characterTemplate);
 
   // The count of one slot, by slot.
   int& Count(Slot slot);

@@ -9,6 +9,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "platform/Node.h"
+#include "platform/NodeTemplate.h"
 #include "platform/Random.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST(Lineup, IndexOutsideTheCareerFormationsGivesOnlyGoalkeepers) {
 TEST(Lineup, GetBeginnerLineupGeneratesMembersOnNodesUnderTheClub) {
   fc::Node league("League");
   Team* team = league.AddChild("Team1")->AddComponent<Team>();
-  fc::Node characterTemplate("Member");
+  const fc::NodeTemplate characterTemplate("Member", [](fc::Node&) {});
   team->coach.lineup.GetBeginnerLineup(7, *team, &characterTemplate);
   ASSERT_EQ(team->characters.size(), 33u);
   EXPECT_EQ(team->node()->ChildCount(), 33);

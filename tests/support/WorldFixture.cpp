@@ -68,7 +68,6 @@ void WorldFixture::FillMember(Character& member, int positionIndex, int seed) {
 WorldFixture::WorldFixture() : root_(std::make_unique<fc::Node>("YouthTrainingCamp")) {
   if (GameDate::year == 0) GameDate::year = 2022;  // a new career's first day unless a test set one
   CreateTeams::playerteams.clear();
-  const fc::Node characterTemplate("Character");
   for (int k = 1; k <= 16; ++k) {
     fc::Node* clubNode = root_->AddChild("Team" + std::to_string(k));
     Team* team = clubNode->AddComponent<Team>();
@@ -83,7 +82,7 @@ WorldFixture::WorldFixture() : root_(std::make_unique<fc::Node>("YouthTrainingCa
     team->assistantCoach.assistantCoachName = "助教" + std::to_string(k);
     team->psychologicalMentor.psychologicalMentorName = "导师" + std::to_string(k);
     SetAllGrades(*team, "A");
-    team->coach.lineup.GetBeginnerLineup(k - 1, *team, &characterTemplate);
+    team->coach.lineup.GetBeginnerLineup(k - 1, *team, nullptr);
     for (Character* member : team->characters) {
       member->teamName = team->teamName;
       member->location = team->teamLocation;
