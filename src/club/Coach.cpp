@@ -44,23 +44,23 @@ void Coach::ADDSkill(Character& ch, double facilityLevelAddition) {
   const bool goalkeeper = ch.position.position1.find("GK") != std::string::npos;
   if (!group1.empty()) {
     AddGroupSkills(ch, group1, 1, s1);
-    AddMentalityProp(ch, group1[0], s1);
+    AddMentalityProp1(ch, group1[0], s1);
   }
   if (goalkeeper) {
     AddGroupSkills(ch, group2, 0, s2);
     if (group3.size() >= 2) {
       AddGroupSkills(ch, group3, 2, s3);
-      AddMentalityProp(ch, group3[0], s3);
-      AddMentalityProp(ch, group3[1], s3);
+      AddMentalityGKProp3(ch, group3[0], s3);
+      AddMentalityGKProp3(ch, group3[1], s3);
     }
   } else {
     if (!group2.empty()) {
       AddGroupSkills(ch, group2, 1, s2);
-      AddMentalityProp(ch, group2[0], s2);
+      AddMentalityProp2(ch, group2[0], s2);
     }
     if (!group3.empty()) {
       AddGroupSkills(ch, group3, 1, s3);
-      AddMentalityProp(ch, group3[0], s3);
+      AddMentalityProp3(ch, group3[0], s3);
     }
   }
   ADDPosition(ch, grade->positionEXP);
@@ -69,6 +69,11 @@ void Coach::ADDSkill(Character& ch, double facilityLevelAddition) {
 void Coach::AddGroupSkills(Character& ch, const std::vector<int>& group, size_t firstSkill, int EXP) {
   for (size_t i = firstSkill; i < group.size(); ++i) ch.characterSkill.AddSkillPropEXP(EXP, group[i]);
 }
+
+void Coach::AddMentalityProp1(Character& ch, int prop, int EXP) { AddMentalityProp(ch, prop, EXP); }
+void Coach::AddMentalityProp2(Character& ch, int prop, int EXP) { AddMentalityProp(ch, prop, EXP); }
+void Coach::AddMentalityProp3(Character& ch, int prop, int EXP) { AddMentalityProp(ch, prop, EXP); }
+void Coach::AddMentalityGKProp3(Character& ch, int prop, int EXP) { AddMentalityProp(ch, prop, EXP); }
 
 void Coach::AddMentalityProp(Character& ch, int prop, int EXP) {
   switch (prop) {

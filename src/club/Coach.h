@@ -24,7 +24,12 @@ class Coach {
  private:
   // Gives one skill group's share to its skills, from entry `firstSkill` on.
   static void AddGroupSkills(Character& ch, const std::vector<int>& group, size_t firstSkill, int EXP);
-  // Mental EXP by a group's selector: 0 offend, 1 defend, 2 pass.
+  // Mental EXP by a group's selector (0 offend, 1 defend, 2 pass): of the
+  // first, second and third group, and of the goalkeeper's third group.
+  static void AddMentalityProp1(Character& ch, int prop, int EXP);
+  static void AddMentalityProp2(Character& ch, int prop, int EXP);
+  static void AddMentalityProp3(Character& ch, int prop, int EXP);
+  static void AddMentalityGKProp3(Character& ch, int prop, int EXP);
   static void AddMentalityProp(Character& ch, int prop, int EXP);
   static void ADDPosition(Character& ch, int positionEXP);
 };
