@@ -3,6 +3,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/WidgetTestScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
+#include "editor/TeamEditingToolScreen.h"
 #include "platform/ScreenSets.h"
 #include "world/GameScreen.h"
 
@@ -15,6 +16,7 @@ void RegisterScreenSets() {
   // The game's screen sets register here, one line each.
   ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
+  ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -20,6 +20,7 @@
 #include "offers/EndPanelInterface.h"
 #include "offers/RecommendInterface.h"
 #include "saves/LoadingInformation.h"
+#include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
@@ -57,6 +58,7 @@ void ResetAllStatics() {
   LocationChangeInterface::Reset();
   CaptainApplicationInterface::Reset();
   RecommendInterface::Reset();
+  TeamEditingToolTeamInformationInterface::Reset();
 }
 
 }  // namespace fc
