@@ -1,15 +1,69 @@
 #pragma once
-// The save-slot screen's shared state: the slot chosen on the screen, the slot
-// of the running career and whether a new footballer awaits his career.
-class LoadingInformation {
+// The save-slot screen: lists the slots with the footballer stored in each and
+// loads, deletes and saves slots. Its statics tell the rest of the game which
+// slot is in use and whether a new footballer awaits his career.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+class Character;
+namespace fc {
+class Node;
+class Text;
+class Image;
+class Button;
+class Routine;
+}  // namespace fc
+
+class LoadingInformation : public fc::Component {
  public:
   static inline int index = -1;            // chosen on the screen; -1 each time it is shown
   static inline int loadOrSavaIndex = -1;  // the running career's slot
   static inline bool IsCreate = false;     // from the first save until the career is created
+
+  std::vector<fc::Image*> characterImage;
+  std::vector<fc::Text*> playerName;
+  std::vector<fc::Text*> country;
+  std::vector<fc::Text*> year;
+  std::vector<fc::Text*> loadFileTime;
+  std::vector<fc::Text*> gameTimeText;
+  std::vector<fc::Text*> club;
+  std::vector<fc::Node*> newLoadTime;
+  Character* player = nullptr;  // the footballer to store
+  fc::Node* loadingInterface = nullptr;
+  fc::Node* deletepanel = nullptr;
+  fc::Node* coverPanel = nullptr;
+  fc::Button* loadBtn = nullptr;
+  std::vector<std::string> allcharacterImages;
+
+  void OnShow() override;
+  void OnHide() override;
+  void GetLoadingInformation();
+  void SelectLoadFile(int value) { index = value; }
+  void LoadPlayer();
+  void OpenDeletePanel();
+  void DeleteFile();
+  void CheckFile();
+  void OpenCoverPanel();
+  void SaveFile();
+  void SavePlayerFile();
+
+  int SlotCount() const { return static_cast<int>(playerName.size()); }
+  // The age on the game date of a footballer born on the given date texts.
+  static int AgeOn(const std::string& birthYear, const std::string& birthMonth, const std::string& birthDay,
+                   int year, int month, int day);
+  // "游戏内时间:" + year + "年" + month + "月" + day + slot word.
+  static std::string GameTimeText(int year, int month, int day, int currentTime);
 
   static void Reset() {
     index = -1;
     loadOrSavaIndex = -1;
     IsCreate = false;
   }
+
+ private:
+  void ClearRow(int k);
+  void ShowRow(int k);
+  fc::Routine LoadGame();
 };

@@ -1,6 +1,6 @@
 #include "world/GameScreen.h"
 
-#include "career/GameMainInterface.h"
+#include "world/LeastMainScreen.h"
 #include "footballer/Character.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "platform/Button.h"
@@ -16,6 +16,8 @@
 #include "tutorial/SkipDialogue.h"
 #include "tutorial/TextAsset.h"
 #include "saves/ScreenParts.h"
+#include "saves/LoadingInformation.h"
+#include "saves/SlotScreen.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -30,11 +32,12 @@ using screen_parts::Label;
 fc::Node* BuildMainInterface(fc::Node& root, fc::Node* errorPanel) {
   fc::Node* panel = Box(root, "GameMainInterface", "column", false);
   panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.92f});
-  auto* main = panel->AddComponent<GameMainInterface>();
+  auto* main = panel->AddComponent<LeastMainScreen>();
   main->errorPanel = errorPanel;
   main->dateText = Label(*panel, "DateText", "", 36);
   main->playerText = Label(*panel, "PlayerText", "", 32);
   Button(*panel, "ContinueBtn", "继续", [main] { main->ContinueBtn(); });
+  Button(*panel, "SaveGameBtn", "存档", [main] { main->OpenSlots(); });
   return panel;
 }
 
@@ -153,7 +156,11 @@ void Build(fc::Node& root) {
 
   fc::Node* mainInterface = BuildMainInterface(root, nullptr);
   fc::Node* errorPanel = screen_parts::ErrorPanel(root);
-  mainInterface->GetComponent<GameMainInterface>()->errorPanel = errorPanel;
+  mainInterface->GetComponent<LeastMainScreen>()->errorPanel = errorPanel;
+  slot_screen::Buttons slotButtons;
+  slotButtons.load = slotButtons.save = true;
+  mainInterface->GetComponent<LeastMainScreen>()->loadingFilePanel =
+      slot_screen::Build(root, slotButtons, loadPlayer->character, nullptr)->node();
   fc::Node* beginnerPanel = BuildTutorial(root, mainInterface, errorPanel);
   loadPlayer->errorPanel = errorPanel;
   createTeams->beginnerPanel = beginnerPanel;

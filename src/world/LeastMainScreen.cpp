@@ -1,4 +1,4 @@
-#include "career/GameMainInterface.h"
+#include "world/LeastMainScreen.h"
 
 #include <exception>
 #include <string>
@@ -6,6 +6,7 @@
 #include "calendar/GameDate.h"
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
+#include "platform/Node.h"
 #include "platform/Text.h"
 #include "saves/ScreenParts.h"
 #include "world/LoadPlayer.h"
@@ -17,7 +18,7 @@ const char* SlotWord(int slot) {
 }
 }  // namespace
 
-void GameMainInterface::ContinueBtn() {
+void LeastMainScreen::ContinueBtn() {
   try {
     ::ContinueBtn::GameContinue(false);
   } catch (const std::exception& e) {
@@ -26,11 +27,15 @@ void GameMainInterface::ContinueBtn() {
   Refresh();
 }
 
-void GameMainInterface::Refresh() {
+void LeastMainScreen::Refresh() {
   if (dateText != nullptr)
     dateText->text = std::to_string(GameDate::year) + "年" + std::to_string(GameDate::month) + "月" +
                      std::to_string(GameDate::day) + "日 " + GameDate::week + " " + SlotWord(GameDate::currentTime);
   const Character* user = LoadPlayer::playerCharacter;
   if (playerText != nullptr && user != nullptr)
     playerText->text = user->characterName + (user->teamName.empty() ? "" : "  " + user->teamName);
+}
+
+void LeastMainScreen::OpenSlots() {
+  if (loadingFilePanel != nullptr) loadingFilePanel->Show();
 }

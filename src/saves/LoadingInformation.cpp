@@ -1,0 +1,213 @@
+#include "saves/LoadingInformation.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "calendar/GameDate.h"
+#include "footballer/Character.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Routine.h"
+#include "platform/Runtime.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+#include "saves/Save.h"
+#include "saves/SaveBeginnerPanel.h"
+#include "saves/SaveContractRecommend.h"
+#include "saves/SaveCoolingTime.h"
+#include "saves/SaveHotNews.h"
+#include "saves/SaveLwzPlot.h"
+#include "saves/SaveMail.h"
+#include "saves/SaveSchedule.h"
+#include "saves/SaveSlot.h"
+#include "saves/SaveTeams.h"
+#include "saves/SaveTime.h"
+#include "saves/SaveWeekSchedule.h"
+#include "saves/SaveWeeklySettlement.h"
+#include "world/CreateTeams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+T* At(const std::vector<T*>& row, int k) {
+  return k >= 0 && k < static_cast<int>(row.size()) ? row[k] : nullptr;
+}
+
+void SetText(fc::Text* label, const std::string& text) {
+  if (label != nullptr) label->text = text;
+}
+
+fs::file_time_type PlayerFileTime(int slot) {
+  return fs::last_write_time(fc::SaveFile::PathOf(SaveSlot::File(slot, "player.txt")));
+}
+
+// The full date and time of a file's last write, in local time.
+std::string FullDateTime(fs::file_time_type when) {
+  auto system = std::chrono::file_clock::to_sys(when);
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y年%-m月%-d日 %H:%M:%S", &local);
+  return text;
+}
+
+int ToInt(const std::string& text) {
+  size_t used = 0;
+  int value = std::stoi(text, &used);
+  if (used != text.size()) throw std::invalid_argument("not a number: " + text);
+  return value;
+}
+
+}  // namespace
+
+int LoadingInformation::AgeOn(const std::string& birthYear, const std::string& birthMonth,
+                              const std::string& birthDay, int year, int month, int day) {
+  const int by = ToInt(birthYear), bm = ToInt(birthMonth), bd = ToInt(birthDay);
+  int age = year - by;
+  if (month < bm || (month == bm && day < bd)) --age;
+  return age;
+}
+
+std::string LoadingInformation::GameTimeText(int year, int month, int day, int currentTime) {
+  static constexpr const char* kSlots[3] = {"白天", "夜晚", "深夜"};
+  std::string slot = currentTime >= 0 && currentTime < 3 ? kSlots[currentTime] : "";
+  return "游戏内时间:" + std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + slot;
+}
+
+void LoadingInformation::OnShow() {
+  index = -1;
+  GetLoadingInformation();
+}
+
+void LoadingInformation::OnHide() {
+  for (int k = 0; k < SlotCount(); ++k) ClearRow(k);
+}
+
+void LoadingInformation::ClearRow(int k) {
+  if (auto* image = At(characterImage, k)) image->sprite.clear();
+  for (const auto* row : {&playerName, &country, &year, &loadFileTime, &gameTimeText, &club}) SetText(At(*row, k), "");
+  if (auto* marker = At(newLoadTime, k)) marker->Hide();
+}
+
+void LoadingInformation::GetLoadingInformation() {
+  for (fc::Node* marker : newLoadTime)
+    if (marker != nullptr) marker->Hide();
+  int newest = 0;
+  auto newestTime = fs::file_time_type::min();
+  bool anyOccupied = false;
+  for (int k = 0; k < SlotCount(); ++k) {
+    std::error_code ec;
+    fs::create_directories(fc::SaveFile::PathOf(SaveSlot::Folder(k)), ec);
+    if (!SaveSlot::IsOccupied(k)) {
+      ClearRow(k);
+      continue;
+    }
+    anyOccupied = true;
+    auto written = PlayerFileTime(k);
+    if (written > newestTime) {
+      newestTime = written;
+      newest = k;
+    }
+    ShowRow(k);
+  }
+  if (anyOccupied && SaveSlot::IsOccupied(newest))
+    if (auto* marker = At(newLoadTime, newest)) marker->Show();
+}
+
+void LoadingInformation::ShowRow(int k) {
+  Character scratch;
+  fc::SaveFile::Read(SaveSlot::File(k, "player.txt"), [&](fc::RecordReader& r) { r.Read(scratch); });
+  if (auto* image = At(characterImage, k)) {
+    int i = scratch.characterImageIndex;
+    image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";
+  }
+  SetText(At(playerName, k), scratch.characterName);
+  SetText(At(country, k), scratch.country);
+  SetText(At(club, k), scratch.teamName);
+  SetText(At(loadFileTime, k), "存档时间:" + FullDateTime(PlayerFileTime(k)));
+  SaveTime time;
+  SaveTime::LoadGameTime(k, time);
+  SetText(At(year, k), std::to_string(AgeOn(scratch.year, scratch.month, scratch.day, time.year, time.month, time.day)));
+  SetText(At(gameTimeText, k), GameTimeText(time.year, time.month, time.day, time.currentTime));
+}
+
+void LoadingInformation::LoadPlayer() {
+  if (index < 0 || !SaveSlot::IsOccupied(index)) return;
+  if (loadBtn != nullptr) loadBtn->interactable = false;
+  loadOrSavaIndex = index;
+  StartRoutine(LoadGame());
+}
+
+fc::Routine LoadingInformation::LoadGame() {
+  auto load = fc::Runtime::Current()->LoadScreenSetAsync("Game", true);
+  if (load->progress() == 1 && loadBtn != nullptr) loadBtn->interactable = true;
+  co_await fc::NextFrame();
+}
+
+void LoadingInformation::OpenDeletePanel() {
+  if (index >= 0 && SaveSlot::IsOccupied(index) && deletepanel != nullptr) deletepanel->Show();
+}
+
+void LoadingInformation::DeleteFile() {
+  if (index >= 0) {
+    std::error_code ec;
+    fs::path folder = fc::SaveFile::PathOf(SaveSlot::Folder(index));
+    if (fs::exists(folder, ec)) fs::remove_all(folder);
+  }
+  if (deletepanel != nullptr) deletepanel->Hide();
+  CheckFile();
+}
+
+void LoadingInformation::CheckFile() {
+  if (index >= 0) ClearRow(index);
+}
+
+void LoadingInformation::OpenCoverPanel() {
+  if (index >= 0 && SaveSlot::IsOccupied(index) && coverPanel != nullptr) {
+    coverPanel->Show();
+    return;
+  }
+  SaveFile();
+}
+
+void LoadingInformation::SaveFile() {
+  if (index < 0) return;
+  if (player == nullptr) throw std::runtime_error("no footballer to save");
+  Save::SavePlayer(*player);
+  SaveTime::SaveGameTime(SaveTime::FromGameDate());
+  SaveSchedule::SaveGameSchedule();
+  SaveTeams teams;
+  teams.teams = CreateTeams::playerteams;
+  teams.SaveTeam();
+  SaveWeeklySettlement::SaveMatchAndMoney();
+  SaveBeginnerPanel().SavePanel();
+  SaveMail().SaveMailInformation();
+  SaveHotNews().SaveHotNewsInformation();
+  SaveCoolingTime().SaveCoolingTimeInformation();
+  SaveWeekSchedule().SaveWeekScheduleInformation();
+  SaveContractRecommend().SaveContractRecommendInformation();
+  SaveLwzPlot().SaveLwzPlotInformation();
+  GetLoadingInformation();
+}
+
+void LoadingInformation::SavePlayerFile() {
+  if (index < 0 || SaveSlot::IsOccupied(index)) return;
+  if (player == nullptr) throw std::runtime_error("no footballer to store");
+  SaveTime::SaveGameTime(SaveTime::CareerStart());
+  Save::SavePlayer(*player);
+  if (auto* image = At(characterImage, index)) {
+    int i = player->characterImageIndex;
+    image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";
+  }
+  SetText(At(playerName, index), player->characterName);
+  SetText(At(country, index), player->country);
+  IsCreate = true;
+  loadOrSavaIndex = index;
+  if (loadingInterface != nullptr) loadingInterface->Show();
+}
