@@ -4,6 +4,7 @@
 #include "app/WidgetTestScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
 #include "editor/TeamEditingToolScreen.h"
+#include "match_screens/CompetitionPanelScreen.h"
 #include "platform/ScreenSets.h"
 #include "world/GameScreen.h"
 
@@ -17,6 +18,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
   ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
+  ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -10,6 +10,7 @@
 #include "career/MapInterface.h"
 #include "career/MailInterface.h"
 #include "loop/ContinueBtn.h"
+#include "match_screens/CompetitionInterface.h"
 #include "loop/LoopSeams.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "match/CompetitionSystem.h"
@@ -39,6 +40,7 @@ void ResetAllStatics() {
   GameSchedule::Reset();
   SetSchedulePanel::Reset();
   CompetitionSystem::Reset();
+  CompetitionInterface::Reset();
   LoadPlayer::Reset();
   CreateTeams::Reset();
   DevWorld::Reset();

@@ -1,0 +1,23 @@
+#pragma once
+// The live match panel's node tree, and a developer screen set that shows it
+// on a world built directly with a made-up record of the user's match.
+namespace fc {
+class Node;
+}
+
+namespace competition_panel_screen {
+
+inline constexpr const char* kScreenSetName = "CompetitionPanel";
+
+// Builds the panel `CompetitionPanel` (hidden) under parent and returns it.
+fc::Node* Build(fc::Node& parent);
+
+// Fills the last round's records with one match of the user's club at home
+// against the club after it, from the clubs' team sheets: goals, a missed
+// penalty, cards, an injury and a substitution on each side.
+void MakeSampleMatch();
+
+// The developer set: a world built directly, the sample match, the panel shown.
+void BuildDevScreenSet(fc::Node& root);
+
+}  // namespace competition_panel_screen
