@@ -59,7 +59,7 @@ void WorldFixture::FillMember(Character& member, int positionIndex, int seed) {
   member.characterSkeleton.SetMaxEXP();
   member.reputation = seed % 50;
   member.fansNumber = 100 * (seed % 30);
-  member.state.assign(1, 'C');  // (a literal here trips a false -Wrestrict at -O3)
+  member.state = "C";
   member.characterSkill.GetSkillProp(member);
   member.GetOtherCharactermaxBrawn();
   member.brawn = member.maxBrawn;
