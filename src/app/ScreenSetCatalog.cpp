@@ -5,6 +5,7 @@
 #include "calendar/WeeklyScheduleScreen.h"
 #include "editor/TeamEditingToolScreen.h"
 #include "match_screens/CompetitionPanelScreen.h"
+#include "match_screens/CompetitionScreen.h"
 #include "platform/ScreenSets.h"
 #include "world/GameScreen.h"
 
@@ -19,6 +20,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
   ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
   ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);
+  ScreenSets::Register(competition_screen::kScreenSetName, competition_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -119,13 +119,10 @@ fc::Node* Build(fc::Node& parent) {
   return panel;
 }
 
-void MakeSampleMatch() {
+void MakeSampleMatch(int home, int away) {
   auto& teams = CreateTeams::playerteams;
-  int home = LoadPlayer::playerCharacter ? LoadPlayer::playerCharacter->youthTrainingCampTeamNumber - 1 : 0;
-  if (home < 0 || home >= static_cast<int>(teams.size())) home = 0;
-  int away = (home + 1) % static_cast<int>(teams.size());
-  CompetitionInterface::team1Index = home;
-  CompetitionInterface::team2Index = away;
+  int count = static_cast<int>(teams.size());
+  if (home < 0 || home >= count || away < 0 || away >= count) return;
 
   CompetitionSystem::CompetitionInformation record;
   record.team1 = home + 1;
@@ -136,7 +133,6 @@ void MakeSampleMatch() {
   int length = 96;
   for (int side = 1; side <= 2; ++side) {
     Team& team = *teams[side == 1 ? home : away];
-    team.CreateTeamPositioning(false);
     auto& members = side == 1 ? record.team1Members : record.team2Members;
     members.assign(team.characters.size(), {});
     std::vector<int> starters, bench;
@@ -180,7 +176,15 @@ void MakeSampleMatch() {
 void BuildDevScreenSet(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
   if (!DevWorld::Root()) DevWorld::Build();
-  MakeSampleMatch();
+  auto& teams = CreateTeams::playerteams;
+  int home = LoadPlayer::playerCharacter ? LoadPlayer::playerCharacter->youthTrainingCampTeamNumber - 1 : 0;
+  if (home < 0 || home >= static_cast<int>(teams.size())) home = 0;
+  int away = (home + 1) % static_cast<int>(teams.size());
+  CompetitionInterface::team1Index = home;
+  CompetitionInterface::team2Index = away;
+  teams[home]->CreateTeamPositioning(false);
+  teams[away]->CreateTeamPositioning(false);
+  MakeSampleMatch(home, away);
   Build(root)->SetActiveFlag(true);
 }
 

@@ -12,10 +12,10 @@ inline constexpr const char* kScreenSetName = "CompetitionPanel";
 // Builds the panel `CompetitionPanel` (hidden) under parent and returns it.
 fc::Node* Build(fc::Node& parent);
 
-// Fills the last round's records with one match of the user's club at home
-// against the club after it, from the clubs' team sheets: goals, a missed
-// penalty, cards, an injury and a substitution on each side.
-void MakeSampleMatch();
+// Fills the last round's records with one made-up match of the two clubs
+// (indexes in the club list), from their team sheets: goals, an assist, a
+// missed penalty, cards and a substitution on each side.
+void MakeSampleMatch(int home, int away);
 
 // The developer set: a world built directly, the sample match, the panel shown.
 void BuildDevScreenSet(fc::Node& root);
