@@ -132,6 +132,8 @@ function drawMark(name, h) {
 // A background: a CSS image for a node's box.
 function backgroundCss(label) {
   const h = hash(label);
+  // Days already past on the calendar are greyed out.
+  if (/^calendar-past-/.test(label)) return "linear-gradient(135deg,#cfd8dc,#b0bec5)";
   if (/grass|pitch|match|field/.test(label))
     return "repeating-linear-gradient(90deg,#2e7d32 0 60px,#388e3c 60px 120px)";
   if (/stadium/.test(label))
