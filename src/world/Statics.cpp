@@ -24,6 +24,9 @@
 #include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
+#include "info/OtherMemberClubInformationInterface.h"
+#include "info/OtherMemberInformationInterface.h"
+#include "info/OtherMemberPlayerInformationInterface.h"
 #include "world/LoadPlayer.h"
 #include "platform/AudioMixer.h"
 #include "platform/Display.h"
@@ -48,6 +51,9 @@ void ResetAllStatics() {
   MailInterface::Reset();
   ContinueBtn::Reset();
   LoopSeams::Reset();
+  OtherMemberInformationInterface::Reset();
+  OtherMemberPlayerInformationInterface::Reset();
+  OtherMemberClubInformationInterface::Reset();
   WeeklySettlementSystem::Reset();
   MapInterface::Reset();
   Manager_officeInterface::Reset();
