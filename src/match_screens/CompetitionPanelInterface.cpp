@@ -5,6 +5,9 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "footballer/Position.h"
+#include "loop/ContinueBtn.h"
+#include "platform/Format.h"
 #include "match_screens/CompetitionCommentaryTexts.h"
 #include "match_screens/CompetitionInterface.h"
 #include "match_screens/TemplateText.h"
@@ -15,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
 
 namespace {
 
@@ -88,8 +92,11 @@ std::string CompetitionPanelInterface::TimeLabel(int minute) {
   return "0" + std::to_string(hours) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
 }
 
-std::string CompetitionPanelInterface::GetPositionImage(const std::string& position) {
-  return "position/" + position.substr(0, 2);
+std::string CompetitionPanelInterface::GetPositionImage(const std::string& position) const {
+  const auto& codes = Position::Codes();
+  for (size_t k = 0; k < codes.size(); ++k)
+    if (codes[k] == position) return positionImages[k];
+  return "";
 }
 
 void CompetitionPanelInterface::OnShow() {
@@ -111,22 +118,36 @@ void CompetitionPanelInterface::OnShow() {
 }
 
 void CompetitionPanelInterface::OnHide() {
-  if (!competitionTextContet) return;
-  while (competitionTextContet->ChildCount() > 0) competitionTextContet->GetChild(0)->Destroy();
+  if (competitionTextContet)
+    while (competitionTextContet->ChildCount() > 0) competitionTextContet->GetChild(0)->Destroy();
+  for (LineupRows* rows : AllLists()) {
+    for (fc::Node* holder : rows->iconHolders)
+      while (holder->ChildCount() > 0) holder->GetChild(0)->Destroy();
+    for (fc::Image* image : rows->positionImages) image->color = fc::Color::Clear();
+    for (fc::Text* text : rows->nameTexts) text->text.clear();
+  }
+  team1Goals = 0;
+  team2Goals = 0;
+  for (fc::Text* text : {competitionTeam1GoalsText, competitionTeam2GoalsText})
+    if (text) text->text = "0";
+}
+
+std::vector<CompetitionPanelInterface::LineupRows*> CompetitionPanelInterface::AllLists() {
+  return {&competitionTeam1StartLineup, &competitionTeam2StartLineup, &competitionTeam1Rotation,
+          &competitionTeam2Rotation};
 }
 
 void CompetitionPanelInterface::ResetPanel() {
-  for (LineupRows* rows : {&competitionTeam1StartLineup, &competitionTeam2StartLineup, &competitionTeam1Bench,
-                           &competitionTeam2Bench}) {
+  for (LineupRows* rows : AllLists()) {
     for (fc::Image* image : rows->positionImages) image->color = fc::Color::Clear();
     for (fc::Text* text : rows->nameTexts) text->text.clear();
     for (fc::Button* button : rows->buttons) button->interactable = false;
   }
   for (size_t i = 0; i < competitionPanelAllPanel.size(); ++i) competitionPanelAllPanel[i]->SetActive(i == 0);
   for (size_t i = 0; i < btns.size(); ++i) btns[i]->SetActive(i < 2);
-  for (fc::Image* image : goalsImages)
+  for (fc::Image* image : {competitionTeam1GoalsImage, competitionTeam2GoalsImage})
     if (image) image->color = fc::Color::Clear();
-  for (fc::Text* text : goalsTexts)
+  for (fc::Text* text : {competitionTeam1GoalsText, competitionTeam2GoalsText})
     if (text) text->text = "0";
   team1OnFieldMember.clear();
   team2OnFieldMember.clear();
@@ -134,6 +155,9 @@ void CompetitionPanelInterface::ResetPanel() {
   team2OffFieldMember.clear();
   gameTime = 0;
   timeIndex = 0;
+  team1TextIndex = 0;
+  team2TextIndex = 0;
+  if (gameCompetitionTimeText) gameCompetitionTimeText->text = TimeLabel(0);
   if (continueBtn) continueBtn->interactable = false;
   if (continueBtnImage) continueBtnImage->color = fc::Color::Grey();
   Team* team1 = Team1();
@@ -340,17 +364,17 @@ void CompetitionPanelInterface::GetTeam1OnFieldMember() {
   Team* team = Team1();
   if (!team) return;
   SortOnField(team1OnFieldMember, *team);
-  DrawStartLineup(team1OnFieldMember, *team, team1Icons, competitionTeam1StartLineup);
+  DrawLineup(team1OnFieldMember, *team, team1Icons, competitionTeam1StartLineup);
 }
 
 void CompetitionPanelInterface::GetTeam2OnFieldMember() {
   Team* team = Team2();
   if (!team) return;
   SortOnField(team2OnFieldMember, *team);
-  DrawStartLineup(team2OnFieldMember, *team, team2Icons, competitionTeam2StartLineup);
+  DrawLineup(team2OnFieldMember, *team, team2Icons, competitionTeam2StartLineup);
 }
 
-void CompetitionPanelInterface::DrawStartLineup(const std::vector<int>& list, const Team& team,
+void CompetitionPanelInterface::DrawLineup(const std::vector<int>& list, const Team& team,
                                                 const std::vector<Icon>& icons, LineupRows& rows) {
   for (fc::Node* holder : rows.iconHolders)
     while (holder->ChildCount() > 0) holder->GetChild(0)->Destroy();
@@ -377,22 +401,330 @@ void CompetitionPanelInterface::DrawStartLineup(const std::vector<int>& list, co
   }
 }
 
-void CompetitionPanelInterface::QuickSimulationBtn() {
-  if (!competitionTextContet) return;
-  gameTime = MatchLength();
-  for (int i = 0; i < competitionTextContet->ChildCount(); ++i) competitionTextContet->GetChild(i)->SetActive(true);
-  for (const TeamText& entry : teamTexts) {
-    if (entry.type.find("Goals") == std::string::npos || entry.type == "PenaltyNoGoals") continue;
-    ++(entry.teamIndex == 1 ? team1Goals : team2Goals);
+// Playback.
+
+void CompetitionPanelInterface::Update(double dt) {
+  if (!Record()) return;
+  timeIndex += dt;
+  if (gameTime < MatchLength() && timeIndex > 0.5) {
+    timeIndex = 0;
+    ++gameTime;
+    StepClock();
   }
-  if (goalsTexts[0]) goalsTexts[0]->text = std::to_string(team1Goals);
-  if (goalsTexts[1]) goalsTexts[1]->text = std::to_string(team2Goals);
-  timeIndex = static_cast<int>(teamTexts.size());
+  RevealRows();
+  GetColorPlayerText();
+  ShowScore();
+  if (gameCompetitionTimeText) gameCompetitionTimeText->text = TimeLabel(gameTime);
+}
+
+// The icons, score and lists at the clock's minute; the continue button once
+// the match is over.
+void CompetitionPanelInterface::StepClock() {
+  GetTeam1IconNumber(gameTime);
+  GetTeam2IconNumber(gameTime);
+  GetTeam1OnFieldMember();
+  GetTeam2OnFieldMember();
+  GetTeam1OffFieldMember();
+  GetTeam2OffFieldMember();
+  if (gameTime >= MatchLength()) {
+    if (continueBtn) continueBtn->interactable = true;
+    if (continueBtnImage) continueBtnImage->color = fc::Color::White();
+  }
+}
+
+void CompetitionPanelInterface::RevealRows() {
+  if (!competitionTextContet) return;
+  int row = 0;
+  for (const TeamText& entry : teamTexts) {
+    if (entry.type == "Assist") continue;
+    if (entry.time <= gameTime && row < competitionTextContet->ChildCount()) {
+      fc::Node* node = competitionTextContet->GetChild(row);
+      if (!node->activeSelf()) node->SetActive(true);
+    }
+    ++row;
+  }
+}
+
+void CompetitionPanelInterface::ShowScore() {
+  if (competitionTeam1GoalsText) competitionTeam1GoalsText->text = std::to_string(team1Goals);
+  if (competitionTeam2GoalsText) competitionTeam2GoalsText->text = std::to_string(team2Goals);
+  if (competitionTeam1GoalsImage)
+    competitionTeam1GoalsImage->color = team1Goals > team2Goals ? fc::Color::White() : fc::Color::Clear();
+  if (competitionTeam2GoalsImage)
+    competitionTeam2GoalsImage->color = team2Goals > team1Goals ? fc::Color::White() : fc::Color::Clear();
+}
+
+void CompetitionPanelInterface::QuickSimulationBtn() {
+  if (!Record()) return;
+  gameTime = MatchLength();
+  StepClock();
 }
 
 void CompetitionPanelInterface::CompetitionContinue() {
-  if (gameTime < MatchLength()) return;
-  for (size_t i = 0; i < competitionPanelAllPanel.size(); ++i) competitionPanelAllPanel[i]->SetActive(i == 1);
+  if (!Record()) return;
+  auto enable = [](LineupRows& rows, size_t count) {
+    for (size_t i = 0; i < rows.buttons.size(); ++i) rows.buttons[i]->interactable = i < count;
+  };
+  enable(competitionTeam1StartLineup, team1OnFieldMember.size());
+  enable(competitionTeam2StartLineup, team2OnFieldMember.size());
+  enable(competitionTeam1Rotation, team1OffFieldMember.size());
+  enable(competitionTeam2Rotation, team2OffFieldMember.size());
+  FillTeamData(1, team1Data);
+  FillTeamData(2, team2Data);
+  ShowPage(1);
+  for (size_t i = 0; i < btns.size(); ++i) btns[i]->SetActive(i >= 2 && i <= 4);
+}
+
+void CompetitionPanelInterface::FillTeamData(int side, TeamData& data) {
+  const MatchRecord& record = *Record();
+  const auto& members = side == 1 ? record.team1Members : record.team2Members;
+  int shots = 0, passes = 0, defence = 0, fouls = 0, yellow = 0, red = 0, mistakes = 0, penalties = 0;
+  for (const Member& m : members) {
+    if (m.playingTime < 1) continue;
+    shots += m.numberOfSnatchShoot + m.numberOfBreakthroughShoot + m.numberOfLongRangeShoot;
+    passes += m.shortPassCount + m.killerPassCount + m.crossCount;
+    defence += m.interceptionCount + m.clearanceKickCount + m.saveCount + m.tackleCount;
+    fouls += m.foulCount;
+    yellow += m.yellowCard;
+    red += m.redCard;
+    mistakes += m.possessionLost;
+    penalties += m.creatingPenaltyCount;
+  }
+  double rate = side == 1 ? record.team1_BallControlRate : record.team2_BallControlRate;
+  auto put = [](fc::Text* text, const std::string& value) {
+    if (text) text->text = value;
+  };
+  put(data.ballControlRateText, fc::FormatDouble(rate * 100) + "%");
+  put(data.shootText, std::to_string(shots));
+  put(data.passText, std::to_string(passes));
+  put(data.defendText, std::to_string(defence));
+  put(data.foulText, std::to_string(fouls));
+  put(data.yellowCardText, std::to_string(yellow));
+  put(data.redCardText, std::to_string(red));
+  put(data.mistakesText, std::to_string(mistakes));
+  put(data.penaltyText, std::to_string(penalties));
+  put(data.cornerText, std::to_string(side == 1 ? record.team1Corner : record.team2Corner));
+}
+
+void CompetitionPanelInterface::ShowPage(int page) {
+  for (size_t i = 0; i < competitionPanelAllPanel.size(); ++i)
+    competitionPanelAllPanel[i]->SetActive(static_cast<int>(i) == page);
+}
+
+void CompetitionPanelInterface::GetTeamInformation() {
+  ShowPage(1);
+  ClearBackgrounds();
+}
+
+void CompetitionPanelInterface::BackBtn() {
+  if (gameMainInterFacePanel) gameMainInterFacePanel->SetActive(true);
+  if (calendarPanel) calendarPanel->SetActive(false);
+  if (CompetitionPanel) CompetitionPanel->SetActive(false);
+  ContinueBtn::isCompetition = false;
+  ContinueBtn::GameContinue(false);
+}
+
+// Icons and lists at a minute.
+
+void CompetitionPanelInterface::TeamIconClear(std::vector<Icon>& icon) {
+  for (Icon& i : icon) i = Icon{};
+}
+
+void CompetitionPanelInterface::GetTeam1IconNumber(int minute) { Recount(1, minute); }
+void CompetitionPanelInterface::GetTeam2IconNumber(int minute) { Recount(2, minute); }
+void CompetitionPanelInterface::GetTeam1IconNumberOfType(const CompetitionInformationText& entry) {
+  ApplyEntry(1, entry);
+}
+void CompetitionPanelInterface::GetTeam2IconNumberOfType(const CompetitionInformationText& entry) {
+  ApplyEntry(2, entry);
+}
+
+void CompetitionPanelInterface::Recount(int side, int minute) {
+  const auto& list = side == 1 ? team1Text : team2Text;
+  int& index = side == 1 ? team1TextIndex : team2TextIndex;
+  index = static_cast<int>(std::count_if(list.begin(), list.end(), [minute](auto& e) { return e.time <= minute; }));
+  TeamIconClear(side == 1 ? team1Icons : team2Icons);
+  (side == 1 ? team1Goals : team2Goals) = 0;
+  for (int i = 0; i < index; ++i) ApplyEntry(side, list[i]);
+}
+
+void CompetitionPanelInterface::ApplyEntry(int side, const CompetitionInformationText& entry) {
+  auto& icons = side == 1 ? team1Icons : team2Icons;
+  auto& onField = side == 1 ? team1OnFieldMember : team2OnFieldMember;
+  auto& offField = side == 1 ? team1OffFieldMember : team2OffFieldMember;
+  auto icon = [&icons](int member) -> Icon* {
+    return member >= 0 && member < static_cast<int>(icons.size()) ? &icons[member] : nullptr;
+  };
+  const std::string& kind = entry.type;
+  Icon* one = icon(entry.member1);
+  if (kind.find("Goals") != std::string::npos && kind != "PenaltyNoGoals") {
+    ++(side == 1 ? team1Goals : team2Goals);
+    if (one) ++one->goals;
+  } else if (kind == "Assist") {
+    if (one) ++one->assist;
+  } else if (kind == "YellowCard1") {
+    if (one) one->yellowCard = 1;
+  } else if (kind == "YellowCard2") {
+    if (one) {
+      one->yellowCard = 2;
+      one->redCard = 1;
+    }
+  } else if (kind == "RedCard") {
+    if (one) one->redCard = 1;
+  } else if (kind == "Injury") {
+    if (one) one->injury = 1;
+  } else if (kind.find("Rotation") != std::string::npos) {
+    if (one) {
+      one->onField = 0;
+      one->offField = 1;
+    }
+    std::erase(onField, entry.member1);
+    offField.push_back(entry.member1);
+    if (Icon* two = icon(entry.member2)) {
+      two->onField = 1;
+      two->offField = 0;
+    }
+    onField.push_back(entry.member2);
+  }
+}
+
+void CompetitionPanelInterface::GetTeam1OffFieldMember() {
+  Team* team = Team1();
+  if (!team) return;
+  SortOnField(team1OffFieldMember, *team);
+  DrawLineup(team1OffFieldMember, *team, team1Icons, competitionTeam1Rotation);
+}
+
+void CompetitionPanelInterface::GetTeam2OffFieldMember() {
+  Team* team = Team2();
+  if (!team) return;
+  SortOnField(team2OffFieldMember, *team);
+  DrawLineup(team2OffFieldMember, *team, team2Icons, competitionTeam2Rotation);
+}
+
+void CompetitionPanelInterface::GetColorPlayerText() {
+  static constexpr fc::Color kUserYellow{1, 0.92156863f, 0.015686275f, 1};
+  auto colour = [](const Team* team, const std::vector<int>& list, LineupRows& rows) {
+    if (!team) return;
+    for (size_t i = 0; i < list.size() && i < rows.nameTexts.size(); ++i) {
+      const Character* c = MemberOf(*team, list[i]);
+      rows.nameTexts[i]->color = c && c == LoadPlayer::playerCharacter ? kUserYellow : fc::Color::Black();
+    }
+  };
+  colour(Team1(), team1OnFieldMember, competitionTeam1StartLineup);
+  colour(Team1(), team1OffFieldMember, competitionTeam1Rotation);
+  colour(Team2(), team2OnFieldMember, competitionTeam2StartLineup);
+  colour(Team2(), team2OffFieldMember, competitionTeam2Rotation);
+}
+
+// The member page.
+
+void CompetitionPanelInterface::ClearBackgrounds() {
+  for (LineupRows* rows : AllLists())
+    for (fc::Image* background : rows->backgrounds) background->color = fc::Color::Clear();
+}
+
+const CompetitionSystem::TeamMemberInformation* CompetitionPanelInterface::MemberRecord(int side, int member) const {
+  const MatchRecord* record = Record();
+  if (!record) return nullptr;
+  const auto& members = side == 1 ? record->team1Members : record->team2Members;
+  return member >= 0 && member < static_cast<int>(members.size()) ? &members[member] : nullptr;
+}
+
+void CompetitionPanelInterface::GetTeam1StartLineupMemberInformation(int memberIndex) {
+  ShowMemberPage(1, team1OnFieldMember, competitionTeam1StartLineup, memberIndex);
+}
+void CompetitionPanelInterface::GetTeam1RotationMemberInformation(int memberIndex) {
+  ShowMemberPage(1, team1OffFieldMember, competitionTeam1Rotation, memberIndex);
+}
+void CompetitionPanelInterface::GetTeam2StartLineupMemberInformation(int memberIndex) {
+  ShowMemberPage(2, team2OnFieldMember, competitionTeam2StartLineup, memberIndex);
+}
+void CompetitionPanelInterface::GetTeam2RotationMemberInformation(int memberIndex) {
+  ShowMemberPage(2, team2OffFieldMember, competitionTeam2Rotation, memberIndex);
+}
+
+void CompetitionPanelInterface::ShowMemberPage(int side, const std::vector<int>& list, LineupRows& rows,
+                                               int memberIndex) {
+  if (memberIndex < 0 || memberIndex >= static_cast<int>(list.size())) return;
+  const Team* team = side == 1 ? Team1() : Team2();
+  const Member* record = MemberRecord(side, list[memberIndex]);
+  if (!team || !record || !MemberOf(*team, list[memberIndex])) return;
+  ShowPage(2);
+  ClearBackgrounds();
+  if (memberIndex < static_cast<int>(rows.backgrounds.size())) rows.backgrounds[memberIndex]->color = fc::Color::White();
+  FillMemberData(*team, list[memberIndex], *record);
+}
+
+void CompetitionPanelInterface::FillMemberData(const Team& team, int member, const Member& r) {
+  const Character& c = *MemberOf(team, member);
+  MemberData& d = memberData;
+  auto put = [](fc::Text* text, const std::string& value) {
+    if (text) text->text = value;
+  };
+  auto yes = [](bool b) { return std::string(b ? "是" : "否"); };
+  put(d.memberDataNameText, c.characterName);
+  put(d.memberDataGoalsText, std::to_string(r.numberOfSnatchGoals + r.numberOfBreakthroughGoals +
+                                            r.numberOfLongRangeGoals + r.penaltyGoalsCount + r.freeGoals));
+  put(d.memberDatAssistText, std::to_string(r.assistCount));
+  put(d.memberDataShootText, std::to_string(r.numberOfSnatchShoot + r.numberOfBreakthroughShoot + r.numberOfLongRangeShoot));
+  put(d.memberDataShootsOnTargetText, std::to_string(r.numberOfSnatchShootsOnTarget + r.numberOfBreakthroughShootsOnTarget +
+                                                     r.numberOfLongRangeShootsOnTarget));
+  put(d.memberDataPassText, std::to_string(r.shortPassCount + r.killerPassCount + r.crossCount));
+  put(d.memberDataMistakesText, std::to_string(r.possessionLost));
+  put(d.memberDataDefendText, std::to_string(r.interceptionCount + r.clearanceKickCount + r.saveCount + r.tackleCount));
+  put(d.memberDataFoulText, std::to_string(r.foulCount));
+  put(d.memberDataSaveText, std::to_string(r.saveCount));
+  put(d.memberDataOffsideText, std::to_string(r.offsideCount));
+  put(d.memberDataYellowCardText, std::to_string(r.yellowCard));
+  put(d.memberDataRedCardText, std::to_string(r.redCard));
+  put(d.memberDataCreatingPenaltyText, std::to_string(r.creatingPenaltyCount));
+  bool starter = c.teamPosition.find("核心") != std::string::npos || c.teamPosition.find("主力") != std::string::npos;
+  put(d.memberDataIsStartLineupText, yes(starter));
+  put(d.memberDataPlayingTimeText, std::to_string(r.playingTime));
+  put(d.memberDataScoreText, fc::FormatDouble(r.competitionGrade));
+  put(d.memberDataIsMVPText, yes(r.isMVP));
+  put(d.memberDataIsInjuryText, yes(r.isInjury));
+  put(d.memberDataIncomeText, "稳定性经验200");
+}
+
+void CompetitionPanelInterface::FillNotPlayed() {
+  MemberData& d = memberData;
+  for (fc::Text* text :
+       {d.memberDataGoalsText, d.memberDatAssistText, d.memberDataShootText, d.memberDataShootsOnTargetText,
+        d.memberDataPassText, d.memberDataMistakesText, d.memberDataDefendText, d.memberDataFoulText,
+        d.memberDataSaveText, d.memberDataOffsideText, d.memberDataYellowCardText, d.memberDataRedCardText,
+        d.memberDataCreatingPenaltyText, d.memberDataIsStartLineupText, d.memberDataPlayingTimeText,
+        d.memberDataScoreText, d.memberDataIsMVPText, d.memberDataIsInjuryText, d.memberDataIncomeText})
+    if (text) text->text = "N/A";
+}
+
+void CompetitionPanelInterface::GetPlayerInformation() {
+  const Character* user = LoadPlayer::playerCharacter;
+  if (!user || !Record()) return;
+  ShowPage(2);
+  auto mark = [user](const Team* team, const std::vector<int>& list, LineupRows& rows) {
+    for (fc::Image* background : rows.backgrounds) background->color = fc::Color::Clear();
+    if (!team) return;
+    for (size_t i = 0; i < list.size() && i < rows.backgrounds.size(); ++i)
+      if (MemberOf(*team, list[i]) == user) rows.backgrounds[i]->color = fc::Color::White();
+  };
+  mark(Team1(), team1OnFieldMember, competitionTeam1StartLineup);
+  mark(Team2(), team2OnFieldMember, competitionTeam2StartLineup);
+  mark(Team1(), team1OffFieldMember, competitionTeam1Rotation);
+  mark(Team2(), team2OffFieldMember, competitionTeam2Rotation);
+  int side = user->youthTrainingCampTeamNumber == CompetitionInterface::team1Index + 1 ? 1 : 2;
+  const Team* team = side == 1 ? Team1() : Team2();
+  int member = -1;
+  for (size_t i = 0; team && i < team->characters.size(); ++i)
+    if (team->characters[i] == user) member = static_cast<int>(i);
+  if (memberData.memberDataNameText) memberData.memberDataNameText->text = user->characterName;
+  const Member* record = MemberRecord(side, member);
+  if (!record || record->playingTime < 1) {
+    FillNotPlayed();
+    return;
+  }
+  FillMemberData(*team, member, *record);
 }
 
 // Commentary lines.

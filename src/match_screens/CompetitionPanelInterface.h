@@ -51,12 +51,37 @@ class CompetitionPanelInterface : public fc::Component {
     int offField = 0;
   };
 
-  // The line-up widgets of one side's starting eleven.
+  // The widgets of one line-up list, one element per row.
   struct LineupRows {
     std::vector<fc::Image*> positionImages;
     std::vector<fc::Text*> nameTexts;
     std::vector<fc::Node*> iconHolders;
     std::vector<fc::Button*> buttons;
+    std::vector<fc::Image*> backgrounds;
+  };
+  // The statistics texts of one side.
+  struct TeamData {
+    fc::Text* ballControlRateText = nullptr;
+    fc::Text* shootText = nullptr;
+    fc::Text* passText = nullptr;
+    fc::Text* defendText = nullptr;
+    fc::Text* foulText = nullptr;
+    fc::Text* yellowCardText = nullptr;
+    fc::Text* redCardText = nullptr;
+    fc::Text* mistakesText = nullptr;
+    fc::Text* penaltyText = nullptr;
+    fc::Text* cornerText = nullptr;
+  };
+  // The member page's texts.
+  struct MemberData {
+    fc::Text *memberDataNameText = nullptr, *memberDataGoalsText = nullptr, *memberDatAssistText = nullptr,
+             *memberDataShootText = nullptr, *memberDataShootsOnTargetText = nullptr, *memberDataPassText = nullptr,
+             *memberDataMistakesText = nullptr, *memberDataDefendText = nullptr, *memberDataFoulText = nullptr,
+             *memberDataSaveText = nullptr, *memberDataOffsideText = nullptr, *memberDataYellowCardText = nullptr,
+             *memberDataRedCardText = nullptr, *memberDataCreatingPenaltyText = nullptr,
+             *memberDataIsStartLineupText = nullptr, *memberDataPlayingTimeText = nullptr,
+             *memberDataScoreText = nullptr, *memberDataIsMVPText = nullptr, *memberDataIsInjuryText = nullptr,
+             *memberDataIncomeText = nullptr;
   };
 
   CompetitionPanelInterface();
@@ -76,8 +101,10 @@ class CompetitionPanelInterface : public fc::Component {
   std::map<std::string, int> positionSort;
   int team1Goals = 0;
   int team2Goals = 0;
+  int team1TextIndex = 0;
+  int team2TextIndex = 0;
   int gameTime = 0;
-  int timeIndex = 0;
+  double timeIndex = 0;
 
   // Widgets.
   fc::Node* competitionTextContet = nullptr;
@@ -86,25 +113,55 @@ class CompetitionPanelInterface : public fc::Component {
   std::vector<fc::Node*> btns;
   fc::Button* continueBtn = nullptr;
   fc::Image* continueBtnImage = nullptr;
-  std::array<fc::Image*, 2> goalsImages{};
-  std::array<fc::Text*, 2> goalsTexts{};
+  fc::Image* competitionTeam1GoalsImage = nullptr;
+  fc::Image* competitionTeam2GoalsImage = nullptr;
+  fc::Text* competitionTeam1GoalsText = nullptr;
+  fc::Text* competitionTeam2GoalsText = nullptr;
+  fc::Text* gameCompetitionTimeText = nullptr;
   LineupRows competitionTeam1StartLineup;
   LineupRows competitionTeam2StartLineup;
-  LineupRows competitionTeam1Bench;
-  LineupRows competitionTeam2Bench;
+  LineupRows competitionTeam1Rotation;
+  LineupRows competitionTeam2Rotation;
+  TeamData team1Data, team2Data;
+  MemberData memberData;
+  std::array<std::string, 13> positionImages;
+  // The main screen's and calendar's panels, and the match screens' panel
+  // that holds this one; set by whoever places the panel.
+  fc::Node* gameMainInterFacePanel = nullptr;
+  fc::Node* calendarPanel = nullptr;
+  fc::Node* CompetitionPanel = nullptr;
   fc::NodeTemplate goalsImagePrefabs, assistImagePrefabs, yellowCardImagePrefabs, redCardImagePrefabs,
       injuryImagePrefabs, onFieldImagePrefabs, offFieldImagePrefabs;
 
   void OnShow() override;
   void OnHide() override;
+  void Update(double dt) override;
 
   void GetTeam1OnFieldMember();
   void GetTeam2OnFieldMember();
-  static std::string GetPositionImage(const std::string& position);
-  // Puts the panel at the end of the match: every row shown, the score final.
+  std::string GetPositionImage(const std::string& position) const;
+  // Jumps the clock to the final whistle.
   void QuickSimulationBtn();
-  // Opens the statistics page once the match is over.
+  // Fills and opens the statistics page.
   void CompetitionContinue();
+  void GetTeamInformation();
+  // Back to the main screen; the loop processes the match day's late slot.
+  void BackBtn();
+
+  // Icons, score and the member lists at a minute, from the timeline.
+  void GetTeam1IconNumber(int gameTime);
+  void GetTeam2IconNumber(int gameTime);
+  void GetTeam1IconNumberOfType(const CompetitionInformationText& team1Text);
+  void GetTeam2IconNumberOfType(const CompetitionInformationText& team2Text);
+  static void TeamIconClear(std::vector<Icon>& icon);
+  void GetTeam1OffFieldMember();
+  void GetTeam2OffFieldMember();
+  void GetColorPlayerText();
+  void GetTeam1StartLineupMemberInformation(int memberIndex);
+  void GetTeam1RotationMemberInformation(int memberIndex);
+  void GetTeam2StartLineupMemberInformation(int memberIndex);
+  void GetTeam2RotationMemberInformation(int memberIndex);
+  void GetPlayerInformation();
 
   // Commentary lines.
   std::string GetCompetitionGoalsText(const std::string& type, const std::string& teamName,
@@ -136,8 +193,21 @@ class CompetitionPanelInterface : public fc::Component {
   void CreateRows();
   int PositionRank(const Team& team, int member) const;
   void SortOnField(std::vector<int>& list, const Team& team) const;
-  void DrawStartLineup(const std::vector<int>& list, const Team& team, const std::vector<Icon>& icons,
-                       LineupRows& rows);
+  void DrawLineup(const std::vector<int>& list, const Team& team, const std::vector<Icon>& icons,
+                  LineupRows& rows);
+  void Recount(int side, int minute);
+  void ApplyEntry(int side, const CompetitionInformationText& entry);
+  void StepClock();
+  void RevealRows();
+  void ShowScore();
+  void FillTeamData(int side, TeamData& data);
+  void ShowPage(int page);
+  void ClearBackgrounds();
+  void ShowMemberPage(int side, const std::vector<int>& list, LineupRows& rows, int memberIndex);
+  void FillMemberData(const Team& team, int member, const CompetitionSystem::TeamMemberInformation& record);
+  void FillNotPlayed();
+  const CompetitionSystem::TeamMemberInformation* MemberRecord(int side, int member) const;
+  std::vector<LineupRows*> AllLists();
   std::string RotationText(fc::Random& rng, const TeamText& entry) const;
   std::string GameEndText() const;
 };

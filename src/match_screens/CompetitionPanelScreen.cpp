@@ -4,6 +4,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "footballer/Position.h"
 #include "match/CompetitionSystem.h"
 #include "match_screens/CompetitionInterface.h"
 #include "match_screens/CompetitionPanelInterface.h"
@@ -21,7 +22,7 @@ namespace competition_panel_screen {
 namespace {
 
 constexpr int kLineupRows = 11;
-constexpr int kBenchRows = 22;
+constexpr int kRotationRows = 7;
 
 fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind, int width = 0,
                     int height = 0) {
@@ -53,19 +54,69 @@ fc::NodeTemplate IconTemplate(const std::string& name, const std::string& sprite
   });
 }
 
-// One group of line-up rows: a position picture, the name and the icon holder.
-void BuildLineup(fc::Node& parent, const std::string& name, int rows,
-                 CompetitionPanelInterface::LineupRows& lineup) {
+// One line-up list: per row a button with its background, a position
+// picture, the name and the icon holder; the button passes its row index.
+template <class F>
+void BuildLineup(fc::Node& parent, const std::string& name, int rows, CompetitionPanelInterface::LineupRows& lineup,
+                 F press) {
   fc::Node* group = AddLayout(parent, name, "column");
   for (int p = 0; p < rows; ++p) {
     fc::Node* row = AddLayout(*group, "member" + std::to_string(p), "row");
-    row->AddComponent<fc::Button>()->interactable = false;
-    lineup.buttons.push_back(row->GetComponent<fc::Button>());
+    auto* button = row->AddComponent<fc::Button>();
+    button->interactable = false;
+    button->onClick.AddPersistentListener([press, p] { press(p); });
+    lineup.buttons.push_back(button);
+    lineup.backgrounds.push_back(row->AddComponent<fc::Image>("", fc::Color::Clear()));
     fc::Node* picture = AddLayout(*row, "positionImage", "stack", 40, 28);
     lineup.positionImages.push_back(picture->AddComponent<fc::Image>("", fc::Color::Clear()));
     lineup.nameTexts.push_back(AddText(*row, "nameText", "", 20));
     lineup.iconHolders.push_back(AddLayout(*row, "membericon", "row"));
   }
+}
+
+// A caption and its value text in a row.
+fc::Text* AddFigure(fc::Node& parent, const std::string& name, const std::string& caption) {
+  fc::Node* row = AddLayout(parent, name, "row");
+  AddText(*row, "caption", caption, 20);
+  return AddText(*row, "value", "", 20);
+}
+
+void BuildTeamData(fc::Node& parent, const std::string& name, CompetitionPanelInterface::TeamData& d) {
+  fc::Node* box = AddLayout(parent, name, "column");
+  d.ballControlRateText = AddFigure(*box, "ballControlRate", "控球率");
+  d.shootText = AddFigure(*box, "shoot", "射门");
+  d.passText = AddFigure(*box, "pass", "传球");
+  d.defendText = AddFigure(*box, "defend", "防守");
+  d.foulText = AddFigure(*box, "foul", "犯规");
+  d.yellowCardText = AddFigure(*box, "yellowCard", "黄牌");
+  d.redCardText = AddFigure(*box, "redCard", "红牌");
+  d.mistakesText = AddFigure(*box, "mistakes", "失误");
+  d.penaltyText = AddFigure(*box, "penalty", "点球");
+  d.cornerText = AddFigure(*box, "corner", "角球");
+}
+
+void BuildMemberData(fc::Node& parent, CompetitionPanelInterface::MemberData& d) {
+  fc::Node* box = AddLayout(parent, "memberData", "column");
+  d.memberDataNameText = AddText(*box, "memberDataNameText", "", 28);
+  d.memberDataGoalsText = AddFigure(*box, "memberDataGoals", "进球");
+  d.memberDatAssistText = AddFigure(*box, "memberDatAssist", "助攻");
+  d.memberDataShootText = AddFigure(*box, "memberDataShoot", "射门");
+  d.memberDataShootsOnTargetText = AddFigure(*box, "memberDataShootsOnTarget", "射正");
+  d.memberDataPassText = AddFigure(*box, "memberDataPass", "传球");
+  d.memberDataMistakesText = AddFigure(*box, "memberDataMistakes", "失误");
+  d.memberDataDefendText = AddFigure(*box, "memberDataDefend", "防守");
+  d.memberDataFoulText = AddFigure(*box, "memberDataFoul", "犯规");
+  d.memberDataSaveText = AddFigure(*box, "memberDataSave", "扑救");
+  d.memberDataOffsideText = AddFigure(*box, "memberDataOffside", "越位");
+  d.memberDataYellowCardText = AddFigure(*box, "memberDataYellowCard", "黄牌");
+  d.memberDataRedCardText = AddFigure(*box, "memberDataRedCard", "红牌");
+  d.memberDataCreatingPenaltyText = AddFigure(*box, "memberDataCreatingPenalty", "制造点球");
+  d.memberDataIsStartLineupText = AddFigure(*box, "memberDataIsStartLineup", "首发");
+  d.memberDataPlayingTimeText = AddFigure(*box, "memberDataPlayingTime", "出场时间");
+  d.memberDataScoreText = AddFigure(*box, "memberDataScore", "评分");
+  d.memberDataIsMVPText = AddFigure(*box, "memberDataIsMVP", "MVP");
+  d.memberDataIsInjuryText = AddFigure(*box, "memberDataIsInjury", "受伤");
+  d.memberDataIncomeText = AddFigure(*box, "memberDataIncome", "收获");
 }
 
 }  // namespace
@@ -74,34 +125,52 @@ fc::Node* Build(fc::Node& parent) {
   fc::Node* panel = AddLayout(parent, "CompetitionPanel", "screen");
   panel->AddComponent<fc::Image>("bg/pitch", fc::Color{0.93f, 0.96f, 0.92f, 1});
   auto* ui = panel->AddComponent<CompetitionPanelInterface>();
+  const auto& codes = Position::Codes();
+  for (size_t k = 0; k < codes.size(); ++k) ui->positionImages[k] = "position/" + codes[k].substr(0, 2);
 
-  fc::Node* live = AddLayout(*panel, "competitionPage", "column");
-  fc::Node* score = AddLayout(*live, "scoreBoard", "row");
-  for (int side = 0; side < 2; ++side) {
-    if (side == 1) AddText(*score, "gameCompetitionTimeText", "00:00", 32);
-    fc::Node* goals = AddLayout(*score, "team" + std::to_string(side + 1) + "Goals", "row");
-    ui->goalsImages[side] = AddLayout(*goals, "goalsImage", "stack", 28, 28)->AddComponent<fc::Image>(
-        "icon/ball", fc::Color::Clear());
-    ui->goalsTexts[side] = AddText(*goals, "goalsText", "0", 40);
-  }
-  fc::Node* field = AddLayout(*live, "field", "row");
-  BuildLineup(*field, "competitionTeam1StartLineup", kLineupRows, ui->competitionTeam1StartLineup);
-  fc::Node* scroll = AddLayout(*field, "competitionTextScroll", "column", 900, 600);
+  fc::Node* score = AddLayout(*panel, "scoreBoard", "row");
+  ui->competitionTeam1GoalsImage =
+      AddLayout(*score, "competitionTeam1GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
+  ui->competitionTeam1GoalsText = AddText(*score, "competitionTeam1GoalsText", "0", 40);
+  ui->gameCompetitionTimeText = AddText(*score, "gameCompetitionTimeText", "00:00", 32);
+  ui->competitionTeam2GoalsText = AddText(*score, "competitionTeam2GoalsText", "0", 40);
+  ui->competitionTeam2GoalsImage =
+      AddLayout(*score, "competitionTeam2GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
+
+  fc::Node* field = AddLayout(*panel, "field", "row");
+  fc::Node* side1 = AddLayout(*field, "team1", "column");
+  BuildLineup(*side1, "competitionTeam1StartLineup", kLineupRows, ui->competitionTeam1StartLineup,
+              [ui](int i) { ui->GetTeam1StartLineupMemberInformation(i); });
+  BuildLineup(*side1, "competitionTeam1Rotation", kRotationRows, ui->competitionTeam1Rotation,
+              [ui](int i) { ui->GetTeam1RotationMemberInformation(i); });
+
+  fc::Node* pages = AddLayout(*field, "pages", "column");
+  fc::Node* live = AddLayout(*pages, "competitionPage", "column");
+  fc::Node* scroll = AddLayout(*live, "competitionTextScroll", "column", 900, 600);
   scroll->AddComponent<fc::ScrollView>();
   ui->competitionTextContet = AddLayout(*scroll, "competitionTextContet", "column");
-  BuildLineup(*field, "competitionTeam2StartLineup", kLineupRows, ui->competitionTeam2StartLineup);
+  fc::Node* stats = AddLayout(*pages, "statisticsPage", "row");
+  BuildTeamData(*stats, "team1Data", ui->team1Data);
+  BuildTeamData(*stats, "team2Data", ui->team2Data);
+  fc::Node* member = AddLayout(*pages, "memberPage", "column");
+  BuildMemberData(*member, ui->memberData);
+  ui->competitionPanelAllPanel = {live, stats, member};
 
-  fc::Node* btns = AddLayout(*live, "btns", "row");
+  fc::Node* side2 = AddLayout(*field, "team2", "column");
+  BuildLineup(*side2, "competitionTeam2StartLineup", kLineupRows, ui->competitionTeam2StartLineup,
+              [ui](int i) { ui->GetTeam2StartLineupMemberInformation(i); });
+  BuildLineup(*side2, "competitionTeam2Rotation", kRotationRows, ui->competitionTeam2Rotation,
+              [ui](int i) { ui->GetTeam2RotationMemberInformation(i); });
+
+  fc::Node* btns = AddLayout(*panel, "btns", "row");
   ui->btns.push_back(AddButton(*btns, "QuickSimulationBtn", "快速模拟", [ui] { ui->QuickSimulationBtn(); }));
-  fc::Node* next = AddButton(*btns, "ContinueBtn", "继续", [ui] { ui->CompetitionContinue(); });
+  fc::Node* next = AddButton(*btns, "ContinueBtn", "比赛统计", [ui] { ui->CompetitionContinue(); });
   ui->btns.push_back(next);
   ui->continueBtn = next->GetComponent<fc::Button>();
   ui->continueBtnImage = next->AddComponent<fc::Image>("", fc::Color::Grey());
-
-  fc::Node* stats = AddLayout(*panel, "statisticsPage", "column");
-  BuildLineup(*stats, "competitionTeam1Bench", kBenchRows, ui->competitionTeam1Bench);
-  BuildLineup(*stats, "competitionTeam2Bench", kBenchRows, ui->competitionTeam2Bench);
-  ui->competitionPanelAllPanel = {live, stats};
+  ui->btns.push_back(AddButton(*btns, "GetTeamInformation", "球队数据", [ui] { ui->GetTeamInformation(); }));
+  ui->btns.push_back(AddButton(*btns, "GetPlayerInformation", "我的数据", [ui] { ui->GetPlayerInformation(); }));
+  ui->btns.push_back(AddButton(*btns, "BackBtn", "返回", [ui] { ui->BackBtn(); }));
 
   ui->textPrefabs = fc::NodeTemplate("competitionText", [](fc::Node& row) {
     row.AddComponent<fc::Layout>("row");
@@ -115,6 +184,7 @@ fc::Node* Build(fc::Node& parent) {
   ui->injuryImagePrefabs = IconTemplate("injuryIcon", "mark/injury");
   ui->onFieldImagePrefabs = IconTemplate("onFieldIcon", "mark/on");
   ui->offFieldImagePrefabs = IconTemplate("offFieldIcon", "mark/off");
+  ui->CompetitionPanel = panel;
   panel->SetActiveFlag(false);
   return panel;
 }

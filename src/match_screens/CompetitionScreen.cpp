@@ -7,6 +7,7 @@
 #include "loop/LoopSeams.h"
 #include "match/CompetitionSystem.h"
 #include "match_screens/CompetitionInterface.h"
+#include "match_screens/CompetitionPanelInterface.h"
 #include "match_screens/CompetitionPanelScreen.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -133,6 +134,7 @@ fc::Node* Build(fc::Node& parent) {
   AddButton(*strategyBtns, "OpenPlayerDressingRoom", "更衣室", [ui] { ui->OpenPlayerDressingRoom(); });
 
   fc::Node* live = competition_panel_screen::Build(*screen);
+  live->GetComponent<CompetitionPanelInterface>()->CompetitionPanel = screen;
   ui->competitionAllPanel = {information, strategy, live};
   information->SetActiveFlag(false);
   strategy->SetActiveFlag(false);

@@ -7,10 +7,13 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "loop/ContinueBtn.h"
 #include "match_screens/CompetitionInterface.h"
 #include "match_screens/CompetitionPanelInterface.h"
 #include "match_screens/CompetitionPanelScreen.h"
+#include "platform/Button.h"
 #include "platform/Driver.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -19,6 +22,7 @@
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
+#include "world/LoadPlayer.h"
 
 namespace {
 
@@ -185,7 +189,7 @@ TEST_F(CompetitionTimeline, RowsAreHiddenOnePerLineAndQuickSimulationShowsThemAl
   Members(1)[StarterAt(1, 0)].numberOfSnatchGoals = 2;
   Members(1)[StarterAt(1, 1)].assistCount = 2;
   Panel& panel = Show();
-  fc::Node* rows = driver.Find("CompetitionPanel/competitionPage/field/competitionTextScroll/competitionTextContet");
+  fc::Node* rows = driver.Find("CompetitionPanel/field/pages/competitionPage/competitionTextScroll/competitionTextContet");
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->ChildCount(), 5);  // phases and two goals, no assist rows
   for (int i = 0; i < rows->ChildCount(); ++i) EXPECT_FALSE(rows->GetChild(i)->activeSelf());
@@ -200,9 +204,11 @@ TEST_F(CompetitionTimeline, RowsAreHiddenOnePerLineAndQuickSimulationShowsThemAl
 
   panel.QuickSimulationBtn();
   panel.CompetitionContinue();
+  driver.Frame(0.01);  // the next frame reveals every row
   for (int i = 0; i < rows->ChildCount(); ++i) EXPECT_TRUE(rows->GetChild(i)->activeSelf());
   EXPECT_EQ(panel.team1Goals, 2);
-  EXPECT_TRUE(driver.Find("CompetitionPanel/statisticsPage")->activeSelf());
+  EXPECT_EQ(panel.gameCompetitionTimeText->text, "01:35");
+  EXPECT_TRUE(driver.Find("CompetitionPanel/field/pages/statisticsPage")->activeSelf());
 }
 
 TEST_F(CompetitionTimeline, MissingMatchLeavesAnEmptyPanelAndALogLine) {
@@ -211,6 +217,151 @@ TEST_F(CompetitionTimeline, MissingMatchLeavesAnEmptyPanelAndALogLine) {
   EXPECT_TRUE(panel.teamTexts.empty());
   EXPECT_EQ(panel.competitionInformationIndex, -1);
   EXPECT_TRUE(fc::Log::Contains("no match of club 1"));
+}
+
+TEST_F(CompetitionTimeline, ClockRunsOneMinuteAtATimeToTheFinalWhistle) {
+  record.secondHalfAllowance = 2;  // 94 minutes
+  Members(2)[StarterAt(2, 0)].penaltyGoalsTime = {94};
+  Panel& panel = Show();
+  fc::Node* rows = driver.Find("CompetitionPanel/field/pages/competitionPage/competitionTextScroll/competitionTextContet");
+  driver.Frame(0.3);
+  EXPECT_EQ(panel.gameTime, 0);
+  EXPECT_TRUE(rows->GetChild(0)->activeSelf());  // kick-off at minute 0
+  EXPECT_FALSE(rows->GetChild(1)->activeSelf());
+  driver.Frame(0.3);
+  EXPECT_EQ(panel.gameTime, 1);
+  driver.Frame(5);  // a long frame still moves one minute
+  EXPECT_EQ(panel.gameTime, 2);
+  EXPECT_FALSE(panel.continueBtn->interactable);
+  for (int i = 0; i < 200 && panel.gameTime < 94; ++i) driver.Frame(0.6);
+  EXPECT_EQ(panel.gameTime, 94);
+  EXPECT_TRUE(panel.continueBtn->interactable);
+  EXPECT_EQ(panel.continueBtnImage->color, fc::Color::White());
+  for (int i = 0; i < rows->ChildCount(); ++i) EXPECT_TRUE(rows->GetChild(i)->activeSelf()) << i;
+  EXPECT_EQ(panel.gameCompetitionTimeText->text, "01:34");
+  EXPECT_EQ(panel.competitionTeam2GoalsText->text, "1");
+  EXPECT_EQ(panel.competitionTeam2GoalsImage->color, fc::Color::White());
+  EXPECT_EQ(panel.competitionTeam1GoalsImage->color, fc::Color::Clear());
+  driver.Frame(0.6);
+  EXPECT_EQ(panel.gameTime, 94);
+}
+
+TEST_F(CompetitionTimeline, IconsAndListsFollowTheClock) {
+  int booked = StarterAt(1, 2), off = StarterAt(1, 1), on = BenchAt(1, 0), missed = StarterAt(1, 3);
+  Members(1)[booked].yellowCard = 2;
+  Members(1)[booked].yellowCardTime1 = 10;
+  Members(1)[booked].yellowCardTime2 = 70;
+  Members(1)[missed].penaltyNotGoalsTime = {20};
+  Play(1, off, 0, 60);
+  Play(1, on, 60, 95);
+  record.team1Text.push_back({"NormalRotation", off, on, 0, 60});
+  Panel& panel = Show();
+  panel.GetTeam1IconNumber(10);
+  EXPECT_EQ(panel.team1Icons[booked].yellowCard, 1);
+  EXPECT_EQ(panel.team1Icons[booked].redCard, 0);
+  panel.GetTeam1IconNumber(30);
+  EXPECT_EQ(panel.team1Icons[missed].goals, 0);
+  EXPECT_EQ(panel.team1Goals, 0);
+  panel.GetTeam1IconNumber(70);
+  panel.GetTeam1OnFieldMember();
+  panel.GetTeam1OffFieldMember();
+  EXPECT_EQ(panel.team1Icons[booked].yellowCard, 2);
+  EXPECT_EQ(panel.team1Icons[booked].redCard, 1);
+  EXPECT_EQ(panel.team1Icons[off].offField, 1);
+  EXPECT_EQ(panel.team1Icons[on].onField, 1);
+  EXPECT_EQ(panel.team1OffFieldMember, std::vector<int>{off});
+  EXPECT_EQ(std::count(panel.team1OnFieldMember.begin(), panel.team1OnFieldMember.end(), on), 1);
+  EXPECT_EQ(std::count(panel.team1OnFieldMember.begin(), panel.team1OnFieldMember.end(), off), 0);
+  EXPECT_EQ(panel.team1OnFieldMember.size(), 11u);
+  // The rows show the icons: the footballer taken off has one off icon.
+  fc::Node* offRow = driver.Find("CompetitionPanel/field/team1/competitionTeam1Rotation/member0/membericon");
+  ASSERT_EQ(offRow->ChildCount(), 1);
+  EXPECT_EQ(offRow->GetChild(0)->name(), "offFieldIcon");
+  EXPECT_EQ(panel.competitionTeam1Rotation.nameTexts[0]->text, Name(1, off));
+}
+
+TEST_F(CompetitionTimeline, StatisticsCountOnlyMembersWhoPlayed) {
+  record.team1_BallControlRate = 0.5;
+  record.team2_BallControlRate = 0.5;
+  record.team1Corner = 4;
+  int on = BenchAt(1, 0), idle = BenchAt(1, 1);
+  Play(1, on, 80, 95);
+  Members(1)[on].numberOfSnatchShoot = 2;
+  Members(1)[StarterAt(1, 0)].numberOfLongRangeShoot = 3;
+  Members(1)[idle].numberOfSnatchShoot = 9;
+  Members(1)[idle].foulCount = 9;
+  Panel& panel = Show();
+  panel.QuickSimulationBtn();
+  panel.CompetitionContinue();
+  EXPECT_EQ(panel.team1Data.ballControlRateText->text, "50%");
+  EXPECT_EQ(panel.team1Data.shootText->text, "5");
+  EXPECT_EQ(panel.team1Data.foulText->text, "0");
+  EXPECT_EQ(panel.team1Data.cornerText->text, "4");
+  EXPECT_TRUE(driver.Find("CompetitionPanel/field/pages/statisticsPage")->activeSelf());
+  EXPECT_FALSE(driver.Find("CompetitionPanel/btns/QuickSimulationBtn")->activeSelf());
+  EXPECT_TRUE(driver.Find("CompetitionPanel/btns/BackBtn")->activeSelf());
+  EXPECT_TRUE(panel.competitionTeam1StartLineup.buttons[10]->interactable);
+  EXPECT_FALSE(panel.competitionTeam1Rotation.buttons[0]->interactable);
+}
+
+TEST_F(CompetitionTimeline, MemberPageAndTheUsersOwnFigures) {
+  Character* user = LoadPlayer::playerCharacter;
+  int userMember = -1;
+  for (size_t i = 0; i < Club(1).characters.size(); ++i)
+    if (Club(1).characters[i] == user) userMember = static_cast<int>(i);
+  ASSERT_GE(userMember, 0);
+  Play(1, userMember, 0, 0);
+  Members(1)[StarterAt(1, 0)].numberOfSnatchGoals = 1;
+  Members(1)[StarterAt(1, 0)].penaltyGoalsCount = 1;
+  Members(1)[StarterAt(1, 0)].competitionGrade = 7.0;
+  Members(1)[StarterAt(1, 0)].isMVP = true;
+  Panel& panel = Show();
+  panel.QuickSimulationBtn();
+  panel.CompetitionContinue();
+  int row = static_cast<int>(std::find(panel.team1OnFieldMember.begin(), panel.team1OnFieldMember.end(),
+                                       StarterAt(1, 0)) - panel.team1OnFieldMember.begin());
+  ASSERT_TRUE(driver.Press("CompetitionPanel/field/team1/competitionTeam1StartLineup/member" + std::to_string(row)));
+  EXPECT_EQ(panel.memberData.memberDataNameText->text, Name(1, StarterAt(1, 0)));
+  EXPECT_EQ(panel.memberData.memberDataGoalsText->text, "2");
+  EXPECT_EQ(panel.memberData.memberDataScoreText->text, "7");
+  EXPECT_EQ(panel.memberData.memberDataIsMVPText->text, "是");
+  EXPECT_EQ(panel.memberData.memberDataIsStartLineupText->text, "是");
+  EXPECT_EQ(panel.memberData.memberDataIncomeText->text, "稳定性经验200");
+  EXPECT_EQ(panel.competitionTeam1StartLineup.backgrounds[row]->color, fc::Color::White());
+  ASSERT_TRUE(driver.Press("CompetitionPanel/btns/GetPlayerInformation"));
+  EXPECT_EQ(panel.memberData.memberDataNameText->text, user->characterName);
+  EXPECT_EQ(panel.memberData.memberDataGoalsText->text, "N/A");
+  EXPECT_EQ(panel.memberData.memberDataIncomeText->text, "N/A");
+  EXPECT_EQ(panel.competitionTeam1StartLineup.backgrounds[row]->color, fc::Color::Clear());
+}
+
+TEST_F(CompetitionTimeline, UsersNameIsYellowAndPositionSpritesNeedAWholeCode) {
+  Panel& panel = Show();
+  driver.Frame(0.1);
+  const Character* user = LoadPlayer::playerCharacter;
+  for (size_t i = 0; i < panel.team1OnFieldMember.size(); ++i) {
+    bool mine = Club(1).characters[panel.team1OnFieldMember[i]] == user;
+    fc::Color expected = mine ? fc::Color{1, 0.92156863f, 0.015686275f, 1} : fc::Color::Black();
+    EXPECT_EQ(panel.competitionTeam1StartLineup.nameTexts[i]->color, expected);
+  }
+  EXPECT_EQ(panel.GetPositionImage("ST(中锋)"), "position/ST");
+  EXPECT_EQ(panel.GetPositionImage("GK(门将)"), "position/GK");
+  EXPECT_EQ(panel.GetPositionImage("ST"), "");
+}
+
+TEST_F(CompetitionTimeline, BackLeavesAnEmptyPanelAndLetsTheLoopGoOn) {
+  Members(1)[StarterAt(1, 0)].numberOfSnatchGoals = 1;
+  Panel& panel = Show();
+  ContinueBtn::isCompetition = true;
+  panel.QuickSimulationBtn();
+  driver.Frame(0.1);
+  EXPECT_EQ(panel.competitionTeam1GoalsText->text, "1");
+  panel.CompetitionContinue();
+  ASSERT_TRUE(driver.Press("CompetitionPanel/btns/BackBtn"));
+  EXPECT_FALSE(ContinueBtn::isCompetition);
+  EXPECT_FALSE(driver.Find("CompetitionPanel")->activeSelf());
+  EXPECT_EQ(panel.competitionTeam1GoalsText->text, "0");
+  EXPECT_EQ(panel.competitionTextContet->ChildCount(), 0);
 }
 
 TEST(CompetitionTimeLabel, HoursAndMinutesOfTheMatchClock) {
