@@ -4,6 +4,7 @@
 #include "app/WidgetTestScreen.h"
 #include "calendar/GameCalendarScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
+#include "info/InformationScreen.h"
 #include "info/RankingsScreen.h"
 #include "editor/TeamEditingToolScreen.h"
 #include "match_screens/CompetitionPanelScreen.h"
@@ -20,6 +21,7 @@ void RegisterScreenSets() {
   ScreenSets::Register("WidgetTestNext", BuildWidgetTestNextScreen);
   // The game's screen sets register here, one line each.
   ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
+  ScreenSets::Register(information_screen::kScreenSetName, information_screen::BuildDevScreenSet);
   ScreenSets::Register(rankings_screen::kScreenSetName, rankings_screen::BuildDevScreenSet);
   ScreenSets::Register(game_calendar_screen::kScreenSetName, game_calendar_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
