@@ -9,6 +9,7 @@
 #include "editor/TeamEditingToolScreen.h"
 #include "match_screens/CompetitionPanelScreen.h"
 #include "match_screens/CompetitionScreen.h"
+#include "match_screens/SeasonSettlementScreen.h"
 #include "match_screens/WeeklySettlementScreen.h"
 #include "platform/ScreenSets.h"
 #include "world/GameScreen.h"
@@ -29,6 +30,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);
   ScreenSets::Register(competition_screen::kScreenSetName, competition_screen::BuildDevScreenSet);
   ScreenSets::Register(weekly_settlement_screen::kScreenSetName, weekly_settlement_screen::BuildDevScreenSet);
+  ScreenSets::Register(season_settlement_screen::kScreenSetName, season_settlement_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "footballer/Character.h"
+#include "match_screens/SeasonSettlementScreen.h"
 #include "match_screens/WeeklySettlementInterface.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -108,6 +109,7 @@ void BuildDevScreenSet(fc::Node& root) {
   // The weekly records with their snapshot, taken when the set starts.
   root.AddComponent<WeeklySettlementSystem>();
   fc::Node* panel = Build(root);
+  panel->GetComponent<WeeklySettlementInterface>()->seasonSettlementPanel = season_settlement_screen::Build(root);
   fc::Node* open = root.AddChild("OpenWeeklySettlementBtn");
   open->AddComponent<fc::Button>()->onClick.AddPersistentListener([panel] { panel->Show(); });
   open->AddComponent<fc::Text>("打开周结算");
