@@ -3,6 +3,8 @@
 #include <string>
 
 #include "info/InformationInterface.h"
+#include "info/PlayerInformationInterface.h"
+#include "info/PlayerSheetsScreen.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
@@ -83,12 +85,14 @@ void BuildTabs(fc::Node& panel, InformationInterface& ui) {
   fc::Node* pager = AddLayout(*player, "pager", "row");
   AddButton(*pager, "subPageBtn", "上一页", [&ui] { ui.SubPlayerInformationPanel(); });
   AddButton(*pager, "addPageBtn", "下一页", [&ui] { ui.AddPlayerInformationPanel(); });
-  // The attribute sheets come into these two pages.
-  for (int k = 0; k < 2; ++k) {
-    fc::Node* page = Hidden(AddLayout(*player, "page" + std::to_string(k), "column"));
-    AddText(*page, "title", k == 0 ? "身体与技术" : "心理与特性", 28);
-    ui.playerInformationPanels.push_back(page);
-  }
+  // Page 0 holds the attribute sheets; page 1 has nothing to show yet.
+  fc::Node* sheetsPage = Hidden(AddLayout(*player, "page0", "column"));
+  fc::Node* sheets = sheetsPage->AddChild("playerSheets");
+  sheets->AddComponent<fc::Layout>("column");
+  player_sheets_screen::Build(*sheets, *sheets->AddComponent<PlayerInformationInterface>());
+  fc::Node* morePage = Hidden(AddLayout(*player, "page1", "column"));
+  AddText(*morePage, "title", "暂无更多信息", 28);
+  ui.playerInformationPanels = {sheetsPage, morePage};
   fc::Node* club = Hidden(AddLayout(panel, "clubInformationPanel", "column"));
   AddText(*club, "title", "俱乐部", 28);
   fc::Node* country = Hidden(AddLayout(panel, "countryInformationPanel", "column"));
