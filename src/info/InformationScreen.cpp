@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "info/ClubInformationInterface.h"
+#include "info/ClubTabScreen.h"
 #include "info/InformationInterface.h"
 #include "info/PlayerInformationInterface.h"
 #include "info/PlayerSheetsScreen.h"
@@ -94,7 +96,9 @@ void BuildTabs(fc::Node& panel, InformationInterface& ui) {
   AddText(*morePage, "title", "暂无更多信息", 28);
   ui.playerInformationPanels = {sheetsPage, morePage};
   fc::Node* club = Hidden(AddLayout(panel, "clubInformationPanel", "column"));
-  AddText(*club, "title", "俱乐部", 28);
+  auto* clubTab = club->AddComponent<ClubInformationInterface>();
+  club_tab_screen::Build(*club, *clubTab);
+  club_tab_screen::AddRetireButton(*club, *clubTab);
   fc::Node* country = Hidden(AddLayout(panel, "countryInformationPanel", "column"));
   AddText(*country, "title", "国家队", 28);
   ui.playerInformationPanel = player;

@@ -1,7 +1,10 @@
 #pragma once
-// Whom the other footballer's information screen shows: a club index into
-// CreateTeams::playerteams and a member index into that club's members.
-class OtherMemberClubInformationInterface {
+// The club tab of another footballer's information screen; whom it shows is
+// the pair of a club index into CreateTeams::playerteams and a member index
+// into that club's members, looked up at each access.
+#include "info/ClubRecordTab.h"
+
+class OtherMemberClubInformationInterface : public ClubRecordTab {
  public:
   static inline int teamIndex = 0;
   static inline int memberIndex = 0;
@@ -11,4 +14,7 @@ class OtherMemberClubInformationInterface {
     teamIndex = 0;
     memberIndex = 0;
   }
+
+ protected:
+  Character* Footballer() const override;
 };
