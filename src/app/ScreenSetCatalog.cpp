@@ -11,6 +11,7 @@
 #include "match_screens/CompetitionScreen.h"
 #include "match_screens/SeasonSettlementScreen.h"
 #include "match_screens/WeeklySettlementScreen.h"
+#include "offers/EndPanelScreen.h"
 #include "platform/ScreenSets.h"
 #include "world/GameScreen.h"
 
@@ -31,6 +32,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(competition_screen::kScreenSetName, competition_screen::BuildDevScreenSet);
   ScreenSets::Register(weekly_settlement_screen::kScreenSetName, weekly_settlement_screen::BuildDevScreenSet);
   ScreenSets::Register(season_settlement_screen::kScreenSetName, season_settlement_screen::BuildDevScreenSet);
+  ScreenSets::Register(end_panel_screen::kScreenSetName, end_panel_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

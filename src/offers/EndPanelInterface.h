@@ -1,8 +1,14 @@
 #pragma once
-// The offer phase at the end of the youth stage: how many negotiation rounds
-// were used, whether the user agreed to look at the offers and whether he has
-// signed. The offer screens themselves come later.
-class EndPanelInterface {
+// The invitation to look at the professional contract offers near the end of
+// the youth stage: hosts the offers screen and holds the offer phase's
+// statics (rounds used, whether the user agreed to look, whether he signed).
+#include "platform/Component.h"
+
+namespace fc {
+class Node;
+}
+
+class EndPanelInterface : public fc::Component {
  public:
   static inline int negotiationCount = 0;
   static inline bool isAcceptRecommend = false;
@@ -12,4 +18,15 @@ class EndPanelInterface {
     negotiationCount = 0;
     isAcceptRecommend = isAcceptContract = false;
   }
+
+  fc::Node* mainInterfacePanel = nullptr;
+  fc::Node* helpPanel = nullptr;
+  fc::Node* recommendPanel = nullptr;
+  fc::Node* SuccessPanel = nullptr;
+  fc::Node* failurePanel = nullptr;
+
+  void OnShow() override;
+  void OpenHelpPanel();
+  void AcceptRecommendBtn();
+  void RejectionRecommendBtn();
 };
