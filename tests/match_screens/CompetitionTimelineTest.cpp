@@ -364,6 +364,17 @@ TEST_F(CompetitionTimeline, BackLeavesAnEmptyPanelAndLetsTheLoopGoOn) {
   EXPECT_EQ(panel.competitionTextContet->ChildCount(), 0);
 }
 
+TEST_F(CompetitionTimeline, AssistsBeyondTheOpenPlayGoalsAreDroppedNotWaitedFor) {
+  Members(1)[StarterAt(1, 0)].numberOfSnatchGoals = 1;
+  Members(1)[StarterAt(1, 0)].freeGoals = 1;  // a free kick takes no assist
+  Members(1)[StarterAt(1, 1)].assistCount = 3;
+  Panel& panel = Show();
+  int assists = 0;
+  for (const auto& e : panel.team1Text) assists += e.type == "Assist";
+  EXPECT_EQ(assists, 1);
+  EXPECT_TRUE(fc::Log::Contains("more assists than open-play goals"));
+}
+
 TEST(CompetitionTimeLabel, HoursAndMinutesOfTheMatchClock) {
   EXPECT_EQ(Panel::TimeLabel(0), "00:00");
   EXPECT_EQ(Panel::TimeLabel(5), "00:05");
