@@ -4,6 +4,8 @@
 
 #include "info/ClubInformationInterface.h"
 #include "info/ClubTabScreen.h"
+#include "info/CountryInformationInterface.h"
+#include "info/CountryTabScreen.h"
 #include "info/InformationInterface.h"
 #include "info/PlayerInformationInterface.h"
 #include "info/PlayerSheetsScreen.h"
@@ -100,7 +102,9 @@ void BuildTabs(fc::Node& panel, InformationInterface& ui) {
   club_tab_screen::Build(*club, *clubTab);
   club_tab_screen::AddRetireButton(*club, *clubTab);
   fc::Node* country = Hidden(AddLayout(panel, "countryInformationPanel", "column"));
-  AddText(*country, "title", "国家队", 28);
+  auto* countryTab = country->AddComponent<CountryInformationInterface>();
+  country_tab_screen::Build(*country, *countryTab);
+  country_tab_screen::AddRetireButton(*country, *countryTab);
   ui.playerInformationPanel = player;
   ui.clubInformationPanel = club;
   ui.countryInformationPanel = country;
