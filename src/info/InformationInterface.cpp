@@ -21,9 +21,11 @@ void SetText(fc::Text* label, const std::string& text) {
 
 }  // namespace
 
+Character* InformationInterface::Footballer() const { return LoadPlayer::playerCharacter; }
+
 void InformationInterface::OnShow() {
   playerInformationIndex = 0;
-  if (LoadPlayer::playerCharacter) FillCard(*LoadPlayer::playerCharacter);
+  if (Character* footballer = Footballer()) FillCard(*footballer);
   for (fc::Node* panel : panels) Show(panel, false);
   OpenPlayerInformation();
   Show(playerInformationPanel, true);

@@ -48,13 +48,17 @@ class InformationInterface : public fc::Component {
   void OpenCountryInformationPanel();
   void AddPlayerInformationPanel();
   void SubPlayerInformationPanel();
-  void BackBtn();
+  virtual void BackBtn();
 
   // The card's rating text: one decimal, halves to even.
   static std::string GradeText(double grade);
   // Fills the card's labels from a footballer (also used for other footballers).
   void FillCard(const Character& character);
   int PageIndex() const { return playerInformationIndex; }
+
+ protected:
+  // The footballer the card shows: the user's own.
+  virtual Character* Footballer() const;
 
  private:
   int playerInformationIndex = 0;

@@ -7,6 +7,10 @@
 #include "info/CountryInformationInterface.h"
 #include "info/CountryTabScreen.h"
 #include "info/InformationInterface.h"
+#include "info/OtherMemberClubInformationInterface.h"
+#include "info/OtherMemberCountryInformationInterface.h"
+#include "info/OtherMemberInformationInterface.h"
+#include "info/OtherMemberPlayerInformationInterface.h"
 #include "info/PlayerInformationInterface.h"
 #include "info/PlayerSheetsScreen.h"
 #include "platform/Button.h"
@@ -78,7 +82,9 @@ void BuildCard(fc::Node& panel, InformationInterface& ui) {
   for (int k = 0; k < kPortraits; ++k) ui.allCharacterImages.push_back("portrait/" + std::to_string(k));
 }
 
-void BuildTabs(fc::Node& panel, InformationInterface& ui) {
+// The tabs; `other` builds another footballer's variants, without the
+// retire buttons.
+void BuildTabs(fc::Node& panel, InformationInterface& ui, bool other) {
   fc::Node* bar = AddLayout(panel, "tabBar", "row");
   AddButton(*bar, "playerTabBtn", "球员", [&ui] { ui.OpenPlayerInformationPanel(); });
   AddButton(*bar, "clubTabBtn", "俱乐部", [&ui] { ui.OpenClubInformationPanel(); });
@@ -93,18 +99,29 @@ void BuildTabs(fc::Node& panel, InformationInterface& ui) {
   fc::Node* sheetsPage = Hidden(AddLayout(*player, "page0", "column"));
   fc::Node* sheets = sheetsPage->AddChild("playerSheets");
   sheets->AddComponent<fc::Layout>("column");
-  player_sheets_screen::Build(*sheets, *sheets->AddComponent<PlayerInformationInterface>());
+  if (other)
+    player_sheets_screen::Build(*sheets, *sheets->AddComponent<OtherMemberPlayerInformationInterface>(), false);
+  else
+    player_sheets_screen::Build(*sheets, *sheets->AddComponent<PlayerInformationInterface>(), true);
   fc::Node* morePage = Hidden(AddLayout(*player, "page1", "column"));
   AddText(*morePage, "title", "暂无更多信息", 28);
   ui.playerInformationPanels = {sheetsPage, morePage};
   fc::Node* club = Hidden(AddLayout(panel, "clubInformationPanel", "column"));
-  auto* clubTab = club->AddComponent<ClubInformationInterface>();
-  club_tab_screen::Build(*club, *clubTab);
-  club_tab_screen::AddRetireButton(*club, *clubTab);
+  if (other) {
+    club_tab_screen::Build(*club, *club->AddComponent<OtherMemberClubInformationInterface>());
+  } else {
+    auto* clubTab = club->AddComponent<ClubInformationInterface>();
+    club_tab_screen::Build(*club, *clubTab);
+    club_tab_screen::AddRetireButton(*club, *clubTab);
+  }
   fc::Node* country = Hidden(AddLayout(panel, "countryInformationPanel", "column"));
-  auto* countryTab = country->AddComponent<CountryInformationInterface>();
-  country_tab_screen::Build(*country, *countryTab);
-  country_tab_screen::AddRetireButton(*country, *countryTab);
+  if (other) {
+    country_tab_screen::Build(*country, *country->AddComponent<OtherMemberCountryInformationInterface>());
+  } else {
+    auto* countryTab = country->AddComponent<CountryInformationInterface>();
+    country_tab_screen::Build(*country, *countryTab);
+    country_tab_screen::AddRetireButton(*country, *countryTab);
+  }
   ui.playerInformationPanel = player;
   ui.clubInformationPanel = club;
   ui.countryInformationPanel = country;
@@ -119,7 +136,14 @@ void Build(fc::Node& parent) {
   auto* ui = panel->AddComponent<InformationInterface>();
   ui->informationPanel = panel;
   BuildCard(*panel, *ui);
-  BuildTabs(*panel, *ui);
+  BuildTabs(*panel, *ui, false);
+}
+
+void BuildOtherMember(fc::Node& detailPanel) {
+  auto* ui = detailPanel.AddComponent<OtherMemberInformationInterface>();
+  ui->teamDetailedDataInformationPanel = &detailPanel;
+  BuildCard(detailPanel, *ui);
+  BuildTabs(detailPanel, *ui, true);
 }
 
 void BuildDevScreenSet(fc::Node& root) {

@@ -14,6 +14,10 @@ inline constexpr const char* kScreenSetName = "Information";
 // the main screen it returns to.
 void Build(fc::Node& parent);
 
+// Builds another footballer's information screen on the detail panel
+// `detailPanel` (its frame component sits on that node).
+void BuildOtherMember(fc::Node& detailPanel);
+
 // The developer screen set: the screen, shown, on a world built directly
 // (unless a world exists), beside a bare main screen that reopens it.
 void BuildDevScreenSet(fc::Node& root);

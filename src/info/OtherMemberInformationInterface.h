@@ -1,14 +1,30 @@
 #pragma once
-// Whom the other footballer's information screen shows: a club index into
-// CreateTeams::playerteams and a member index into that club's members.
-class OtherMemberInformationInterface {
+// The frame of another footballer's information screen: his header card and
+// the three tabs, inside the detail panel that lies over its opener; whom it
+// shows is a club index into CreateTeams::playerteams and a member index.
+#include <vector>
+
+#include "info/InformationInterface.h"
+
+class OtherMemberInformationInterface : public InformationInterface {
  public:
+  fc::Node* teamDetailedDataInformationPanel = nullptr;
+  // The pages of the player tab (the frame's name for the shared list).
+  std::vector<fc::Node*>& otherMemberInformationPanels = playerInformationPanels;
   static inline int teamIndex = 0;
   static inline int memberIndex = 0;
+
+  // Only hides the detail panel: the opener beneath was never hidden.
+  void BackBtn() override;
 
   // The program-start values.
   static void Reset() {
     teamIndex = 0;
     memberIndex = 0;
   }
+  // The member a pair names, or nullptr outside the club list.
+  static Character* MemberAt(int team, int member);
+
+ protected:
+  Character* Footballer() const override { return MemberAt(teamIndex, memberIndex); }
 };

@@ -1,7 +1,10 @@
 #pragma once
-// Whom the other footballer's information screen shows: a club index into
-// CreateTeams::playerteams and a member index into that club's members.
-class OtherMemberPlayerInformationInterface {
+// The attribute sheets of another footballer: the user's sheets for the
+// footballer of this pair, with the raw attitude and a computer-controlled
+// footballer's stamina base, and without the retire popup.
+#include "info/PlayerInformationInterface.h"
+
+class OtherMemberPlayerInformationInterface : public PlayerInformationInterface {
  public:
   static inline int teamIndex = 0;
   static inline int memberIndex = 0;
@@ -11,4 +14,9 @@ class OtherMemberPlayerInformationInterface {
     teamIndex = 0;
     memberIndex = 0;
   }
+
+ protected:
+  Character* Footballer() const override;
+  int StaminaValue(const Character& character) const override;
+  int AttitudeLevel(Character& character) const override;
 };

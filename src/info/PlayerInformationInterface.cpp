@@ -56,6 +56,8 @@ std::string PercentText(int level) { return std::to_string(40 + 4 * level) + "%"
 
 Character* PlayerInformationInterface::Footballer() const { return LoadPlayer::playerCharacter; }
 
+int PlayerInformationInterface::StaminaValue(const Character& c) const { return 60 + 5 * c.characterSkeleton.stamina; }
+
 std::string PlayerInformationInterface::ProgressText(int level, int exp) {
   if (level > 14) return "FULL";
   if (level < 0) level = 0;
@@ -210,7 +212,7 @@ void PlayerInformationInterface::GetTalentProp() {
           talentMAXPropLevelEXP, 12, third, third.level);
 
   // Stamina value with the marks of the two traits that change it.
-  std::string stamina = "体力值   " + std::to_string(60 + 5 * s.stamina);
+  std::string stamina = "体力值   " + std::to_string(StaminaValue(*c));
   if (c->trait.traitIsTrue[0] > 0) stamina += "<size=25>  -" + std::to_string(15 * c->trait.traitIsTrue[0]) + "</size>";
   if (c->trait.traitIsTrue[11] > 0) stamina += "<size=25>  +" + std::to_string(15 * c->trait.traitIsTrue[11]) + "</size>";
   SetText(PhysicalStrengthValueText, stamina);
@@ -246,7 +248,7 @@ void PlayerInformationInterface::GetMentalProp() {
       {"传球视野", m.pass, m.passEXP, true, m.max_Pass, m.max_PassEXP},
       {"心态", m.attitude, m.attitudeEXP, true, m.max_Attitude, m.max_AttitudeEXP},
   };
-  const int attitude = ShownAttitude(*c);
+  const int attitude = AttitudeLevel(*c);
   for (size_t i = 0; i < std::size(rows); ++i)
     DrawRow(mentalPropName, mentalPropLevelSlider, mentalPropLevel, mentalPropLevelEXP, mentalMAXPropLevel,
             mentalMAXPropLevelEXP, i, rows[i], i == 4 ? attitude : rows[i].level);

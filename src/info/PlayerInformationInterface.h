@@ -71,6 +71,10 @@ class PlayerInformationInterface : public fc::Component {
  protected:
   // The footballer the sheets show: the user's own.
   virtual Character* Footballer() const;
+  // The stamina value before the trait marks.
+  virtual int StaminaValue(const Character& character) const;
+  // The level the attitude row shows.
+  virtual int AttitudeLevel(Character& character) const { return ShownAttitude(character); }
 
  private:
   int skillIndex = 0;

@@ -144,20 +144,20 @@ void BuildPopup(fc::Node& node, PlayerInformationInterface& ui) {
 
 }  // namespace
 
-void Build(fc::Node& node, PlayerInformationInterface& ui) {
+void Build(fc::Node& node, PlayerInformationInterface& ui, bool withRetire) {
   fc::Node* buttons = AddLayout(node, "sheetButtons", "row");
   AddButton(*buttons, "talentBtn", "天赋", [&ui] { ui.OpenTalentPanel(); });
   AddButton(*buttons, "skillBtn", "技术", [&ui] { ui.OpenSkillPanel(); });
   AddButton(*buttons, "mentalBtn", "心理", [&ui] { ui.OpenMentalPanel(); });
   AddButton(*buttons, "traitBtn", "特性", [&ui] { ui.OpenTraitPanel(); });
   AddButton(*buttons, "honorBtn", "荣誉", [&ui] { ui.OpenHonorPanel(); });
-  AddButton(*buttons, "retireBtn", "退队", [&ui] { ui.OpenRetireFromAFootballTeamPopup(); });
+  if (withRetire) AddButton(*buttons, "retireBtn", "退队", [&ui] { ui.OpenRetireFromAFootballTeamPopup(); });
   BuildTalent(node, ui);
   BuildSkill(node, ui);
   BuildMental(node, ui);
   BuildTrait(node, ui);
   BuildHonor(node, ui);
-  BuildPopup(node, ui);
+  if (withRetire) BuildPopup(node, ui);
   ui.panels = {ui.talentPanel, ui.skillPanel, ui.mentalPanel, ui.traitPanel, ui.honorPanel};
 }
 

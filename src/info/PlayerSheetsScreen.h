@@ -13,7 +13,8 @@ namespace player_sheets_screen {
 inline constexpr int kSkillRows = 10;
 inline constexpr int kTraitRows = 8;
 
-// Builds the sheets under `node`, which carries `ui`.
-void Build(fc::Node& node, PlayerInformationInterface& ui);
+// Builds the sheets under `node`, which carries `ui`; the user's sheets also
+// get the retire button and its popup.
+void Build(fc::Node& node, PlayerInformationInterface& ui, bool withRetire);
 
 }  // namespace player_sheets_screen

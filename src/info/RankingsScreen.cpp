@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "club/Team.h"
-#include "footballer/Character.h"
-#include "info/OtherMemberInformationInterface.h"
+#include "info/InformationScreen.h"
 #include "info/RankingsInterface.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
 
@@ -301,32 +298,12 @@ void BuildHelp(fc::Node& panel, RankingsInterface& ui) {
   AddButton(*buttons, "closeHelpBtn", "关闭", [help] { help->Hide(); });
 }
 
-// Until the other footballer's information screen exists, the detail panel
-// names the chosen footballer and his club.
-class DetailStandIn : public fc::Component {
- public:
-  fc::Text* text = nullptr;
-  void OnShow() override {
-    const int team = OtherMemberInformationInterface::teamIndex;
-    const int member = OtherMemberInformationInterface::memberIndex;
-    std::string line = "未找到该球员";
-    if (team >= 0 && team < static_cast<int>(CreateTeams::playerteams.size())) {
-      const Team* club = CreateTeams::playerteams[team];
-      if (member >= 0 && member < static_cast<int>(club->characters.size()))
-        line = club->characters[member]->characterName + "（" + club->teamName + "）";
-    }
-    if (text) text->text = line;
-  }
-};
-
 void BuildDetailPanel(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* detail = Hidden(AddLayout(panel, "teamDetailedDataInformationPanel", "popup"));
+  fc::Node* detail = Hidden(AddLayout(panel, "teamDetailedDataInformationPanel", "dialog"));
   detail->AddComponent<fc::Image>("", kPaper);
-  detail->AddComponent<DetailStandIn>()->text = AddText(*detail, "memberText", "", 28);
-  AddButton(*detail, "backBtn", "返回", [detail] { detail->Hide(); });
+  information_screen::BuildOtherMember(*detail);
   ui.teamDetailedDataInformationPanel = detail;
 }
-
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // End-to-end test of the rankings screen: starts the program with the developer
 // screen "Rankings" (a new career's world built directly), reads the youth
 // league's table in the real page in headless Chromium, switches to the
-// statistics, opens a footballer from a row and moves through the countries.
+// statistics, opens a footballer's information screen from a row and moves through the countries.
 // Usage: node rankings.test.mjs <football-career program> <folder for the screenshot>
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -99,11 +99,12 @@ try {
     const name = await textOf(node("dataTable", "name0"));
     assert.notEqual(name, "");
     await page.click(node("dataTable", "name0"));
-    await page.waitForSelector(node("teamDetailedDataInformationPanel", "memberText"));
-    assert.match(await textOf(node("teamDetailedDataInformationPanel", "memberText")), new RegExp(name));
+    await page.waitForSelector(node("teamDetailedDataInformationPanel", "cardFields", "playerName"));
+    assert.equal(await textOf(node("teamDetailedDataInformationPanel", "cardFields", "playerName")), name);
+    await page.waitForSelector(node("teamDetailedDataInformationPanel", "talentPanel", "row0"));
     fs.mkdirSync(outDir, { recursive: true });
     await page.screenshot({ path: path.join(outDir, "rankings-detail.png"), fullPage: true });
-    await page.click(node("teamDetailedDataInformationPanel", "backBtn"));
+    await page.click(node("teamDetailedDataInformationPanel", "tabBar", "backBtn"));
     await page.waitForSelector(node("teamDetailedDataInformationPanel"), { state: "detached" });
   });
   await step("another country has an empty table under its title", async () => {

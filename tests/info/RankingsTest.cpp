@@ -168,7 +168,7 @@ TEST_F(Rankings, StatisticsRowsShowTheLeadersAndOpenTheChosenFootballer) {
   EXPECT_EQ(OtherMemberClubInformationInterface::teamIndex, 6);
   ASSERT_TRUE(Shown("teamDetailedDataInformationPanel"));
   EXPECT_TRUE(Shown("dataPanel"));
-  Press("teamDetailedDataInformationPanel/backBtn");
+  Press("teamDetailedDataInformationPanel/tabBar/backBtn");
   EXPECT_TRUE(Shown("dataPanel"));
 
   // A chosen key survives a switch to the standings and back, not a new showing.
