@@ -7,6 +7,7 @@
 #include "info/InformationScreen.h"
 #include "info/RankingsScreen.h"
 #include "editor/TeamEditingToolScreen.h"
+#include "offers/OffersScreen.h"
 #include "match_screens/CompetitionPanelScreen.h"
 #include "match_screens/CompetitionScreen.h"
 #include "match_screens/SeasonSettlementScreen.h"
@@ -28,6 +29,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(game_calendar_screen::kScreenSetName, game_calendar_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
   ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
+  ScreenSets::Register(offers_screen::kScreenSetName, offers_screen::BuildDevScreenSet);
   ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);
   ScreenSets::Register(competition_screen::kScreenSetName, competition_screen::BuildDevScreenSet);
   ScreenSets::Register(weekly_settlement_screen::kScreenSetName, weekly_settlement_screen::BuildDevScreenSet);
