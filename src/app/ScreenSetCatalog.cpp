@@ -4,6 +4,7 @@
 #include "app/WidgetTestScreen.h"
 #include "calendar/GameCalendarScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
+#include "creation/CreatePeopleScreen.h"
 #include "info/InformationScreen.h"
 #include "info/RankingsScreen.h"
 #include "editor/TeamEditingToolScreen.h"
@@ -28,6 +29,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(rankings_screen::kScreenSetName, rankings_screen::BuildDevScreenSet);
   ScreenSets::Register(game_calendar_screen::kScreenSetName, game_calendar_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
+  ScreenSets::Register(create_people_screen::kScreenSetName, create_people_screen::Build);
   ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
   ScreenSets::Register(offers_screen::kScreenSetName, offers_screen::BuildDevScreenSet);
   ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);

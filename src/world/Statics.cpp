@@ -13,6 +13,8 @@
 #include "match_screens/CompetitionInterface.h"
 #include "loop/LoopSeams.h"
 #include "loop/WeeklySettlementSystem.h"
+#include "creation/BaseInformationPropRule.h"
+#include "creation/PositionOption.h"
 #include "match/CompetitionSystem.h"
 #include "career/CaptainApplicationInterface.h"
 #include "career/FreeKickOrderInterface.h"
@@ -66,6 +68,8 @@ void ResetAllStatics() {
   LocationChangeInterface::Reset();
   CaptainApplicationInterface::Reset();
   RecommendInterface::Reset();
+  BaseInformationPropRule::Reset();
+  PositionOption::Reset();
   TeamEditingToolTeamInformationInterface::Reset();
 }
 

@@ -1,0 +1,53 @@
+#include "creation/SkillProp.h"
+
+#include <string>
+
+#include "footballer/Character.h"
+#include "platform/Text.h"
+
+namespace {
+int Value(const fc::Text* label) { return std::stoi(label->text); }
+}  // namespace
+
+void SkillProp::NewSkillProp() {
+  grossText->text = "50";
+  const auto& skill = ch->characterSkill;
+  for (int i = 0; i < 29; ++i) {
+    text[i]->text = std::to_string(skill.skillProp[i]);
+    minNumnber[i] = skill.skillProp[i];
+  }
+  auto paint = [&](const std::vector<int>& group, fc::Color color) {
+    for (size_t k = 1; k < group.size(); ++k)
+      if (group[k] >= 0 && group[k] < 29) text[group[k]]->color = color;
+  };
+  paint(skill.skillProp1, fc::Color{1, 0, 0, 1});
+  paint(skill.skillProp2, fc::Color{1, 0.92156863f, 0.015686275f, 1});
+  paint(skill.skillProp3, fc::Color{1, 1, 1, 1});
+}
+
+void SkillProp::ADDProp(int i) {
+  const int a = Value(text.at(i));
+  const int b = Value(grossText);
+  number9 = number10 = 0;
+  for (const fc::Text* label : text) {
+    int v = Value(label);
+    if (v >= 9) ++number9;
+    if (v >= 10) ++number10;
+  }
+  if (number9 < 8) maxNumber = number10 < 3 ? 10 : 9;
+  else maxNumber = number10 < 3 ? (a == 9 ? 10 : 8) : 8;
+  if (b > 0 && a < maxNumber) {
+    text[i]->text = std::to_string(a + 1);
+    grossText->text = std::to_string(b - 1);
+  }
+}
+
+void SkillProp::SubtractProp(int i) {
+  const int b = Value(grossText);
+  if (b >= 50) return;
+  const int a = Value(text.at(i));
+  if (a > minNumnber[i]) {
+    text[i]->text = std::to_string(a - 1);
+    grossText->text = std::to_string(b + 1);
+  }
+}
