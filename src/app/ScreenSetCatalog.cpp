@@ -15,6 +15,7 @@
 #include "match_screens/WeeklySettlementScreen.h"
 #include "offers/EndPanelScreen.h"
 #include "platform/ScreenSets.h"
+#include "title/TitleScreen.h"
 #include "world/GameScreen.h"
 
 namespace fc {
@@ -30,6 +31,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(game_calendar_screen::kScreenSetName, game_calendar_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);
   ScreenSets::Register(create_people_screen::kScreenSetName, create_people_screen::Build);
+  ScreenSets::Register(title_screen::kScreenSetName, title_screen::Build);
   ScreenSets::Register(team_editing_tool_screen::kScreenSetName, team_editing_tool_screen::Build);
   ScreenSets::Register(offers_screen::kScreenSetName, offers_screen::BuildDevScreenSet);
   ScreenSets::Register(competition_panel_screen::kScreenSetName, competition_panel_screen::BuildDevScreenSet);

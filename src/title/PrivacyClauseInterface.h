@@ -1,0 +1,19 @@
+#pragma once
+// The consent panel of the title screen: asks once for the user's consent to
+// the privacy terms and keeps the answer in "privacyClause.txt" beside the
+// save slots.
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+class PrivacyClauseInterface : public fc::Component {
+ public:
+  bool isPrivacyClause = false;
+  SAVE_FIELDS(PrivacyClauseInterface, isPrivacyClause)
+
+  // Reads the consent; the panel stays up without it.
+  void Awake() override;
+  void YesBtn();
+  void NoBtn();
+  void LoadPrivacyClauseInformation();
+  void SavePrivacyClauseInformation();
+};
