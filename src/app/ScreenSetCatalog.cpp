@@ -7,6 +7,7 @@
 #include "creation/CreatePeopleScreen.h"
 #include "info/InformationScreen.h"
 #include "info/RankingsScreen.h"
+#include "info/TeamInformationScreen.h"
 #include "editor/TeamEditingToolScreen.h"
 #include "offers/OffersScreen.h"
 #include "match_screens/CompetitionPanelScreen.h"
@@ -27,6 +28,7 @@ void RegisterScreenSets() {
   // The game's screen sets register here, one line each.
   ScreenSets::Register(weekly_schedule_screen::kScreenSetName, weekly_schedule_screen::BuildDevScreenSet);
   ScreenSets::Register(information_screen::kScreenSetName, information_screen::BuildDevScreenSet);
+  ScreenSets::Register(team_information_screen::kScreenSetName, team_information_screen::BuildDevScreenSet);
   ScreenSets::Register(rankings_screen::kScreenSetName, rankings_screen::BuildDevScreenSet);
   ScreenSets::Register(game_calendar_screen::kScreenSetName, game_calendar_screen::BuildDevScreenSet);
   ScreenSets::Register(game_screen::kScreenSetName, game_screen::Build);

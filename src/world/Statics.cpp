@@ -26,6 +26,7 @@
 #include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
+#include "info/OpponentCardSeams.h"
 #include "info/OtherMemberClubInformationInterface.h"
 #include "info/OtherMemberInformationInterface.h"
 #include "info/OtherMemberPlayerInformationInterface.h"
@@ -56,6 +57,7 @@ void ResetAllStatics() {
   OtherMemberInformationInterface::Reset();
   OtherMemberPlayerInformationInterface::Reset();
   OtherMemberClubInformationInterface::Reset();
+  OpponentCardSeams::Reset();
   WeeklySettlementSystem::Reset();
   MapInterface::Reset();
   Manager_officeInterface::Reset();
