@@ -4,6 +4,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "info/DetailedInformationInterface.h"
 #include "info/InformationScreen.h"
 #include "info/OpponentCardSeams.h"
 #include "info/TeamInformationInterface.h"
@@ -88,7 +89,9 @@ void BuildDetail(fc::Node& parent, int n, const DetailWidgets& d, F open) {
   *d.interest = AddText(*panel, "characterClubInterestValue");
   *d.value = AddText(*panel, "characterValue");
   AddButton(*panel, "informationBtn", "球员信息", open);
-  AddButton(*panel, "closeBtn", "关闭", [panel] { panel->Hide(); });
+  auto* closer = panel->AddComponent<DetailedInformationInterface>();
+  closer->closePanel = panel;
+  AddButton(*panel, "closeBtn", "关闭", [closer] { closer->ClosePanel(); });
   *d.panel = panel;
 }
 

@@ -1,0 +1,38 @@
+#include "info/DetailedInformationPanelInterface.h"
+
+#include <vector>
+
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+constexpr fc::Color kWhite{1, 1, 1, 1};
+constexpr fc::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+}  // namespace
+
+void DetailedInformationPanelInterface::OpenPanel() {
+  if (index == -1) {
+    if (nonePopup) nonePopup->SetActive(true);
+  } else if (index >= 0) {
+    if (Popup) Popup->SetActive(true);
+  }
+}
+
+void DetailedInformationPanelInterface::ClosePanel() {
+  const Character* user = LoadPlayer::playerCharacter;
+  const int club = user ? user->youthTrainingCampTeamNumber - 1 : -1;
+  const Team* team =
+      club >= 0 && club < static_cast<int>(CreateTeams::playerteams.size()) ? CreateTeams::playerteams[club] : nullptr;
+  for (int i = 0; memberPanel && i < memberPanel->ChildCount(); ++i) {
+    // The row's second text label is the member's name.
+    std::vector<fc::Text*> labels = memberPanel->GetChild(i)->GetComponentsInChildren<fc::Text>();
+    if (labels.size() < 2) continue;
+    const bool isUser = team && i < static_cast<int>(team->characters.size()) && team->characters[i] == user;
+    labels[1]->color = isUser ? kYellow : kWhite;
+  }
+  if (closePanel) closePanel->SetActive(false);
+}
