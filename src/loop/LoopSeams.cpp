@@ -1,14 +1,12 @@
-// The least behaviour of the league services the loop calls.
+// The league services the loop calls.
 #include "loop/LoopSeams.h"
-
-#include "platform/Log.h"
 
 void LoopSeams::PlayRound(const std::vector<Team*>& teams) {
   if (youthTrainingCampCompetition) {
     youthTrainingCampCompetition(teams);
     return;
   }
-  fc::Log::Write("LoopSeams: no round driver yet; the round's matches are not played");
+  CompetitionSystem::YouthTrainingCampCompetition(teams);
 }
 
 const std::vector<CompetitionSystem::CompetitionInformation>& LoopSeams::LastRoundRecords() {

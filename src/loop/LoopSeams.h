@@ -1,7 +1,6 @@
 #pragma once
 // Where the daily loop meets the league's round driver and the last round's
-// match records. Until the round driver exists the round is skipped with a
-// log line; the last round's records are CompetitionSystem's unless a test
+// match records: CompetitionSystem's round driver and records, unless a test
 // puts others in their place.
 #include <functional>
 #include <vector>

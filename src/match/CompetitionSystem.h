@@ -237,12 +237,70 @@ class CompetitionSystem {
                            int team2Index);
   static void GetCornerCount(int competitionInformationIndex);
 
+  // ---- League round (src/league/): the round driver and the steps of one
+  // match that it runs, in the order it runs them.
+  // The score ticker of the last round (the main screen shows it).
+  static inline std::string competitionInfromationText;
+  // How often the user's club's match of a scripted story date is computed
+  // at most before the last attempt's result stands.
+  static constexpr int kStoryAttempts = 100;
+
+  // Plays the eight matches of the round `team[0].numberOfYouthTrainingCampCompetitions`
+  // (0..29) on the sheets, combat powers and weather the caller prepared.
+  static void YouthTrainingCampCompetition(const std::vector<Team*>& team);
+  // One prepared match: starters' lines cut at red cards and injuries, the
+  // substitutions, playing time and the engine's post-match steps.
+  static void GetCompetitionData(const std::vector<Team*>& team, int i, int team1Index, int team2Index);
+  // Injured starters replaced by fitting players, in chains.
+  static void GetInjuryRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
+                                int competitionInformationIndex);
+  // A sent-off starting goalkeeper replaced, one per side.
+  static void GKRedCard(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                        int team2Index);
+  static void Team1GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                     int team1Index, int team1GKIndex);
+  static void Team2GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                     int team2Index, int team2GKIndex);
+  // The rotation players brought on for the starters in the poorest form.
+  static void GetNormalRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
+                                int competitionInformationIndex);
+  // Cards and injuries of the match booked on the footballers.
+  static void GetSuspension(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                            int team2Index);
+  static void SetInjury(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                        int team2Index);
+  // Match ratings, then their change by goals conceded and the clamp to 3..15.
+  static void SetCompetitionGrade(int competitionInformationIndex);
+  static void SetCompetitionGradeCompensation(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                              int team1Index, int team2Index);
+  // The match's effects: man of the match, trust, stamina, fame, determinacy.
+  static void SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                int team2Index);
+  static void SetCompetitionTrustValueOfHeadCoach(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                                  int team1Index, int team2Index);
+  static void SetSubBrawn(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                          int team2Index);
+  static void SetAddFansNumberAndReputation(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                            int team1Index, int team2Index);
+  static void GetIncome(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                        int team2Index);
+  // The news of one match of the round: scorers of two or more, winning runs.
+  static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                         int team2Index);
+  // The club list indexes in league-table order (every club's table line
+  // recomputed first); clubs equal on all keys keep their list order.
+  static std::vector<int> LeagueTableOrder(const std::vector<Team*>& team);
+  // A member's goals: open play, penalties and free kicks.
+  static int GoalsOf(const TeamMemberInformation& m);
+  static int SideGoals(const std::vector<TeamMemberInformation>& members);
+
   // The program-start values of the statics.
   static void Reset() {
     youthTrainingCampCompetition = {};
     youthTrainingCampCompetitionDate = {};
     weather = {};
     competitionInformation.clear();
+    competitionInfromationText.clear();
   }
 
  private:

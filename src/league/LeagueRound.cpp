@@ -1,0 +1,398 @@
+// The round driver of the youth league: the eight matches of the current
+// round prepared, computed and booked one after the other, then the round's
+// news, the score ticker and the league table with its news.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "calendar/GameDate.h"
+#include "career/HotNewsInterface.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "league/MatchSide.h"
+#include "loop/WeeklySettlementSystem.h"
+#include "match/CompetitionSystem.h"
+#include "match/PositionText.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Rounding.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+using Member = CompetitionSystem::TeamMemberInformation;
+using Match = CompetitionSystem::CompetitionInformation;
+
+// The list index of the first club in the league slot, or 0 when none is.
+int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) {
+  for (const Team* club : team) {
+    if (club->rankingOfYouthTrainingCampCompetitions != leagueSlot) continue;
+    teamNumber = club->teamNumber;
+    return club->teamNumber - 1;
+  }
+  return 0;
+}
+
+std::vector<Member> FreshMembers(const Team& club) {
+  std::vector<Member> members(club.characters.size());
+  for (Member& m : members) {
+    m.stabilityProp.skillStabilityProp.assign(29, 0);
+    m.reactionProp.skillReactionProp.assign(29, 0);
+    m.gradeProp.skillGradeProp.assign(29, 0.0);
+  }
+  return members;
+}
+
+void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {
+  for (size_t e = from; e < group.size(); ++e)
+    if (group[e] >= 0 && group[e] < Skill::kCount) copy.characterSkill.skillProp[group[e]] += by;
+}
+
+void RaiseMentality(Character& copy, int selector, int by) {
+  if (selector == 0) copy.mentality.offend += by;
+  if (selector == 1) copy.mentality.defend += by;
+  if (selector == 2) copy.mentality.pass += by;
+}
+
+// The match-day boost of one copy: each skill once by its group, the
+// mentalities its groups name, every body value +2. Nothing is capped.
+void Strengthen(Character& copy) {
+  const Skill& s = copy.characterSkill;
+  if (PositionText::Contains(copy.position.position1, "GK")) {
+    RaiseSkills(copy, s.skillProp1, 1, 5);
+    RaiseSkills(copy, s.skillProp2, 0, 3);
+    RaiseSkills(copy, s.skillProp3, 2, 1);
+    copy.mentality.pass += 5;
+    copy.mentality.defend += 1;
+    copy.mentality.offend += 1;
+  } else {
+    const std::pair<const std::vector<int>*, int> groups[] = {{&s.skillProp1, 5}, {&s.skillProp2, 3}, {&s.skillProp3, 1}};
+    for (auto [group, by] : groups) {
+      if (group->empty()) continue;
+      RaiseSkills(copy, *group, 1, by);
+      RaiseMentality(copy, (*group)[0], by);
+    }
+  }
+  Skeleton& b = copy.characterSkeleton;
+  for (int* value : {&b.explosiveness, &b.limitingVelocity, &b.reaction, &b.bounce, &b.flexible, &b.strong,
+                     &b.balence, &b.legStrength, &b.stamina, &b.antipodal})
+    *value += 2;
+}
+
+void StorePowers(const std::vector<Team*>& team, int t1, int t2, Match& match) {
+  const auto p1 = CompetitionSystem::GetCombatPowerScore(team, t1);
+  const auto p2 = CompetitionSystem::GetCombatPowerScore(team, t2);
+  match.team1FrontCourtCombatPowerScore = p1[0];
+  match.team1MiddleCourtCombatPowerScore = p1[1];
+  match.team1BackCourtCombatPowerScore = p1[2];
+  match.team2FrontCourtCombatPowerScore = p2[0];
+  match.team2MiddleCourtCombatPowerScore = p2[1];
+  match.team2BackCourtCombatPowerScore = p2[2];
+}
+
+void RunDownSuspensions(const Team& club) {
+  for (Character* footballer : club.characters)
+    if (footballer->numberOfSuspensions > 0) footballer->numberOfSuspensions -= 1;
+}
+
+int MemberIndexOf(const Team& club, const Character* footballer) {
+  const auto it = std::find(club.characters.begin(), club.characters.end(), footballer);
+  return it == club.characters.end() ? -1 : static_cast<int>(it - club.characters.begin());
+}
+
+bool UserClubPlays(const Match& match) {
+  const Character* user = LoadPlayer::playerCharacter;
+  return user != nullptr && user->youthTrainingCampTeamNumber != 0 &&
+         (match.team1 == user->youthTrainingCampTeamNumber || match.team2 == user->youthTrainingCampTeamNumber);
+}
+
+// The user's line in this match, or an empty one when he is not a member.
+Member UserLine(const std::vector<Team*>& team, const Match& match) {
+  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const bool home = match.team1 == number;
+  const Team& club = *team.at(number - 1);
+  const int k = MemberIndexOf(club, LoadPlayer::playerCharacter);
+  const std::vector<Member>& members = home ? match.team1Members : match.team2Members;
+  return k >= 0 && k < static_cast<int>(members.size()) ? members[k] : Member{};
+}
+
+bool Today(int year, int month, int day) {
+  return GameDate::year == year && GameDate::month == month && GameDate::day == day;
+}
+
+// The scripted outcome of the user's club's match on the three story dates;
+// true when no script applies.
+bool StoryHolds(const std::vector<Team*>& team, const Match& match) {
+  if (!UserClubPlays(match)) return true;
+  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const bool home = match.team1 == number;
+  if (Today(2022, 8, 13)) {
+    const int own = CompetitionSystem::SideGoals(home ? match.team1Members : match.team2Members);
+    const int other = CompetitionSystem::SideGoals(home ? match.team2Members : match.team1Members);
+    return own < other;
+  }
+  const bool yellowDay = Today(2022, 8, 27);
+  if (!yellowDay && !Today(2022, 9, 10)) return true;
+  const Member line = UserLine(team, match);
+  if (line.endTime - line.startTime < 1) return true;
+  return yellowDay ? line.yellowCard == 1 : line.isInjury;
+}
+
+bool IsStoryDate() { return Today(2022, 8, 13) || Today(2022, 8, 27) || Today(2022, 9, 10); }
+
+// Back to the state before the match was computed; the form props, powers,
+// halves and possession stay.
+void ResetMatch(const std::vector<Team*>& team, int t1, int t2, Match& match) {
+  for (std::vector<Member>* members : {&match.team1Members, &match.team2Members}) {
+    for (Member& m : *members) {
+      Member fresh;
+      fresh.stabilityProp = std::move(m.stabilityProp);
+      fresh.reactionProp = std::move(m.reactionProp);
+      fresh.gradeProp = std::move(m.gradeProp);
+      m = std::move(fresh);
+    }
+  }
+  for (int index : {t1, t2})
+    for (Character* copy : team.at(index)->cloneCharacter) copy->position.position3.clear();
+  match.team1RotationCount = match.team2RotationCount = 5;
+  match.team1Text.clear();
+  match.team2Text.clear();
+}
+
+// On a story date the user's club's match is computed again until the script
+// holds, at most kStoryAttempts times; the last attempt then stands (the
+// script cannot always be reached, e.g. a starter whose injury chance is 0).
+void ComputeMatch(const std::vector<Team*>& team, int v, int t1, int t2) {
+  Match& match = CompetitionSystem::competitionInformation[v];
+  CompetitionSystem::GetCompetitionData(team, v, t1, t2);
+  if (!IsStoryDate() || !UserClubPlays(match)) return;
+  for (int attempt = 1; attempt < CompetitionSystem::kStoryAttempts && !StoryHolds(team, match); ++attempt) {
+    ResetMatch(team, t1, t2, match);
+    CompetitionSystem::GetCompetitionData(team, v, t1, t2);
+  }
+}
+
+void WriteUserLine(const std::vector<Team*>& team, const Match& match) {
+  if (!UserClubPlays(match)) return;
+  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const bool home = match.team1 == number;
+  const Team& own = *team.at(number - 1);
+  const Team& other = *team.at((home ? match.team2 : match.team1) - 1);
+  const int k = own.numberOfYouthTrainingCampCompetitions;
+  if (k < 0 || k >= WeeklySettlementSystem::kRounds) {
+    fc::Log::Write("周结算: 轮次 " + std::to_string(k) + " 超出范围, 本轮的比赛记录未写入");
+    return;
+  }
+  WeeklySettlementSystem::playerMatch[k] = WeeklySettlementSystem::MatchLine(
+      home, other.teamName, home ? match.team1Goals : match.team2Goals, home ? match.team2Goals : match.team1Goals,
+      UserLine(team, match));
+}
+
+void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>& own,
+                     const std::vector<Member>& other) {
+  TeamCompetitionInformation::CompetitionInformation row;
+  row.otherTeamName = opponent.teamName;
+  row.otherTeamGoals = CompetitionSystem::SideGoals(other);
+  row.goals = CompetitionSystem::SideGoals(own);
+  double ratings = 0, grades = 0;
+  int played = 0;
+  for (size_t k = 0; k < own.size(); ++k) {
+    row.assist += own[k].assistCount;
+    if (own[k].playingTime <= 0) continue;
+    const Character& f = *club.characters.at(k);
+    ratings += own[k].competitionGrade;
+    grades += PositionText::Contains(f.position.position1, "GK") ? f.GetGKGrade() : f.GetGrade();
+    ++played;
+  }
+  // A side where nobody played (a sheet without starters) averages 0.
+  if (played > 0) {
+    row.competitionGradeOfaverage = fc::RoundAway(ratings / played, 1);
+    row.gradeOfaverage = fc::RoundAway(grades / played, 1);
+  }
+  club.teamCompetitionInformation.competitionInformation.push_back(row);
+}
+
+void TraceSide(const Team& club, const std::vector<Member>& members, const Match& match, int side, int v) {
+  int minutes = 0, shots = 0, onTarget = 0, snatch = 0, breakthrough = 0, longRange = 0, penalties = 0, free = 0;
+  for (size_t k = 0; k < members.size(); ++k) {
+    const Member& m = members[k];
+    const Character& f = *club.characters.at(k);
+    if (m.redCard > 0) fc::Log::Write(club.teamName + " " + f.characterName + " 被罚下, 第" + std::to_string(m.redCardTime) + "分钟");
+    if (m.isInjury)
+      fc::Log::Write(club.teamName + " " + f.characterName + " 受伤: " + f.injury.injuryName + " " +
+                     std::to_string(f.injury.injuryTime) + "天");
+    minutes += m.playingTime;
+    shots += m.numberOfSnatchShoot + m.numberOfBreakthroughShoot + m.numberOfLongRangeShoot;
+    onTarget += m.numberOfSnatchShootsOnTarget + m.numberOfBreakthroughShootsOnTarget + m.numberOfLongRangeShootsOnTarget;
+    snatch += m.numberOfSnatchGoals;
+    breakthrough += m.numberOfBreakthroughGoals;
+    longRange += m.numberOfLongRangeGoals;
+    penalties += m.penaltyGoalsCount;
+    free += m.freeGoals;
+  }
+  const double power[3] = {side == 1 ? match.team1FrontCourtCombatPowerScore : match.team2FrontCourtCombatPowerScore,
+                           side == 1 ? match.team1MiddleCourtCombatPowerScore : match.team2MiddleCourtCombatPowerScore,
+                           side == 1 ? match.team1BackCourtCombatPowerScore : match.team2BackCourtCombatPowerScore};
+  fc::Log::Write(club.teamName + " 控球率 " +
+                 fc::FormatDouble(side == 1 ? match.team1_BallControlRate : match.team2_BallControlRate) +
+                 " 总时间 " + std::to_string(minutes) + " 战斗力 " + fc::FormatDouble(power[0]) + "/" +
+                 fc::FormatDouble(power[1]) + "/" + fc::FormatDouble(power[2]) + " 天气 " +
+                 CompetitionSystem::weather[v]);
+  for (size_t k = 0; k < members.size(); ++k) {
+    const Member& m = members[k];
+    if (m.playingTime <= 0) continue;
+    fc::Log::Write(club.characters[k]->characterName + " " + std::to_string(m.startTime) + "-" +
+                   std::to_string(m.endTime) + " 射门 " + std::to_string(m.numberOfSnatchShoot) + "/" +
+                   std::to_string(m.numberOfBreakthroughShoot) + "/" + std::to_string(m.numberOfLongRangeShoot) +
+                   " 射正 " + std::to_string(m.numberOfSnatchShootsOnTarget) + "/" +
+                   std::to_string(m.numberOfBreakthroughShootsOnTarget) + "/" +
+                   std::to_string(m.numberOfLongRangeShootsOnTarget) + " 进球 " + std::to_string(m.numberOfSnatchGoals) +
+                   "/" + std::to_string(m.numberOfBreakthroughGoals) + "/" + std::to_string(m.numberOfLongRangeGoals) +
+                   " 点球 " + std::to_string(m.penaltyGoalsCount) + " 任意球 " + std::to_string(m.freeGoals) +
+                   " 传球 " + std::to_string(m.shortPassCount) + "/" + std::to_string(m.killerPassCount) + "/" +
+                   std::to_string(m.crossCount) + " 丢失球权 " + std::to_string(m.possessionLost) + " 防守 " +
+                   std::to_string(m.interceptionCount) + "/" + std::to_string(m.clearanceKickCount) + "/" +
+                   std::to_string(m.saveCount) + "/" + std::to_string(m.tackleCount) + " 犯规 " +
+                   std::to_string(m.foulCount) + " 越位 " + std::to_string(m.offsideCount) + " 造点 " +
+                   std::to_string(m.creatingPenaltyCount) + " 助攻 " + std::to_string(m.assistCount) + " 黄牌 " +
+                   std::to_string(m.yellowCard) + " 红牌 " + std::to_string(m.redCard) + " 评分 " +
+                   fc::FormatDouble(m.competitionGrade));
+  }
+  fc::Log::Write(club.teamName + " 射门 " + std::to_string(shots) + " 射正 " + std::to_string(onTarget) + " 进球 " +
+                 std::to_string(snatch) + "/" + std::to_string(breakthrough) + "/" + std::to_string(longRange) +
+                 " 点球 " + std::to_string(penalties) + " 任意球 " + std::to_string(free));
+}
+
+void PlayMatch(const std::vector<Team*>& team, int r, int v) {
+  Match& match = CompetitionSystem::competitionInformation[v];
+  const auto& fixture = CompetitionSystem::youthTrainingCampCompetition.at(r).at(v);
+  const int t1 = ClubInSlot(team, fixture[0], match.team1);
+  const int t2 = ClubInSlot(team, fixture[1], match.team2);
+  Team& home = *team.at(t1);
+  Team& away = *team.at(t2);
+
+  match.team1Members = FreshMembers(home);
+  match.team2Members = FreshMembers(away);
+  match.team1Text.clear();
+  match.team2Text.clear();
+  for (const Team* club : {&home, &away})
+    for (Character* copy : club->cloneCharacter) Strengthen(*copy);
+  StorePowers(team, t1, t2, match);
+  fc::Random rng;
+  match.firstHalf = 45;
+  match.secondHalf = 45;
+  match.firstHalfAllowance = rng.Next(2, 6);
+  match.secondHalfAllowance = rng.Next(2, 6);
+  match.team1RotationCount = match.team2RotationCount = 5;
+  RunDownSuspensions(home);
+  RunDownSuspensions(away);
+  match.team1_BallControlRate = CompetitionSystem::GetBallControlRate(v);
+  match.team2_BallControlRate = 1 - match.team1_BallControlRate;
+  CompetitionSystem::GetStabilityProp(team, v, t1, t2);
+  CompetitionSystem::GetReactionProps(team, v, t1, t2);
+  CompetitionSystem::GetGradeProp(team, v, t1, t2);
+
+  ComputeMatch(team, v, t1, t2);
+
+  CompetitionSystem::GetSuspension(team, v, t1, t2);
+  CompetitionSystem::SetInjury(team, v, t1, t2);
+  CompetitionSystem::SetCompetitionGrade(v);
+  match.team1Goals += CompetitionSystem::SideGoals(match.team1Members);
+  match.team2Goals += CompetitionSystem::SideGoals(match.team2Members);
+  CompetitionSystem::SetCompetitionGradeCompensation(team, v, t1, t2);
+  CompetitionSystem::SetCompetitionMVP(team, v, t1, t2);
+  CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(team, v, t1, t2);
+  CompetitionSystem::SetSubBrawn(team, v, t1, t2);
+  CompetitionSystem::SetAddFansNumberAndReputation(team, v, t1, t2);
+  CompetitionSystem::GetIncome(team, v, t1, t2);
+
+  WriteUserLine(team, match);
+  AppendResultRow(home, away, match.team1Members, match.team2Members);
+  AppendResultRow(away, home, match.team2Members, match.team1Members);
+  TraceSide(home, match.team1Members, match, 1, v);
+  TraceSide(away, match.team2Members, match, 2, v);
+  for (auto [club, members] : {std::pair{&home, &match.team1Members}, {&away, &match.team2Members}})
+    for (size_t k = 0; k < members->size(); ++k)
+      club->characters.at(k)->competitionInformation.SetCompetitionInformation((*members)[k]);
+}
+
+HotNewsInterface::HotNews TableNews(const Team& leader, const std::string& titlecontext, const std::string& context,
+                                    const char* type) {
+  HotNewsInterface::HotNews news;
+  news.title = (leader.characters.empty() ? std::string() : leader.characters[0]->country) + "青训营联赛";
+  news.titlecontext = titlecontext;
+  news.context = context;
+  news.IsRead = false;
+  news.type = type;
+  news.year = GameDate::year;
+  news.month = GameDate::month;
+  news.day = GameDate::day;
+  return news;
+}
+
+void PostTableNews(const std::vector<Team*>& team) {
+  const std::vector<int> order = CompetitionSystem::LeagueTableOrder(team);
+  if (order.empty()) return;
+  for (size_t i = 0; i < team.size(); ++i) {
+    Team& club = *team[i];
+    club.leagueTable1Count = static_cast<int>(i) == order[0] ? club.leagueTable1Count + 1 : 0;
+  }
+  const Team& leader = *team[order[0]];
+  const std::string name = "<color=red>" + leader.teamName + "</color>";
+  if (leader.leagueTable1Count == 5)
+    HotNewsInterface::AddHotNews(TableNews(
+        leader, name + "已经在榜首的位置上呆了连续5轮的时间，有谁能终结他们呢？",
+        name + "至今为止都保持着火热的状态，目前他们的积分是" +
+            std::to_string(leader.teamCompetitionInformation.teamScore) +
+            "，这已经是他们连续5轮领跑积分榜了，他们还能保持这样的状态多久呢？让我们拭目以待。",
+        "LeagueTable1Count5"));
+  if (team[0]->numberOfYouthTrainingCampCompetitions == 29)
+    HotNewsInterface::AddHotNews(TableNews(
+        leader, name + "成功登顶！",
+        "漫长的赛季终于落下了帷幕，经过一个赛季的拼搏，最终由" + name +
+            "力压群雄，获得了青训营联赛冠军，现在是他们享受成果的时候，是与球迷朋友们共度欢乐时光的时刻，让我们再一次的恭喜他们。",
+        "Championship"));
+}
+
+}  // namespace
+
+void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& team) {
+  competitionInfromationText.clear();
+  competitionInformation.assign(8, {});
+  if (team.empty()) throw std::invalid_argument("青训营联赛: 没有球队");
+  const int r = team[0]->numberOfYouthTrainingCampCompetitions;
+  if (r < 0 || r >= static_cast<int>(youthTrainingCampCompetition.size()))
+    throw std::out_of_range("青训营联赛: 轮次 " + std::to_string(r) + " 不在 0..29 之内");
+
+  for (int v = 0; v < 8; ++v) PlayMatch(team, r, v);
+
+  for (int v = 0; v < 8; ++v) {
+    const auto& fixture = youthTrainingCampCompetition[r][v];
+    int unused = 0;
+    const int t1 = ClubInSlot(team, fixture[0], unused);
+    const int t2 = ClubInSlot(team, fixture[1], unused);
+    GetHotNews(team, v, t1, t2);
+    const Match& match = competitionInformation[v];
+    competitionInfromationText += team[t1]->teamName + "<color=#ff0000ff>" + std::to_string(match.team1Goals) +
+                                  "</color>-<color=#ff0000ff>" + std::to_string(match.team2Goals) + "</color>" +
+                                  team[t2]->teamName + "\t\t";
+  }
+  PostTableNews(team);
+}
+
+std::vector<int> CompetitionSystem::LeagueTableOrder(const std::vector<Team*>& team) {
+  std::vector<int> order;
+  for (size_t i = 0; i < team.size(); ++i) {
+    team[i]->teamCompetitionInformation.GetYouthTrainingCampInformation();
+    order.push_back(static_cast<int>(i));
+  }
+  auto keys = [&team](int i) {
+    const TeamCompetitionInformation& t = team[i]->teamCompetitionInformation;
+    return std::make_tuple(t.teamScore, t.teamGoalDifference, t.teamGoals, t.teamMemberCompetitionGradeAverage,
+                           t.teamMemberGradeAverage);
+  };
+  std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys(b) < keys(a); });
+  return order;
+}

@@ -1,0 +1,167 @@
+// What a league match leaves on the footballers who played: each side's man
+// of the match, head-coach trust by rating against the side's mean, stamina
+// for the minutes, reputation and fans for standout numbers, determinacy EXP.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/CompetitionSystem.h"
+#include "match/PositionText.h"
+#include "platform/Rounding.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+using Member = CompetitionSystem::TeamMemberInformation;
+
+// The home then the away club with its member records.
+template <typename Step>
+void ForEachSide(const std::vector<Team*>& teams, int slot, int team1Index, int team2Index, Step step) {
+  CompetitionSystem::CompetitionInformation& match = CompetitionSystem::competitionInformation.at(slot);
+  step(*teams.at(team1Index), match.team1Members, match);
+  step(*teams.at(team2Index), match.team2Members, match);
+}
+
+int FullLength(const CompetitionSystem::CompetitionInformation& match) {
+  return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
+}
+
+void ChooseMVP(const Team& club, std::vector<Member>& members) {
+  using Key = std::tuple<double, int, double, int>;
+  std::vector<std::pair<Key, int>> played;
+  for (size_t k = 0; k < members.size(); ++k) {
+    if (members[k].playingTime <= 0) continue;
+    const Character& copy = *club.cloneCharacter.at(k);
+    const double ability = PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade();
+    played.push_back({{members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k]), ability,
+                       club.characters.at(k)->fansNumber},
+                      static_cast<int>(k)});
+  }
+  if (played.empty()) return;
+  const auto best = std::max_element(played.begin(), played.end(),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  members[best->second].isMVP = true;
+}
+
+// The trust change of a rating `d` away from the mean after `share` of the match.
+int TrustChange(double d, double share) {
+  const int a = fc::RoundEvenToInt((std::abs(d) - 2) * 10);
+  return fc::RoundAwayToInt(share * std::min(a, 10));
+}
+
+void MoveTrust(const Team& club, const std::vector<Member>& members, int L) {
+  double sum = 0;
+  int played = 0;
+  for (const Member& m : members) {
+    if (m.playingTime <= 0) continue;
+    sum += m.competitionGrade;
+    ++played;
+  }
+  if (played == 0) return;
+  const double mean = fc::RoundAway(sum / played, 1);
+  for (size_t k = 0; k < members.size(); ++k) {
+    const Member& m = members[k];
+    if (m.competitionGrade <= 0) continue;
+    const double d = m.competitionGrade - mean;
+    if (d >= -2 && d <= 2) continue;
+    const double share = fc::RoundAway(static_cast<double>(m.playingTime) / L, 2);
+    Character& f = *club.characters.at(k);
+    if (d > 2)
+      f.AddTrustValueOfHeadCoach(TrustChange(d, share));
+    else
+      f.SubTrustValueOfHeadCoach(TrustChange(d, share));
+  }
+}
+
+// The user's saving by his dressing-room grade after more than a half.
+int DressingRoomSaving(const std::string& rank) {
+  static constexpr std::pair<const char*, int> kSaving[] = {{"S", -25}, {"A", -23}, {"B", -21},
+                                                           {"C", -19}, {"D", -17}, {"E", -15}};
+  for (const auto& [letter, k] : kSaving)
+    if (rank == letter) return k;
+  return 0;
+}
+
+void SpendStamina(const Team& club, const std::vector<Member>& members, int firstHalf) {
+  for (size_t k = 0; k < members.size(); ++k) {
+    const int t = members[k].playingTime;
+    if (t <= 0) continue;
+    Character& f = *club.characters.at(k);
+    if (t <= firstHalf)
+      f.SubBrawn(t);
+    else if (&f == LoadPlayer::playerCharacter)
+      f.SubBrawn(t + DressingRoomSaving(f.PlayerDressingRoomRank));
+    else
+      f.SubBrawn(t - 19);
+  }
+}
+
+void AddFame(const Member& m, Character& f) {
+  const int G = CompetitionSystem::GoalsOf(m);
+  const int A = m.assistCount;
+  const int P = m.shortPassCount + m.killerPassCount + m.crossCount;
+  const int D = m.interceptionCount + m.clearanceKickCount + m.saveCount + m.tackleCount;
+  const int S = m.saveCount;
+  if (G == 1) f.reputation += 5;
+  if (G == 2) f.reputation += 15;
+  if (G == 3) f.reputation += 30;
+  if (G >= 4) f.reputation += 15 * G - 15;
+  if (A > 0) f.reputation += 5 * A;
+  if (P > 100) f.reputation += 3;
+  if (D > 7) f.reputation += 3;
+  if (S > 5) f.reputation += 3;
+  if (m.yellowCard == 1) f.reputation += 1;
+  if (m.redCard == 1) f.reputation += m.yellowCard == 2 ? 2 : 3;
+  if (G > 0) f.fansNumber += 50000 * G;
+  if (A > 0) f.fansNumber += 50000 * A;
+  if (P > 100) f.fansNumber += 30000;
+  if (D > 5) f.fansNumber += 30000;
+  if (S > 3) f.fansNumber += 30000;
+}
+
+}  // namespace
+
+void CompetitionSystem::SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                          int team1Index, int team2Index) {
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto&) { ChooseMVP(club, members); });
+}
+
+void CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(const std::vector<Team*>& teams,
+                                                            int competitionInformationIndex, int team1Index,
+                                                            int team2Index) {
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto& match) {
+                MoveTrust(club, members, FullLength(match));
+              });
+}
+
+void CompetitionSystem::SetSubBrawn(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                    int team2Index) {
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto& match) {
+                SpendStamina(club, members, match.firstHalf + match.firstHalfAllowance);
+              });
+}
+
+void CompetitionSystem::SetAddFansNumberAndReputation(const std::vector<Team*>& teams,
+                                                      int competitionInformationIndex, int team1Index,
+                                                      int team2Index) {
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto&) {
+                for (size_t k = 0; k < members.size(); ++k)
+                  if (members[k].playingTime > 0) AddFame(members[k], *club.characters.at(k));
+              });
+}
+
+void CompetitionSystem::GetIncome(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                  int team2Index) {
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto&) {
+                for (size_t k = 0; k < members.size(); ++k)
+                  if (members[k].playingTime > 0) club.characters.at(k)->mentality.AddDeterminacyEXP(200);
+              });
+}

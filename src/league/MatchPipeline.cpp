@@ -1,0 +1,83 @@
+// One prepared league match turned into every footballer's line: the
+// starters' lines cut at a red card or an injury, the substitutions, the
+// playing time and the engine's post-match steps. Nothing is booked on the
+// footballers here.
+#include "league/MatchSide.h"
+#include "match/CompetitionSystem.h"
+
+namespace {
+
+using Member = CompetitionSystem::TeamMemberInformation;
+
+// A starter's end of the match from his own red card and injury.
+void CutStarter(Member& m, int fullLength) {
+  if (m.redCard > 0 && m.isInjury) {
+    if (m.injuryTime < m.redCardTime) {
+      // Injured first: the cards after the injury never happened.
+      if (m.yellowCard == 2) {
+        for (int minute : {m.yellowCardTime1, m.yellowCardTime2}) {
+          if (minute < m.injuryTime) continue;
+          m.yellowCard -= 1;
+          m.redCard = 0;
+        }
+      } else {
+        m.redCard = 0;
+        if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
+      }
+      m.endTime = m.injuryTime;
+    } else {
+      m.isInjury = false;
+      m.endTime = m.redCardTime;
+    }
+  } else if (m.redCard > 0) {
+    m.endTime = m.redCardTime;
+  } else if (m.isInjury) {
+    m.endTime = m.injuryTime;
+    if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
+  } else {
+    m.endTime = fullLength;
+  }
+  m.startTime = 0;
+}
+
+void PlayStarters(MatchSide& side) {
+  const int L = side.FullLength();
+  for (int k = 0; k < side.MemberCount(); ++k) {
+    if (!side.IsStarter(k)) continue;
+    side.Generate(k);
+    CutStarter(side.Record(k), L);
+  }
+}
+
+}  // namespace
+
+void CompetitionSystem::GetCompetitionData(const std::vector<Team*>& team, int i, int team1Index, int team2Index) {
+  MatchSide home(team, i, team1Index, 1);
+  MatchSide away(team, i, team2Index, 2);
+  PlayStarters(home);
+  PlayStarters(away);
+
+  GetInjuryRotation(team, team1Index, team2Index, i);
+  GKRedCard(team, i, team1Index, team2Index);
+  GetNormalRotation(team, team1Index, team2Index, i);
+
+  for (MatchSide* side : {&home, &away})
+    for (Member& m : side->members) m.playingTime = m.endTime - m.startTime;
+
+  GetRealData(i);
+  GetAssisting(team, team1Index, team2Index, i);
+  GetPenaltyGoals(team, team1Index, team2Index, i);
+  GetFreeGoals(team, i, team1Index, team2Index);
+  GetCornerCount(i);
+}
+
+int CompetitionSystem::GoalsOf(const TeamMemberInformation& m) {
+  return m.numberOfSnatchGoals + m.numberOfBreakthroughGoals + m.numberOfLongRangeGoals + m.penaltyGoalsCount +
+         m.freeGoals;
+}
+
+int CompetitionSystem::SideGoals(const std::vector<TeamMemberInformation>& members) {
+  int goals = 0;
+  for (const TeamMemberInformation& m : members) goals += GoalsOf(m);
+  return goals;
+}

@@ -1,0 +1,212 @@
+// The shared rules of the substitution steps, for one side of a match.
+#include "league/MatchSide.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <tuple>
+
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "match/PositionText.h"
+#include "platform/Random.h"
+
+namespace {
+
+// The order in which a slot's codes are tried when a player is placed.
+constexpr std::array<const char*, 13> kPlacingOrder = {
+    "ST(中锋)", "LW(左边锋)", "RW(右边锋)", "CF(影锋)", "AM(前腰)", "LM(左前卫)", "RM(右前卫)",
+    "CM(中卫)", "DM(后腰)", "LB(左边后卫)", "RB(右边后卫)", "CD(中后卫)", "GK(门将)"};
+
+constexpr const char* kUsed = "True";
+
+bool RoleHas(const Character& footballer, const char* part) {
+  return PositionText::Contains(footballer.teamPosition, part);
+}
+
+}  // namespace
+
+MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side)
+    : teams(teams),
+      slot(slot),
+      teamIndex(teamIndex),
+      side(side),
+      club(*teams.at(teamIndex)),
+      match(CompetitionSystem::competitionInformation.at(slot)),
+      members(side == 1 ? match.team1Members : match.team2Members),
+      budget(side == 1 ? match.team1RotationCount : match.team2RotationCount),
+      events(side == 1 ? match.team1Text : match.team2Text) {}
+
+int MatchSide::MemberCount() const { return static_cast<int>(club.characters.size()); }
+
+int MatchSide::FullLength() const {
+  return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
+}
+
+Character& MatchSide::Copy(int k) const { return *club.cloneCharacter.at(k); }
+Character& MatchSide::Footballer(int k) const { return *club.characters.at(k); }
+
+bool MatchSide::IsStarter(int k) const {
+  return RoleHas(Footballer(k), "核心") || RoleHas(Footballer(k), "主力");
+}
+
+bool MatchSide::IsFitBench(int k) const {
+  const Character& f = Footballer(k);
+  for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场", "核心", "主力"})
+    if (RoleHas(f, part)) return false;
+  return true;
+}
+
+bool MatchSide::IsKeeper(int k) const { return PositionText::Contains(Copy(k).position.position1, "GK"); }
+bool MatchSide::IsUsed(int k) const { return Copy(k).position.position3 == kUsed; }
+void MatchSide::MarkUsed(int k) { Copy(k).position.position3 = kUsed; }
+
+bool MatchSide::Fits(int k, const std::string& slotText) const {
+  const std::string& code = Copy(k).position.position1;
+  return code.size() >= 2 && slotText.find(code.substr(0, 2)) != std::string::npos;
+}
+
+void MatchSide::Generate(int k) {
+  if (side == 1)
+    CompetitionSystem::GetTeam1CompetitionData(teams, slot, teamIndex, k);
+  else
+    CompetitionSystem::GetTeam2CompetitionData(teams, slot, teamIndex, k);
+}
+
+void MatchSide::AddEvent(const char* type, int member1, int member2, int member3, int time) {
+  events.push_back({type, member1, member2, member3, time});
+}
+
+void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
+  Character& copy = Copy(k);
+  std::array<double, kPlacingOrder.size()> grades{};
+  for (size_t c = 0; c < kPlacingOrder.size(); ++c) {
+    if (slotText.find(std::string(kPlacingOrder[c]).substr(0, 2)) == std::string::npos) continue;
+    copy.position.position1 = kPlacingOrder[c];
+    copy.characterSkill.GetSkillProp(copy);
+    grades[c] = copy.GetGrade();
+  }
+  const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
+  copy.position.position1 = kPlacingOrder[best];
+  copy.characterSkill.GetSkillProp(copy);
+}
+
+void MatchSide::ResetPositions() {
+  for (int k = 0; k < MemberCount(); ++k) {
+    if (IsStarter(k) || IsUsed(k)) continue;
+    Character& copy = Copy(k);
+    copy.position.position1 = Footballer(k).position.position1;
+    copy.characterSkill.GetSkillProp(copy);
+  }
+}
+
+int MatchSide::StateSort(const std::string& state) {
+  static constexpr std::array<const char*, 6> kLetters = {"E", "D", "C", "B", "A", "S"};
+  for (size_t i = 0; i < kLetters.size(); ++i)
+    if (state == kLetters[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int MatchSide::FormOffset(fc::Random& rng, const std::string& state) const {
+  if (state == "B") return rng.Next(7, 16);
+  if (state == "C") return rng.Next(15, 26);
+  if (state == "D") return rng.Next(25, 36);
+  if (state == "E") return match.secondHalf + match.secondHalfAllowance;
+  return 0;
+}
+
+void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
+  using Key = std::tuple<int, double, int, int>;
+  std::vector<std::pair<Key, int>> keyed;
+  keyed.reserve(list.size());
+  for (int k : list) {
+    const Character& c = Copy(k);
+    keyed.push_back({{StateSort(c.state), c.GetGrade(), c.reputation, c.fansNumber}, k});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [worstFirst](const auto& a, const auto& b) {
+    return worstFirst ? a.first < b.first : b.first < a.first;
+  });
+  for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
+}
+
+std::vector<int> MatchSide::SheetGroups() const {
+  std::vector<int> all;
+  for (const std::vector<int>* group :
+       {&club.rotationTeamMembers, &club.substituteTeamMember, &club.potentialTeamMember, &club.ReserveTeamMember})
+    all.insert(all.end(), group->begin(), group->end());
+  return all;
+}
+
+void MatchSide::OneYellowCut(Member& m) {
+  if (m.yellowCard == 1 && Outside(m, m.yellowCardTime1)) m.yellowCard -= 1;
+}
+
+void MatchSide::TwoYellowCut(Member& m) {
+  for (int minute : {m.yellowCardTime1, m.yellowCardTime2}) {
+    if (!Outside(m, minute)) continue;
+    m.redCard = 0;
+    m.yellowCard -= 1;
+  }
+}
+
+void MatchSide::WindowCut(Member& m) {
+  if (m.redCard >= 1) {
+    if (m.yellowCard == 2)
+      TwoYellowCut(m);
+    else if (Outside(m, m.redCardTime))
+      m.redCard = 0;
+  }
+  if (m.isInjury && Outside(m, m.injuryTime)) m.isInjury = false;
+}
+
+bool MatchSide::SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryVoid) {
+  if (m.redCard >= 1 && m.isInjury && m.injuryTime >= m.redCardTime) {
+    m.isInjury = false;
+    m.endTime = m.redCardTime;
+    if (cutYellowWhenInjuryVoid) OneYellowCut(m);
+    return false;
+  }
+  if (m.redCard >= 1 && m.isInjury) {  // injured before the red card: the card never comes
+    m.endTime = m.injuryTime;
+    if (m.yellowCard == 2) {
+      TwoYellowCut(m);
+    } else {
+      m.redCard = 0;
+      OneYellowCut(m);
+    }
+    return true;
+  }
+  if (m.redCard >= 1) {
+    m.endTime = m.redCardTime;
+    OneYellowCut(m);
+    return false;
+  }
+  m.endTime = m.isInjury ? m.injuryTime : fullLength;
+  OneYellowCut(m);
+  return m.isInjury;
+}
+
+int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minute) {
+  const int L = FullLength();
+  int off = firstOff;
+  int last = -1;
+  for (size_t j = 0;; ++j) {
+    if (budget < 1) break;
+    if (j >= list.size()) throw std::runtime_error("伤病替补人数不够");
+    const int r = list[j];
+    AddEvent("InjuruRotation", off, r, 0, minute);
+    Generate(r);
+    Member& m = Record(r);
+    m.startTime = minute;
+    m.endTime = L;
+    WindowCut(m);
+    const bool injured = SettleEntry(m, L);
+    budget -= 1;
+    MarkUsed(r);
+    last = r;
+    if (!injured) break;
+    minute = m.injuryTime;
+    off = r;
+  }
+  return last;
+}

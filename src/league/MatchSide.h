@@ -1,0 +1,82 @@
+#pragma once
+// One side of a league match being computed: its club, member records,
+// substitution budget and events, with the rules the substitution steps share
+// (card cuts, the used marker, position fit, placing a player for a slot).
+#include <string>
+#include <vector>
+
+#include "match/CompetitionSystem.h"
+
+class Character;
+class Team;
+namespace fc {
+class Random;
+}
+
+class MatchSide {
+ public:
+  using Member = CompetitionSystem::TeamMemberInformation;
+
+  // `side` is 1 for the home club, 2 for the away club of match slot `slot`.
+  MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side);
+
+  const std::vector<Team*>& teams;
+  const int slot;
+  const int teamIndex;
+  const int side;
+  Team& club;
+  CompetitionSystem::CompetitionInformation& match;
+  std::vector<Member>& members;
+  int& budget;
+  std::vector<CompetitionSystem::CompetitionInformationText>& events;
+
+  int MemberCount() const;
+  // The match's full length: both halves with their stoppage time.
+  int FullLength() const;
+  Member& Record(int k) { return members.at(k); }
+  Character& Copy(int k) const;
+  Character& Footballer(int k) const;
+
+  bool IsStarter(int k) const;
+  // Neither a starter nor kept out (absent, injured, suspended, story).
+  bool IsFitBench(int k) const;
+  bool IsKeeper(int k) const;
+  bool IsUsed(int k) const;
+  void MarkUsed(int k);
+  // The slot text names the first two letters of k's match-day position.
+  bool Fits(int k, const std::string& slotText) const;
+
+  // The side's statistics operation for member k.
+  void Generate(int k);
+  void AddEvent(const char* type, int member1, int member2, int member3, int time);
+
+  // Plays k at the code among the slot's codes where he grades best.
+  void PlaceAtBestPosition(int k, const std::string& slotText);
+  // Non-starters not used go back to their own positions.
+  void ResetPositions();
+
+  // Form value of a letter, "S" 6 .. "E" 1; any other text 0 (worst).
+  static int StateSort(const std::string& state);
+  // Minutes before the end at which a starter in this form is taken off.
+  int FormOffset(fc::Random& rng, const std::string& state) const;
+  // Member indexes sorted by form, grade, reputation and fans of the copies:
+  // best first, or worst first when `worstFirst`.
+  void SortByForm(std::vector<int>& list, bool worstFirst) const;
+  // The four sheet groups in order: rotation, substitutes, prospects, reserves.
+  std::vector<int> SheetGroups() const;
+
+  // Card cuts against a record's time on the pitch (the open interval from
+  // startTime to endTime).
+  static bool Outside(const Member& m, int minute) { return minute <= m.startTime || minute >= m.endTime; }
+  static void OneYellowCut(Member& m);
+  static void TwoYellowCut(Member& m);
+  static void WindowCut(Member& m);
+  // Where a footballer brought on at startTime ends, by what is left of his
+  // red card and injury; true when he is still injured (to be replaced).
+  static bool SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryVoid = true);
+
+  // Replaces the injured `firstOff` at `minute` from `list`, in a chain while
+  // each replacement is injured in turn and the budget lasts. The last one
+  // brought on, or -1.
+  int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "LeagueFixture.h"
+#include "career/HotNewsInterface.h"
+#include "loop/WeeklySettlementSystem.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+using leaguetest::LeagueFixture;
+using leaguetest::Member;
+
+namespace {
+
+int Goals(const std::vector<Member>& members) {
+  int goals = 0;
+  for (const Member& m : members) goals += CompetitionSystem::GoalsOf(m);
+  return goals;
+}
+
+}  // namespace
+
+TEST(LeagueRound, FirstRoundBooksEveryMatch) {
+  LeagueFixture league(0);
+  const auto& clubs = league.clubs();
+  league.PlayRound();
+  ASSERT_EQ(CompetitionSystem::competitionInformation.size(), 8u);
+  int leaders = 0;
+  for (const Team* club : clubs) {
+    EXPECT_EQ(club->teamCompetitionInformation.competitionInformation.size(), 1u) << club->teamName;
+    leaders += club->leagueTable1Count;
+  }
+  EXPECT_EQ(leaders, 1);
+  for (int v = 0; v < 8; ++v) {
+    const auto& match = CompetitionSystem::competitionInformation[v];
+    const auto& fixture = CompetitionSystem::youthTrainingCampCompetition[0][v];
+    EXPECT_EQ(clubs[match.team1 - 1]->rankingOfYouthTrainingCampCompetitions, fixture[0]);
+    EXPECT_EQ(clubs[match.team2 - 1]->rankingOfYouthTrainingCampCompetitions, fixture[1]);
+    EXPECT_EQ(match.team1Goals, Goals(match.team1Members));
+    EXPECT_EQ(match.team2Goals, Goals(match.team2Members));
+    const int L = match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
+    EXPECT_GE(L, 94);
+    EXPECT_LE(L, 100);
+    const auto& row = clubs[match.team1 - 1]->teamCompetitionInformation.competitionInformation[0];
+    EXPECT_EQ(row.goals, match.team1Goals);
+    EXPECT_EQ(row.otherTeamGoals, match.team2Goals);
+    EXPECT_EQ(row.otherTeamName, clubs[match.team2 - 1]->teamName);
+    int mvps = 0;
+    for (const auto* members : {&match.team1Members, &match.team2Members})
+      for (const Member& m : *members) {
+        mvps += m.isMVP;
+        if (m.playingTime > 0) {
+          EXPECT_GE(m.competitionGrade, 3);
+          EXPECT_LE(m.competitionGrade, 15);
+        } else {
+          EXPECT_EQ(m.competitionGrade, 0);
+        }
+      }
+    EXPECT_EQ(mvps, 2);
+    EXPECT_LE(5 - match.team1RotationCount, 5);
+  }
+  // The ticker: eight results, each closed by two tabs.
+  const std::string& ticker = CompetitionSystem::competitionInfromationText;
+  size_t tabs = 0;
+  for (size_t p = ticker.find("\t\t"); p != std::string::npos; p = ticker.find("\t\t", p + 2)) ++tabs;
+  EXPECT_EQ(tabs, 8u);
+  const auto& first = CompetitionSystem::competitionInformation[0];
+  EXPECT_EQ(ticker.rfind(clubs[first.team1 - 1]->teamName + "<color=#ff0000ff>" + std::to_string(first.team1Goals) +
+                             "</color>-<color=#ff0000ff>" + std::to_string(first.team2Goals) + "</color>" +
+                             clubs[first.team2 - 1]->teamName + "\t\t",
+                         0),
+            0u);
+  // The user's weekly line of round 0, his club always first.
+  const auto& line = WeeklySettlementSystem::playerMatch[0];
+  EXPECT_TRUE(line.team1Name == "主VS" || line.team1Name == "客@");
+  EXPECT_FALSE(line.team2Name.empty());
+}
+
+TEST(LeagueRound, AbsentUserGetsNotAvailableLineAndRealScore) {
+  LeagueFixture league;
+  league.PlayRound(true);
+  const auto& line = WeeklySettlementSystem::playerMatch[0];
+  for (const std::string* text : {&line.numberOfGoals, &line.numberOfAssists, &line.yellowCard, &line.redCard,
+                                  &line.SHO, &line.PAS, &line.DEF, &line.PIR})
+    EXPECT_EQ(*text, "n/a");
+  EXPECT_FALSE(line.isMVP);
+  for (const auto& match : CompetitionSystem::competitionInformation) {
+    if (match.team1 != 1 && match.team2 != 1) continue;
+    const bool home = match.team1 == 1;
+    EXPECT_EQ(line.team1Goals, home ? match.team1Goals : match.team2Goals);
+    EXPECT_EQ(line.team2Goals, home ? match.team2Goals : match.team1Goals);
+  }
+}
+
+TEST(LeagueRound, CounterOutsideTheSeasonPlaysNothing) {
+  LeagueFixture league;
+  CompetitionSystem::competitionInfromationText = "old";
+  for (Team* club : league.clubs()) club->numberOfYouthTrainingCampCompetitions = 30;
+  EXPECT_THROW(CompetitionSystem::YouthTrainingCampCompetition(league.clubs()), std::out_of_range);
+  EXPECT_TRUE(CompetitionSystem::competitionInfromationText.empty());
+  EXPECT_EQ(CompetitionSystem::competitionInformation.size(), 8u);
+  for (const Team* club : league.clubs()) EXPECT_TRUE(club->teamCompetitionInformation.competitionInformation.empty());
+}
+
+TEST(LeagueRound, WholeSeasonRunsWithoutFault) {
+  fc::Log::SetEcho(false);
+  LeagueFixture league(0);
+  for (int r = 0; r < 30; ++r) league.PlayRound();
+  for (const Team* club : league.clubs())
+    EXPECT_EQ(club->teamCompetitionInformation.competitionInformation.size(), 30u);
+  EXPECT_TRUE(std::any_of(HotNewsInterface::hotNews.begin(), HotNewsInterface::hotNews.end(),
+                          [](const auto& n) { return n.type == "Championship"; }));
+}
