@@ -9,43 +9,12 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
-// A starter's end of the match from his own red card and injury.
-void CutStarter(Member& m, int fullLength) {
-  if (m.redCard > 0 && m.isInjury) {
-    if (m.injuryTime < m.redCardTime) {
-      // Injured first: the cards after the injury never happened.
-      if (m.yellowCard == 2) {
-        for (int minute : {m.yellowCardTime1, m.yellowCardTime2}) {
-          if (minute < m.injuryTime) continue;
-          m.yellowCard -= 1;
-          m.redCard = 0;
-        }
-      } else {
-        m.redCard = 0;
-        if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
-      }
-      m.endTime = m.injuryTime;
-    } else {
-      m.isInjury = false;
-      m.endTime = m.redCardTime;
-    }
-  } else if (m.redCard > 0) {
-    m.endTime = m.redCardTime;
-  } else if (m.isInjury) {
-    m.endTime = m.injuryTime;
-    if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
-  } else {
-    m.endTime = fullLength;
-  }
-  m.startTime = 0;
-}
-
 void PlayStarters(MatchSide& side) {
   const int L = side.FullLength();
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsStarter(k)) continue;
     side.Generate(k);
-    CutStarter(side.Record(k), L);
+    MatchSide::CutStarter(side.Record(k), L);
   }
 }
 

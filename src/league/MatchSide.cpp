@@ -159,6 +159,36 @@ void MatchSide::WindowCut(Member& m) {
   if (m.isInjury && Outside(m, m.injuryTime)) m.isInjury = false;
 }
 
+void MatchSide::CutStarter(Member& m, int fullLength) {
+  if (m.redCard > 0 && m.isInjury) {
+    if (m.injuryTime < m.redCardTime) {
+      // Injured first: the cards after the injury never happened.
+      if (m.yellowCard == 2) {
+        for (int minute : {m.yellowCardTime1, m.yellowCardTime2}) {
+          if (minute < m.injuryTime) continue;
+          m.yellowCard -= 1;
+          m.redCard = 0;
+        }
+      } else {
+        m.redCard = 0;
+        if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
+      }
+      m.endTime = m.injuryTime;
+    } else {
+      m.isInjury = false;
+      m.endTime = m.redCardTime;
+    }
+  } else if (m.redCard > 0) {
+    m.endTime = m.redCardTime;
+  } else if (m.isInjury) {
+    m.endTime = m.injuryTime;
+    if (m.yellowCard == 1 && m.yellowCardTime1 >= m.injuryTime) m.yellowCard -= 1;
+  } else {
+    m.endTime = fullLength;
+  }
+  m.startTime = 0;
+}
+
 bool MatchSide::SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryVoid) {
   if (m.redCard >= 1 && m.isInjury && m.injuryTime >= m.redCardTime) {
     m.isInjury = false;

@@ -71,6 +71,9 @@ class MatchSide {
   static void OneYellowCut(Member& m);
   static void TwoYellowCut(Member& m);
   static void WindowCut(Member& m);
+  // A starter's end of the match (he starts at 0) from his own red card and
+  // injury, whichever came first; cards after an earlier injury never came.
+  static void CutStarter(Member& m, int fullLength);
   // Where a footballer brought on at startTime ends, by what is left of his
   // red card and injury; true when he is still injured (to be replaced).
   static bool SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryVoid = true);

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LeagueFixture.h"
+#include "league/MatchSide.h"
+#include "match/PositionText.h"
+#include "platform/Random.h"
+
+using leaguetest::LeagueFixture;
+using leaguetest::Member;
+
+namespace {
+
+// The user's club at home against club 2 in slot 0, starters on the pitch for
+// the whole match and nobody booked: the state the substitution steps meet.
+class SubstitutionFixture : public ::testing::Test, public LeagueFixture {
+ public:
+  SubstitutionFixture() {
+    auto& records = CompetitionSystem::competitionInformation;
+    records.assign(8, {});
+    auto& match = Match();
+    match.team1 = 1;
+    match.team2 = 2;
+    for (auto [club, members] : {std::pair{&home(), &match.team1Members}, {&away(), &match.team2Members}}) {
+      members->assign(club->characters.size(), Member{});
+      for (Member& m : *members) {
+        m.stabilityProp.skillStabilityProp.assign(29, 0);
+        m.reactionProp.skillReactionProp.assign(29, 0);
+        m.gradeProp.skillGradeProp.assign(29, 0.0);
+      }
+    }
+    match.firstHalf = match.secondHalf = 45;
+    match.firstHalfAllowance = match.secondHalfAllowance = 3;
+    match.team1RotationCount = match.team2RotationCount = 5;
+    match.team1_BallControlRate = match.team2_BallControlRate = 0.5;
+    for (int side : {1, 2}) {
+      MatchSide s(clubs(), 0, side - 1, side);
+      for (int k = 0; k < s.MemberCount(); ++k)
+        if (s.IsStarter(k)) s.Record(k).endTime = kL;
+    }
+  }
+  static constexpr int kL = 96;
+  static CompetitionSystem::CompetitionInformation& Match() { return CompetitionSystem::competitionInformation[0]; }
+  Team& home() const { return *clubs()[0]; }
+  Team& away() const { return *clubs()[1]; }
+  MatchSide Home() const { return MatchSide(clubs(), 0, 0, 1); }
+
+  // Home outfield starters, and one who plays in the slot that `code` fits.
+  std::vector<int> OutfieldStarters() const {
+    MatchSide s = Home();
+    std::vector<int> list;
+    for (int k = 0; k < s.MemberCount(); ++k)
+      if (s.IsStarter(k) && !s.IsKeeper(k)) list.push_back(k);
+    return list;
+  }
+  int StartingKeeper() const {
+    MatchSide s = Home();
+    for (int k = 0; k < s.MemberCount(); ++k)
+      if (s.IsStarter(k) && s.IsKeeper(k)) return k;
+    return -1;
+  }
+  void SetHomeStates(const std::string& state) {
+    for (Character* copy : home().cloneCharacter) copy->state = state;
+  }
+};
+
+// What every substitution must leave true, whatever the incoming lines drew.
+void ExpectConsistentSide(MatchSide side, int budgetBefore) {
+  int broughtOn = 0;
+  for (const auto& e : side.events) {
+    const Member& in = side.Record(e.member2);
+    EXPECT_EQ(in.startTime, e.time) << e.type;
+    EXPECT_TRUE(side.IsUsed(e.member1));
+    EXPECT_TRUE(side.IsUsed(e.member2));
+    EXPECT_EQ(side.Record(e.member1).endTime, e.time) << e.type;
+    ++broughtOn;
+  }
+  EXPECT_EQ(side.budget, budgetBefore - broughtOn);
+  EXPECT_GE(side.budget, 0);
+  for (int k = 0; k < side.MemberCount(); ++k) {
+    const Member& m = side.Record(k);
+    if (m.endTime - m.startTime <= 0 || side.IsStarter(k)) continue;
+    EXPECT_TRUE(m.yellowCard != 1 || !MatchSide::Outside(m, m.yellowCardTime1)) << k;
+    EXPECT_TRUE(m.redCard != 1 || m.redCardTime <= m.endTime) << k;
+    EXPECT_TRUE(!m.isInjury || m.injuryTime == m.endTime) << k;
+  }
+}
+
+}  // namespace
+
+TEST(StarterCut, RedCardsInjuriesAndWithdrawnCards) {
+  struct Case {
+    int yellow, y1, y2, red, redAt;
+    bool injured;
+    int injuryAt;
+    int endTime, yellowAfter, redAfter;
+    bool injuredAfter;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 30, true, 60, 30, 0, 1, false},  // sent off first: the injury is void
+      {0, 0, 0, 1, 60, true, 30, 30, 0, 0, true},   // injured first: the red card is void
+      {2, 20, 70, 1, 70, true, 50, 50, 1, 0, true}, // the second yellow after the injury goes
+      {2, 60, 70, 1, 70, true, 50, 50, 0, 0, true}, // both yellows after the injury go
+      {1, 40, 0, 0, 0, true, 40, 40, 0, 0, true},   // a yellow in the injury minute goes
+      {1, 39, 0, 0, 0, true, 40, 40, 1, 0, true},
+      {1, 20, 0, 1, 50, false, 0, 50, 1, 1, false},
+      {0, 0, 0, 0, 0, false, 0, 97, 0, 0, false},   // the full length
+  };
+  for (const Case& c : cases) {
+    Member m;
+    m.yellowCard = c.yellow;
+    m.yellowCardTime1 = c.y1;
+    m.yellowCardTime2 = c.y2;
+    m.redCard = c.red;
+    m.redCardTime = c.redAt;
+    m.isInjury = c.injured;
+    m.injuryTime = c.injuryAt;
+    MatchSide::CutStarter(m, 97);
+    EXPECT_EQ(m.startTime, 0);
+    EXPECT_EQ(m.endTime, c.endTime) << c.y1 << "/" << c.redAt << "/" << c.injuryAt;
+    EXPECT_EQ(m.yellowCard, c.yellowAfter) << c.y1 << "/" << c.redAt << "/" << c.injuryAt;
+    EXPECT_EQ(m.redCard, c.redAfter) << c.y1 << "/" << c.redAt << "/" << c.injuryAt;
+    EXPECT_EQ(m.isInjury, c.injuredAfter) << c.y1 << "/" << c.redAt << "/" << c.injuryAt;
+  }
+}
+
+TEST(EntryCuts, CardsAndInjuryOutsideTheWindowAreTakenBack) {
+  Member m;
+  m.startTime = 60;
+  m.endTime = 96;
+  m.yellowCard = 1;
+  m.yellowCardTime1 = 30;
+  m.redCard = 1;
+  m.redCardTime = 60;  // at his first minute
+  m.isInjury = true;
+  m.injuryTime = 96;  // at the final whistle
+  MatchSide::WindowCut(m);
+  EXPECT_EQ(m.redCard, 0);
+  EXPECT_FALSE(m.isInjury);
+  EXPECT_FALSE(MatchSide::SettleEntry(m, 96));
+  EXPECT_EQ(m.endTime, 96);
+  EXPECT_EQ(m.yellowCard, 0);
+
+  Member sentOffThenHurt;  // sent off in 60, injured in 75: the red card stands
+  sentOffThenHurt.startTime = 40;
+  sentOffThenHurt.endTime = 96;
+  sentOffThenHurt.redCard = 1;
+  sentOffThenHurt.redCardTime = 60;
+  sentOffThenHurt.isInjury = true;
+  sentOffThenHurt.injuryTime = 75;
+  MatchSide::WindowCut(sentOffThenHurt);
+  EXPECT_FALSE(MatchSide::SettleEntry(sentOffThenHurt, 96));
+  EXPECT_EQ(sentOffThenHurt.endTime, 60);
+  EXPECT_EQ(sentOffThenHurt.redCard, 1);
+  EXPECT_FALSE(sentOffThenHurt.isInjury);
+
+  Member hurtThenSentOff;  // two yellows, the second after the injury: replaced again
+  hurtThenSentOff.startTime = 40;
+  hurtThenSentOff.endTime = 96;
+  hurtThenSentOff.yellowCard = 2;
+  hurtThenSentOff.yellowCardTime1 = 50;
+  hurtThenSentOff.yellowCardTime2 = 80;
+  hurtThenSentOff.redCard = 1;
+  hurtThenSentOff.redCardTime = 80;
+  hurtThenSentOff.isInjury = true;
+  hurtThenSentOff.injuryTime = 70;
+  MatchSide::WindowCut(hurtThenSentOff);
+  EXPECT_TRUE(MatchSide::SettleEntry(hurtThenSentOff, 96));
+  EXPECT_EQ(hurtThenSentOff.endTime, 70);
+  EXPECT_EQ(hurtThenSentOff.yellowCard, 1);
+  EXPECT_EQ(hurtThenSentOff.redCard, 0);
+}
+
+TEST_F(SubstitutionFixture, InjuredStarterInTopFormLeavesAtHisInjury) {
+  SetHomeStates("S");
+  const int s = OutfieldStarters().front();
+  Member& off = Home().Record(s);
+  off.isInjury = true;
+  off.injuryTime = 30;
+  off.endTime = 30;
+  CompetitionSystem::GetInjuryRotation(clubs(), 0, 1, 0);
+  MatchSide side = Home();
+  ASSERT_FALSE(side.events.empty());
+  EXPECT_EQ(side.events[0].type, "InjuruRotation");
+  EXPECT_EQ(side.events[0].member1, s);
+  EXPECT_EQ(side.events[0].time, 30);
+  EXPECT_TRUE(side.Record(s).isInjury);
+  EXPECT_TRUE(side.Fits(side.events[0].member2, side.Copy(s).position.position2));
+  ExpectConsistentSide(side, 5);
+  EXPECT_TRUE(Match().team2Text.empty());
+  EXPECT_EQ(Match().team2RotationCount, 5);
+}
+
+TEST_F(SubstitutionFixture, InjuryLaterThanAnEFormChangeIsVoid) {
+  SetHomeStates("E");
+  const int s = OutfieldStarters().front();
+  Member& off = Home().Record(s);
+  off.isInjury = true;
+  off.injuryTime = 60;
+  off.endTime = 60;
+  CompetitionSystem::GetInjuryRotation(clubs(), 0, 1, 0);
+  MatchSide side = Home();
+  ASSERT_FALSE(side.events.empty());
+  EXPECT_EQ(side.events[0].time, 45 + 3);  // the end of the first half
+  EXPECT_FALSE(side.Record(s).isInjury);
+  ExpectConsistentSide(side, 5);
+}
+
+TEST_F(SubstitutionFixture, WorseInjuryIsReplacedFirstAndBudgetLimitsTheRest) {
+  const std::vector<int> starters = OutfieldStarters();
+  const int light = starters[0], heavy = starters[1];
+  for (int k : {light, heavy}) {
+    Member& m = Home().Record(k);
+    m.isInjury = true;
+    m.injuryTime = m.endTime = 40;
+  }
+  home().characters[light]->injury.injuryGrade = 1;
+  home().characters[heavy]->injury.injuryGrade = 3;
+  SetHomeStates("S");
+  Match().team1RotationCount = 1;
+  CompetitionSystem::GetInjuryRotation(clubs(), 0, 1, 0);
+  MatchSide side = Home();
+  ASSERT_EQ(side.events.size(), 1u);
+  EXPECT_EQ(side.events[0].member1, heavy);
+  EXPECT_EQ(side.budget, 0);
+  EXPECT_FALSE(side.IsUsed(light));
+}
+
+TEST_F(SubstitutionFixture, NoBudgetOrNoInjuryChangesNothing) {
+  CompetitionSystem::GetInjuryRotation(clubs(), 0, 1, 0);
+  CompetitionSystem::GKRedCard(clubs(), 0, 0, 1);
+  EXPECT_TRUE(Match().team1Text.empty());
+  Match().team1RotationCount = 0;
+  const int gk = StartingKeeper();
+  Home().Record(gk).redCard = 1;
+  Home().Record(gk).redCardTime = Home().Record(gk).endTime = 50;
+  CompetitionSystem::GKRedCard(clubs(), 0, 0, 1);
+  SetHomeStates("E");
+  CompetitionSystem::GetNormalRotation(clubs(), 0, 1, 0);
+  EXPECT_TRUE(Match().team1Text.empty());
+  for (Character* copy : home().cloneCharacter) EXPECT_NE(copy->position.position3, "True");
+}
+
+TEST_F(SubstitutionFixture, SentOffKeeperReplacedByRotationKeeperForTheWorstStarter) {
+  SetHomeStates("S");
+  const std::vector<int> starters = OutfieldStarters();
+  const int worst = starters[2];
+  home().cloneCharacter[worst]->state = "D";
+  Member& o = Home().Record(worst);
+  o.yellowCard = 2;
+  o.yellowCardTime1 = 20;
+  o.yellowCardTime2 = 70;
+  o.redCard = 1;
+  o.redCardTime = 70;
+  o.isInjury = true;
+  o.injuryTime = 80;
+  o.endTime = 70;
+  const int gk = StartingKeeper();
+  Home().Record(gk).redCard = 1;
+  Home().Record(gk).redCardTime = Home().Record(gk).endTime = 50;
+  Match().team1RotationCount = 1;
+  CompetitionSystem::GKRedCard(clubs(), 0, 0, 1);
+  MatchSide side = Home();
+  ASSERT_EQ(side.events.size(), 1u);
+  const auto& e = side.events[0];
+  EXPECT_EQ(e.type, "GKRedCardRotation");
+  EXPECT_EQ(e.member1, worst);
+  EXPECT_EQ(e.member2, home().rotationTeamMembers[0]);
+  EXPECT_EQ(e.member3, gk);
+  EXPECT_EQ(e.time, 50);
+  EXPECT_EQ(o.endTime, 50);
+  EXPECT_EQ(o.yellowCard, 1);
+  EXPECT_EQ(o.redCard, 0);
+  EXPECT_FALSE(o.isInjury);
+  EXPECT_EQ(side.budget, 0);
+}
+
+TEST_F(SubstitutionFixture, OutfieldPlayerGoesInGoalWhenNoKeeperIsLeft) {
+  SetHomeStates("S");
+  MatchSide side = Home();
+  for (int k = 0; k < side.MemberCount(); ++k)
+    if (!side.IsStarter(k) && side.IsKeeper(k)) side.MarkUsed(k);
+  int firstFit = -1;
+  for (int k = 0; k < side.MemberCount() && firstFit < 0; ++k)
+    if (side.IsFitBench(k) && !side.IsKeeper(k) && !side.IsUsed(k)) firstFit = k;
+  ASSERT_GE(firstFit, 0);
+  const int gk = StartingKeeper();
+  side.Record(gk).redCard = 1;
+  side.Record(gk).redCardTime = side.Record(gk).endTime = 50;
+  side.budget = 1;
+  CompetitionSystem::GKRedCard(clubs(), 0, 0, 1);
+  ASSERT_EQ(side.events.size(), 1u);
+  EXPECT_EQ(side.events[0].member2, firstFit);
+  EXPECT_EQ(side.Copy(firstFit).position.position1, "GK(门将)");
+  for (int k = 0; k < side.MemberCount(); ++k)
+    if (k != firstFit && side.IsFitBench(k) && !side.IsUsed(k)) {
+      EXPECT_EQ(side.Copy(k).position.position1, side.Footballer(k).position.position1);
+    }
+}
+
+TEST_F(SubstitutionFixture, TopFormStartersBlockFormSubstitutions) {
+  SetHomeStates("S");
+  CompetitionSystem::GetNormalRotation(clubs(), 0, 1, 0);
+  EXPECT_TRUE(Match().team1Text.empty());
+  EXPECT_EQ(Match().team1RotationCount, 5);
+}
+
+TEST_F(SubstitutionFixture, EFormStarterLeavesAtHalfTime) {
+  SetHomeStates("S");
+  MatchSide side = Home();
+  std::vector<int> bench;
+  for (int k : home().rotationTeamMembers)
+    if (k >= 0 && !side.IsKeeper(k)) bench.push_back(k);
+  ASSERT_FALSE(bench.empty());
+  // The starter whose slot the first bench player in order fits; every bench
+  // player is in top form, so the sort keeps grade order.
+  side.SortByForm(bench, false);
+  int target = -1;
+  for (int s : OutfieldStarters())
+    if (target < 0 && side.Fits(bench[0], side.Copy(s).position.position2)) target = s;
+  ASSERT_GE(target, 0);
+  side.Copy(target).state = "E";
+  side.budget = 1;
+  CompetitionSystem::GetNormalRotation(clubs(), 0, 1, 0);
+  ASSERT_EQ(side.events.size(), 1u);
+  EXPECT_EQ(side.events[0].type, "NormalRotation");
+  EXPECT_EQ(side.events[0].member1, target);
+  EXPECT_EQ(side.events[0].member2, bench[0]);
+  EXPECT_EQ(side.events[0].time, kL - 45 - 3);
+  ExpectConsistentSide(side, 1);
+}
+
+TEST_F(SubstitutionFixture, WholeMatchesStayConsistentOverManySeeds) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    fc::RandomSource::Seed(seed);
+    for (Team* club : clubs())
+      for (Character* copy : club->cloneCharacter) copy->position.position3.clear();
+    SubstitutionFixture::Match().team1Text.clear();
+    SubstitutionFixture::Match().team1RotationCount = 5;
+    MatchSide side = Home();
+    for (int k = 0; k < side.MemberCount(); ++k) {
+      Member fresh;
+      fresh.stabilityProp = side.Record(k).stabilityProp;
+      fresh.reactionProp = side.Record(k).reactionProp;
+      fresh.gradeProp = side.Record(k).gradeProp;
+      side.Record(k) = fresh;
+    }
+    SetHomeStates(seed % 2 ? "C" : "D");
+    for (int k : OutfieldStarters()) {
+      Member& m = side.Record(k);
+      m.endTime = kL;
+      if (k % 4 == seed % 4) {
+        m.isInjury = true;
+        m.injuryTime = m.endTime = 20 + (k * 7 + seed) % 70;
+      }
+    }
+    CompetitionSystem::GetInjuryRotation(clubs(), 0, 1, 0);
+    CompetitionSystem::GKRedCard(clubs(), 0, 0, 1);
+    CompetitionSystem::GetNormalRotation(clubs(), 0, 1, 0);
+    ExpectConsistentSide(Home(), 5);
+  }
+}
