@@ -15,6 +15,7 @@
 #include "match_screens/SeasonSettlementScreen.h"
 #include "match_screens/WeeklySettlementScreen.h"
 #include "offers/EndPanelScreen.h"
+#include "career/MainScreen.h"
 #include "platform/ScreenSets.h"
 #include "title/TitleScreen.h"
 #include "world/GameScreen.h"
@@ -41,6 +42,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(weekly_settlement_screen::kScreenSetName, weekly_settlement_screen::BuildDevScreenSet);
   ScreenSets::Register(season_settlement_screen::kScreenSetName, season_settlement_screen::BuildDevScreenSet);
   ScreenSets::Register(end_panel_screen::kScreenSetName, end_panel_screen::BuildDevScreenSet);
+  ScreenSets::Register(main_screen::kScreenSetName, main_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -1,6 +1,7 @@
 #include "world/GameScreen.h"
 
-#include "world/LeastMainScreen.h"
+#include "career/GameMainInterface.h"
+#include "career/MainScreen.h"
 #include "footballer/Character.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "platform/Button.h"
@@ -27,19 +28,6 @@ namespace {
 using screen_parts::Box;
 using screen_parts::Button;
 using screen_parts::Label;
-
-// The least main screen: date, footballer, continue.
-fc::Node* BuildMainInterface(fc::Node& root, fc::Node* errorPanel) {
-  fc::Node* panel = Box(root, "GameMainInterface", "column", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.92f});
-  auto* main = panel->AddComponent<LeastMainScreen>();
-  main->errorPanel = errorPanel;
-  main->dateText = Label(*panel, "DateText", "", 36);
-  main->playerText = Label(*panel, "PlayerText", "", 32);
-  Button(*panel, "ContinueBtn", "继续", [main] { main->ContinueBtn(); });
-  Button(*panel, "SaveGameBtn", "存档", [main] { main->OpenSlots(); });
-  return panel;
-}
 
 std::vector<std::string> Sprites(const std::string& prefix, int count) {
   std::vector<std::string> sprites;
@@ -154,13 +142,15 @@ void Build(fc::Node& root) {
   auto* createTeams = worldNode->AddComponent<CreateTeams>();
   createTeams->youthTrainingCampteams = Box(*worldNode, "YouthTrainingCampTeams", "stack", false);
 
-  fc::Node* mainInterface = BuildMainInterface(root, nullptr);
+  // The main screen waits for the tutorial or the loader to show it.
+  fc::Node* mainInterface = main_screen::Build(root).closePanel;
+  mainInterface->SetActiveFlag(false);
   fc::Node* errorPanel = screen_parts::ErrorPanel(root);
-  mainInterface->GetComponent<LeastMainScreen>()->errorPanel = errorPanel;
   slot_screen::Buttons slotButtons;
   slotButtons.load = slotButtons.save = true;
-  mainInterface->GetComponent<LeastMainScreen>()->loadingFilePanel =
-      slot_screen::Build(root, slotButtons, loadPlayer->character, nullptr)->node();
+  fc::Node* loadingFilePanel = slot_screen::Build(root, slotButtons, loadPlayer->character, nullptr)->node();
+  // Until the settings screen offers the save, the main screen opens the slots.
+  Button(*mainInterface->FindChild("buttons"), "SaveGameBtn", "存档", [loadingFilePanel] { loadingFilePanel->Show(); });
   fc::Node* beginnerPanel = BuildTutorial(root, mainInterface, errorPanel);
   loadPlayer->errorPanel = errorPanel;
   createTeams->beginnerPanel = beginnerPanel;

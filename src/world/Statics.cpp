@@ -3,6 +3,7 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "calendar/SetSchedulePanel.h"
+#include "career/GameMainInterface.h"
 #include "career/GameMainInterfaceDialogue.h"
 #include "career/HotNewsInterface.h"
 #include "career/LeaveInterface.h"
@@ -51,6 +52,7 @@ void ResetAllStatics() {
   CreateTeams::Reset();
   DevWorld::Reset();
   HotNewsInterface::Reset();
+  GameMainInterface::Reset();
   MailInterface::Reset();
   ContinueBtn::Reset();
   LoopSeams::Reset();

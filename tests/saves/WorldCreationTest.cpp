@@ -97,7 +97,8 @@ TEST(WorldCreation, LoadingAJoinedCareerShowsTheMainScreenWithTheUserInHisClub) 
   EXPECT_NE(WeeklySettlementSystem::playerCharacter, LoadPlayer::playerCharacter);
   EXPECT_FALSE(screens.driver.IsShown("BeginnerPanel"));
   EXPECT_TRUE(screens.driver.IsShown("GameMainInterface"));
-  EXPECT_NE(screens.driver.ReadText("GameMainInterface/PlayerText").find("老玩家"), std::string::npos);
+  screens.driver.Frame();  // the main screen draws the card in its frame update
+  EXPECT_NE(screens.driver.ReadText("GameMainInterface/middle/characterCard/head/names/nameText").find("老玩家"), std::string::npos);
   EXPECT_FALSE(screens.driver.IsShown("errorPanel"));
 }
 
