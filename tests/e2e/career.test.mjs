@@ -167,8 +167,8 @@ try {
     await press("TeamPanel", "Buttons", "ChooseTeamBtn");
     await shown(node("DialogPanel2"));
     await press("BeginnerPanel", "SkipBtn");
-    await shown(node("GameMainInterface", "ContinueBtn"));
-    assert.match(await textOf("GameMainInterface", "PlayerText"), /张伟/);
+    await shown(node("GameMainInterface", "continueBtn"));
+    assert.match(await textOf("GameMainInterface", "nameText"), /张伟/);
     await page.screenshot({ path: path.join(outDir, "career-main.png"), fullPage: true });
   });
 } finally {
