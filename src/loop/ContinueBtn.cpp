@@ -15,6 +15,7 @@
 #include "footballer/Character.h"
 #include "loop/LoopSeams.h"
 #include "offers/EndPanelInterface.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
@@ -121,7 +122,11 @@ fc::Text* ContinueBtn::PanelText(fc::Node* panel, int n) {
 }
 
 void ContinueBtn::ShowPanel(fc::Node* panel) {
-  if (panel != nullptr) panel->Show();
+  if (panel == nullptr) {
+    fc::Log::Write("ContinueBtn: the loop asked for a panel that this screen set does not hold");
+    return;
+  }
+  panel->Show();
 }
 
 void ContinueBtn::ShowDialogue(int textIndex) {

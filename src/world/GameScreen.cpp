@@ -19,6 +19,7 @@
 #include "saves/ScreenParts.h"
 #include "saves/LoadingInformation.h"
 #include "saves/SlotScreen.h"
+#include "world/CareerScreens.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -143,12 +144,11 @@ void Build(fc::Node& root) {
   createTeams->youthTrainingCampteams = Box(*worldNode, "YouthTrainingCampTeams", "stack", false);
 
   // The main screen waits for the tutorial or the loader to show it.
-  fc::Node* mainInterface = main_screen::Build(root).closePanel;
+  GameMainInterface& mainUi = main_screen::Build(root);
+  fc::Node* mainInterface = mainUi.closePanel;
   mainInterface->SetActiveFlag(false);
   fc::Node* errorPanel = screen_parts::ErrorPanel(root);
-  slot_screen::Buttons slotButtons;
-  slotButtons.load = slotButtons.save = true;
-  fc::Node* loadingFilePanel = slot_screen::Build(root, slotButtons, loadPlayer->character, nullptr)->node();
+  fc::Node* loadingFilePanel = career_screens::Wire(root, mainUi, loadPlayer->character);
   // Until the settings screen offers the save, the main screen opens the slots.
   Button(*mainInterface->FindChild("buttons"), "SaveGameBtn", "存档", [loadingFilePanel] { loadingFilePanel->Show(); });
   fc::Node* beginnerPanel = BuildTutorial(root, mainInterface, errorPanel);

@@ -1,0 +1,5 @@
+#include "title/BeginnerEndInterface.h"
+
+#include "platform/Runtime.h"
+
+void BeginnerEndInterface::HomepageBtn() { fc::Runtime::Current()->LoadScreenSetAsync("MainInterface"); }

@@ -1,0 +1,144 @@
+// The road a new player takes, pressed through the screens: the wizard's
+// footballer, the first store, the tutorial and the club choice, then the
+// main screen's continue button through the first league day.
+#include <gtest/gtest.h>
+
+#include "SaveSlotFixture.h"
+#include "calendar/GameDate.h"
+#include "club/Team.h"
+#include "loop/ContinueBtn.h"
+#include "match/CompetitionSystem.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "world/CareerScreens.h"
+#include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+constexpr const char* kMain = "GameMainInterface";
+constexpr const char* kContinue = "GameMainInterface/topBar/continueBtn";
+constexpr const char* kNextMatchDate = "GameMainInterface/middle/nextMatch/title/nextMatchDate";
+
+struct CareerRoad : ::testing::Test {
+  RunningScreens screens;
+
+  void Press(const std::string& path, int times = 1) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(screens.driver.Press(path).ok()) << path;
+  }
+  void Type(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(screens.driver.Type(path, text).ok()) << path;
+  }
+  bool Shown(const std::string& path) { return screens.driver.IsShown(path); }
+  std::string Text(const std::string& path) { return screens.driver.ReadText(path); }
+
+  // The six wizard pages, the first store into slot 0 and the start button.
+  void CreateFootballer() {
+    ASSERT_TRUE(screens.Open("CreatePeople"));
+    const std::string base = "Wizard/BaseInformation";
+    Type(base + "/Identity/NameInput", "王小明");
+    Type(base + "/Body/HeightInput", "180");
+    Type(base + "/Body/WeightInput", "70");
+    Type(base + "/Body/ReachInput", "100");
+    ASSERT_TRUE(screens.driver.Select(base + "/Birthday/MonthDropdown", 8).ok());
+    ASSERT_TRUE(screens.driver.Select(base + "/Birthday/DayDropdown", 1).ok());
+    Press(base + "/Country/CountryBtn");
+    Press(base + "/SelectCountryPanel/Country7");
+    for (int slot = 1; slot <= 3; ++slot) {
+      Press(base + "/Positions/Position" + std::to_string(slot) + "Btn");
+      Press(base + "/Position" + std::to_string(slot) + "Panel/Position" + std::to_string(slot - 1));
+    }
+    Press(base + "/Navigation/ContinueBtn");
+    Type("Wizard/Family/Father/NameInput", "王父");
+    Type("Wizard/Family/Mother/NameInput", "李母");
+    Press("Wizard/Family/Navigation/ContinueBtn");
+    for (int part = 0; part < 4; ++part) Press("Wizard/Skeleton/Part" + std::to_string(part) + "/AddBtn", 6);
+    Press("Wizard/Skeleton/Navigation/ContinueBtn");
+    Press("Wizard/Life/Problem1/Answer1");
+    Press("Wizard/Life/Navigation/ContinueBtn");
+    for (int round = 0; round < 2; ++round)
+      for (int i = 0; i < 29; ++i) Press("Wizard/Skill/Skills/Skill" + std::to_string(i) + "/AddBtn");
+    Press("Wizard/Skill/Navigation/ContinueBtn");
+    ASSERT_TRUE(Shown("Wizard/Trait"));
+    Press("Wizard/Trait/FinishBtn");
+    Press("LoadingFilePanel/Slots/Slot0");
+    Press("LoadingFilePanel/Buttons/SavePlayerBtn");
+    screens.driver.Advance(0.2);
+    Press("LoadingPanel/StartGameBtn");
+    screens.driver.Advance(0.1);
+    ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  }
+
+  // The tutorial's club panel, joining the first club, and the skip button.
+  void ChooseClub() {
+    Press("BeginnerPanel/DialogPanel/OpenTeamsBtn");
+    Press("BeginnerPanel/TeamPanel/Buttons/ChooseTeamBtn");
+    Press("BeginnerPanel/SkipBtn");
+    screens.driver.Advance(0.1);
+    ASSERT_TRUE(Shown(kMain));
+  }
+
+  // Presses continue (closing what a step opened over the main screen) until
+  // the pre-match screen opens; returns the presses, -1 when it never opens.
+  int ContinueToTheMatch() {
+    for (int presses = 1; presses <= 40; ++presses) {
+      Press(kContinue);
+      screens.driver.Advance(0.05);
+      if (Shown("competitionPanel")) return presses;
+      if (Shown("weeklySettlementPanel")) Press("weeklySettlementPanel/btns/CloseBtn");
+      if (Shown("GameMainInterface/playerPopupPanel")) Press("GameMainInterface/playerPopupPanel/popupCloseBtn");
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(CareerRoad, TheFirstLeagueDayIsPlayedOnceAndTheNextDayTakesTwoPresses) {
+  CreateFootballer();
+  ChooseClub();
+  ContinueBtn* loop = screens.driver.Find(kContinue)->GetComponent<ContinueBtn>();
+  EXPECT_EQ(career_screens::MissingLoopPanels(*loop), "");
+  EXPECT_EQ(Text(kNextMatchDate), "2022.8.13");
+
+  // 1 August to 13 August: two presses a day, then the travel slot.
+  EXPECT_EQ(ContinueToTheMatch(), 12 * 2 + 2);
+  EXPECT_EQ(GameDate::day, 13);
+  EXPECT_EQ(GameDate::currentTime, 2);  // the late night waits for the match screen
+  EXPECT_FALSE(Shown(kMain));
+  for (const Team* team : CreateTeams::playerteams) EXPECT_EQ(team->numberOfYouthTrainingCampCompetitions, 0);
+
+  Press("competitionPanel/informationPanel/infoBtns/InformationPanelContinueBtn");
+  Press("competitionPanel/competitionStrategyPanel/strategyBtns/CompetitionStrategyContinueBtn");
+  ASSERT_TRUE(Shown("competitionPanel/CompetitionPanel"));
+  screens.driver.Advance(60);  // the whole match at the playback speed
+  Press("competitionPanel/CompetitionPanel/btns/ContinueBtn");
+  Press("competitionPanel/CompetitionPanel/btns/BackBtn");
+
+  EXPECT_FALSE(Shown("competitionPanel"));
+  EXPECT_TRUE(Shown(kMain));
+  int played = 0;
+  for (const Team* team : CreateTeams::playerteams) {
+    EXPECT_EQ(team->numberOfYouthTrainingCampCompetitions, 1);
+    played += team->teamCompetitionInformation.teamCompetitionCount;
+  }
+  EXPECT_EQ(played, 16);  // eight matches, each once
+  EXPECT_EQ(GameDate::day, 14);
+  EXPECT_EQ(GameDate::currentTime, 0);
+  const auto& round2 = CompetitionSystem::youthTrainingCampCompetitionDate[1];
+  screens.driver.Advance(0.05);
+  EXPECT_EQ(Text(kNextMatchDate),
+            std::to_string(round2.year) + "." + std::to_string(round2.month) + "." + std::to_string(round2.day));
+
+  // 14 August, a Sunday: two presses to the next day, the weekly settlement
+  // opening on the second (slot 1).
+  Press(kContinue);
+  EXPECT_EQ(GameDate::currentTime, 1);
+  EXPECT_FALSE(Shown("weeklySettlementPanel"));
+  Press(kContinue);
+  EXPECT_TRUE(Shown("weeklySettlementPanel"));
+  EXPECT_EQ(GameDate::day, 15);
+  EXPECT_EQ(GameDate::currentTime, 0);
+  for (const std::string& line : fc::Log::Captured())
+    EXPECT_EQ(line.find("does not hold"), std::string::npos) << line;
+}
