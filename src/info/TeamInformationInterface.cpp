@@ -5,7 +5,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "info/InformationInterface.h"
-#include "info/OpponentCardSeams.h"
+#include "career/GameMainInterface.h"
 #include "info/OtherMemberClubInformationInterface.h"
 #include "info/OtherMemberInformationInterface.h"
 #include "info/OtherMemberPlayerInformationInterface.h"
@@ -116,7 +116,7 @@ void TeamInformationInterface::OnShow() {
   const int round = mine.numberOfYouthTrainingCampCompetitions;
   const auto& table = CompetitionSystem::youthTrainingCampCompetition;
   if (round < 0 || round >= static_cast<int>(table.size())) return;
-  const int side = OpponentCardSeams::teamIndex;
+  const int side = GameMainInterface::teamIndex;
   if (side < 0 || side > 1) return;
   for (const auto& match : table[round])
     if (match[0] == mine.rankingOfYouthTrainingCampCompetitions || match[1] == mine.rankingOfYouthTrainingCampCompetitions)

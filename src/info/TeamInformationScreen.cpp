@@ -6,7 +6,7 @@
 #include "footballer/Character.h"
 #include "info/DetailedInformationInterface.h"
 #include "info/InformationScreen.h"
-#include "info/OpponentCardSeams.h"
+#include "career/GameMainInterface.h"
 #include "info/TeamInformationInterface.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -172,7 +172,7 @@ void BuildDevScreenSet(fc::Node& root) {
       const int club = user ? user->youthTrainingCampTeamNumber - 1 : -1;
       if (club < 0 || club >= static_cast<int>(CreateTeams::playerteams.size())) return;
       if (CreateTeams::playerteams[club]->numberOfYouthTrainingCampCompetitions >= 30) return;
-      OpponentCardSeams::teamIndex = side;
+      GameMainInterface::teamIndex = side;
       card->Show();
       main->Hide();
     });

@@ -1,7 +1,19 @@
 #include "world/CareerScreens.h"
 
+#include <array>
+
+#include "calendar/GameCalendarMainInterface.h"
+#include "calendar/GameCalendarScreen.h"
+#include "calendar/SetSchedulePanel.h"
+#include "calendar/WeeklyScheduleScreen.h"
 #include "career/GameMainInterface.h"
 #include "career/GameMainInterfaceDialogue.h"
+#include "info/InformationInterface.h"
+#include "info/InformationScreen.h"
+#include "info/RankingsInterface.h"
+#include "info/RankingsScreen.h"
+#include "info/TeamInformationInterface.h"
+#include "info/TeamInformationScreen.h"
 #include "loop/ContinueBtn.h"
 #include "match_screens/CompetitionPanelInterface.h"
 #include "match_screens/CompetitionScreen.h"
@@ -10,6 +22,7 @@
 #include "match_screens/WeeklySettlementInterface.h"
 #include "match_screens/WeeklySettlementScreen.h"
 #include "offers/OffersScreen.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -19,6 +32,10 @@
 #include "saves/ScreenParts.h"
 #include "saves/SlotScreen.h"
 #include "title/BeginnerEndInterface.h"
+#include "title/CloseBtn.h"
+#include "title/OpitionPanel.h"
+#include "title/ScreenSettingsInterFace.h"
+#include "title/SettingsInterface.h"
 
 namespace career_screens {
 
@@ -32,7 +49,9 @@ void CoverScreens::OnShow() {
 }
 
 void CoverScreens::OnHide() {
-  if (restore)
+  // A set that closes hides every shown panel with the node still marked
+  // shown: nothing comes back then.
+  if (restore && !node()->activeSelf())
     for (fc::Node* screen : hidden_) screen->Show();
   hidden_.clear();
 }
@@ -90,10 +109,139 @@ fc::Node* BuildBeginnerEndPanel(fc::Node& root) {
   return panel;
 }
 
+constexpr fc::Color kPaperColour{0.96f, 0.95f, 0.9f, 1};
+
+// A plain close button on `panel`: the generic close component sits on the
+// panel and the button calls it.
+fc::Node* AddCloseButton(fc::Node& panel, const std::string& label) {
+  auto* close = panel.AddComponent<CloseBtn>();
+  return Button(panel, "CloseBtn", label, [close] { close->Close(); });
+}
+
+// A place of the main screen whose screen is not open yet: it says so in the
+// game's words and leads back.
+fc::Node* BuildClosedPlace(fc::Node& root, const std::string& name, const std::string& title, fc::Node* mainPanel) {
+  fc::Node* panel = Box(root, name, "screen", false);
+  panel->AddComponent<fc::Image>("", kPaperColour);
+  fc::Node* box = Box(*panel, "notice", "column");
+  Label(*box, "Title", title, 40);
+  Label(*box, "Text", "该地点暂未开放。", 28);
+  Button(*box, "BackBtn", "返回", [panel, mainPanel] {
+    panel->Hide();
+    mainPanel->Show();
+  });
+  return panel;
+}
+
+// The ten pages of the game's help, one topic each.
+constexpr std::array<std::array<const char*, 2>, 10> kHelpPages{{
+    {"欢迎来到青训营", "你将扮演一名16岁的青训营球员，在三个赛季里训练、比赛、成长，直到青训营生涯结束。"},
+    {"时间与时段", "每天分为白天、夜晚和深夜三个时段。点击主界面的“继续”会度过当前时段；深夜会自动度过，所以一天通常需要按两次“继续”。"},
+    {"训练与体力", "青训营的技巧训练和心理训练按年度日程进行。训练会消耗体力，体力不足25时无法参加技巧训练，会被记为旷工。"},
+    {"每周日程", "在日历里打开“每周日程”，可以为每周的白天和夜晚安排个人训练、心理辅导或休息；只有在俱乐部进行的安排才有效果。"},
+    {"联赛比赛日", "每周六是青训营比赛日。白天随球队出发，夜晚进入赛前界面：选择比赛策略，观看比赛直播，或者快速模拟。"},
+    {"周结算与存档", "每周日夜晚会打开周结算，回顾一周的比赛、能力变化和收入。在周结算里可以把游戏保存到当前存档。"},
+    {"日历与跳转", "日历显示整个赛季的安排。选中一个以后的日子并点击“跳转到选中日期”，可以一路度过中间的时段。"},
+    {"信息与排行榜", "“个人信息”显示你的能力、俱乐部和国家队记录；“排行榜”显示联赛积分榜和各项数据榜；点击下一场比赛的球队可以查看对手。"},
+    {"新闻", "新闻会报道比赛、转会窗口和赛季大事。七天内可以对新闻表示赞同或反对，这可能影响你的球迷数、资金或意志。"},
+    {"职业合约", "2025年2月起，职业俱乐部会向你发出合约邀请。你可以查看报价、谈判并签约；2025年5月13日青训营生涯结束。"},
+}};
+
+fc::Node* BuildHelpPager(fc::Node& root) {
+  fc::Node* panel = Box(root, "OpitionPanel", "dialog", false);
+  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
+  auto* pager = panel->AddComponent<OpitionPanel>();
+  Label(*panel, "Title", "游戏帮助", 36);
+  fc::Node* pages = Box(*panel, "pages", "column");
+  for (size_t i = 0; i < kHelpPages.size(); ++i) {
+    fc::Node* page = Box(*pages, "page" + std::to_string(i), "column", i == 0);
+    Label(*page, "Heading", std::to_string(i + 1) + "/10  " + kHelpPages[i][0], 30);
+    Label(*page, "Text", kHelpPages[i][1], 26);
+    pager->panels.push_back(page);
+  }
+  fc::Node* buttons = Box(*panel, "buttons", "row");
+  pager->backBtn = Button(*buttons, "BackBtn", "上一页", [pager] { pager->BackBtn(); })->GetComponent<fc::Image>();
+  pager->nextBtn = Button(*buttons, "NextBtn", "下一页", [pager] { pager->NextBtn(); })->GetComponent<fc::Image>();
+  AddCloseButton(*panel, "关闭");
+  return panel;
+}
+
+fc::Node* BuildScreenModePanel(fc::Node& root) {
+  fc::Node* panel = Box(root, "ScreenSettingsPanel", "dialog", false);
+  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
+  Label(*panel, "Title", "屏幕设置", 32);
+  fc::Node* row = Box(*panel, "modes", "row");
+  auto* screen = panel->AddComponent<ScreenSettingsInterFace>();
+  Button(*row, "FullScreenBtn", "全屏", [screen] { screen->SetFullScreen(); });
+  screen->selectImages[0] = screen_parts::Picture(*row, "FullScreenMark", "mark/chosen");
+  Button(*row, "WindowedBtn", "窗口", [screen] { screen->Setwindowed(); });
+  screen->selectImages[1] = screen_parts::Picture(*row, "WindowedMark", "mark/chosen");
+  AddCloseButton(*panel, "关闭");
+  return panel;
+}
+
+SettingsInterface* BuildSettings(fc::Node& root, fc::Node* mainPanel) {
+  fc::Node* panel = Box(root, "settingsPanel", "screen", false);
+  panel->AddComponent<fc::Image>("", kPaperColour);
+  auto* settings = panel->AddComponent<SettingsInterface>();
+  settings->settingsPanel = panel;
+  settings->gameMainInterfacePanel = mainPanel;
+  fc::Node* menu = Box(*panel, "menu", "column");
+  Label(*menu, "Title", "设置", 40);
+  Button(*menu, "SaveGameBtn", "保存游戏", [settings] { settings->SaveGame(); });
+  Button(*menu, "LoadGameBtn", "读取存档", [settings] { settings->LoadGame(); });
+  Button(*menu, "ScreenSettingsBtn", "屏幕设置", [settings] { settings->OpenScreenSettingsPanel(); });
+  fc::Node* help = BuildHelpPager(root);
+  Button(*menu, "HelpBtn", "游戏帮助", [help] { help->Show(); });
+  Label(*menu, "Hint", "返回标题画面或退出游戏前，请先保存游戏。", 22);
+  Button(*menu, "HomepageBtn", "返回标题画面", [settings] { settings->HomepageBtn(); });
+  Button(*menu, "QuitBtn", "退出游戏", [settings] { settings->QuitBtn(); });
+  Button(*menu, "CloseSettingsBtn", "返回", [settings] { settings->CloseSettingsPanel(); });
+  settings->screenSettingsPanel = BuildScreenModePanel(root);
+  return settings;
+}
+
+// The screens the main screen's buttons open; each one's back button shows
+// the main screen again.
+void WireMainButtons(fc::Node& root, GameMainInterface& main) {
+  fc::Node* mainPanel = main.closePanel;
+  game_calendar_screen::Build(root);
+  fc::Node* calendar = root.FindChild("calendarMainPanel");
+  weekly_schedule_screen::Build(root);
+  fc::Node* schedule = root.FindChild("schedulePanel");
+  schedule->SetActiveFlag(false);
+  auto* calendarUi = calendar->GetComponent<GameCalendarMainInterface>();
+  calendarUi->gameMainInterfacePanel = mainPanel;
+  calendarUi->setSchedulePanel = schedule;
+  schedule->GetComponent<SetSchedulePanel>()->calendarMainPanel = calendar;
+  // The weekly plan opens over the calendar, which the main screen shows first.
+  schedule->AddComponent<CoverScreens>()->covered = {calendar};
+  main.gameCalendarPanel = calendar;
+  main.setSchedulePanel = schedule;
+
+  information_screen::Build(root);
+  main.informationPanel = root.FindChild("informationPanel");
+  main.informationPanel->GetComponent<InformationInterface>()->gameMainInterfacePanel = mainPanel;
+  rankings_screen::Build(root);
+  main.rankingsInterfacePanel = root.FindChild("rankingsInterfacePanel");
+  main.rankingsInterfacePanel->GetComponent<RankingsInterface>()->gameMainInterfacePanel = mainPanel;
+  team_information_screen::Build(root);
+  main.teamInformationPanel = root.FindChild("teamInformationPanel");
+  main.teamInformationPanel->GetComponent<TeamInformationInterface>()->gameMainInterfacePanel = mainPanel;
+
+  // Mail, the map and the club are not open yet.
+  main.mailPanel = BuildClosedPlace(root, "mailClosedPanel", "邮件", mainPanel);
+  main.mapPanel = BuildClosedPlace(root, "mapClosedPanel", "地图", mainPanel);
+  main.clubPanel = BuildClosedPlace(root, "clubClosedPanel", "俱乐部", mainPanel);
+}
+
 }  // namespace
 
 fc::Node* Wire(fc::Node& root, GameMainInterface& main, Character* player) {
   fc::Node* mainPanel = main.closePanel;
+  WireMainButtons(root, main);
+  SettingsInterface* settings = BuildSettings(root, mainPanel);
+  main.settingsPanel = settings->settingsPanel;
   ContinueBtn* loop = mainPanel->Find("topBar/continueBtn")->GetComponent<ContinueBtn>();
 
   // League day: the pre-match screen covers the main screen (or the calendar
@@ -130,7 +278,12 @@ fc::Node* Wire(fc::Node& root, GameMainInterface& main, Character* player) {
   slot_screen::Buttons slotButtons;
   slotButtons.load = slotButtons.save = true;
   fc::Node* slotPanel = slot_screen::Build(root, slotButtons, player, nullptr)->node();
+  // The slots open over the settings and the settlements, as a dialog.
+  slotPanel->GetComponent<fc::Layout>()->kind = "dialog";
   season->GetComponent<SeasonSettlementInterface>()->loadingFile = slotPanel;
+  settings->loadingFilePanel = slotPanel;
+  if (fc::Node* save = slotPanel->Find("Buttons/SaveBtn")) settings->saveBtn = save->GetComponent<fc::Button>();
+  if (fc::Node* load = slotPanel->Find("Buttons/LoadBtn")) settings->loadBtn = load->GetComponent<fc::Button>();
   return slotPanel;
 }
 

@@ -17,8 +17,6 @@
 #include "tutorial/SkipDialogue.h"
 #include "tutorial/TextAsset.h"
 #include "saves/ScreenParts.h"
-#include "saves/LoadingInformation.h"
-#include "saves/SlotScreen.h"
 #include "world/CareerScreens.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
@@ -148,9 +146,7 @@ void Build(fc::Node& root) {
   fc::Node* mainInterface = mainUi.closePanel;
   mainInterface->SetActiveFlag(false);
   fc::Node* errorPanel = screen_parts::ErrorPanel(root);
-  fc::Node* loadingFilePanel = career_screens::Wire(root, mainUi, loadPlayer->character);
-  // Until the settings screen offers the save, the main screen opens the slots.
-  Button(*mainInterface->FindChild("buttons"), "SaveGameBtn", "存档", [loadingFilePanel] { loadingFilePanel->Show(); });
+  career_screens::Wire(root, mainUi, loadPlayer->character);
   fc::Node* beginnerPanel = BuildTutorial(root, mainInterface, errorPanel);
   loadPlayer->errorPanel = errorPanel;
   createTeams->beginnerPanel = beginnerPanel;

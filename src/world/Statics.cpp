@@ -27,7 +27,6 @@
 #include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "info/OpponentCardSeams.h"
 #include "info/OtherMemberClubInformationInterface.h"
 #include "info/OtherMemberInformationInterface.h"
 #include "info/OtherMemberPlayerInformationInterface.h"
@@ -59,7 +58,6 @@ void ResetAllStatics() {
   OtherMemberInformationInterface::Reset();
   OtherMemberPlayerInformationInterface::Reset();
   OtherMemberClubInformationInterface::Reset();
-  OpponentCardSeams::Reset();
   WeeklySettlementSystem::Reset();
   MapInterface::Reset();
   Manager_officeInterface::Reset();

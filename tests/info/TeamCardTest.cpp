@@ -7,7 +7,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "info/OpponentCardSeams.h"
+#include "career/GameMainInterface.h"
 #include "info/OtherMemberInformationInterface.h"
 #include "info/OtherMemberPlayerInformationInterface.h"
 #include "info/TeamInformationInterface.h"
@@ -120,7 +120,7 @@ TEST_F(TeamCard, NoFixtureLeftKeepsTheCardClosed) {
   Press("gameMainInterfacePanel/teamBtn0");
   EXPECT_FALSE(driver.IsShown(kCard));
   // Shown anyway, the rows stay empty.
-  OpponentCardSeams::teamIndex = 0;
+  GameMainInterface::teamIndex = 0;
   driver.Find(kCard)->Show();
   EXPECT_TRUE(card->keyTeamMemberList.empty());
   EXPECT_EQ(card->keyTeamMemberNameText[0]->text, "");

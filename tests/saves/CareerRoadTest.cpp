@@ -108,8 +108,8 @@ TEST_F(CareerRoad, TheFirstLeagueDayIsPlayedOnceAndTheNextDayTakesTwoPresses) {
   EXPECT_FALSE(Shown(kMain));
   for (const Team* team : CreateTeams::playerteams) EXPECT_EQ(team->numberOfYouthTrainingCampCompetitions, 0);
 
-  Press("competitionPanel/informationPanel/infoBtns/InformationPanelContinueBtn");
-  Press("competitionPanel/competitionStrategyPanel/strategyBtns/CompetitionStrategyContinueBtn");
+  Press("competitionPanel/informationPanel/btns/InformationPanelContinueBtn");
+  Press("competitionPanel/competitionStrategyPanel/btns/CompetitionStrategyContinueBtn");
   ASSERT_TRUE(Shown("competitionPanel/CompetitionPanel"));
   screens.driver.Advance(60);  // the whole match at the playback speed
   Press("competitionPanel/CompetitionPanel/btns/ContinueBtn");

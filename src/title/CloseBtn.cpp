@@ -1,0 +1,5 @@
+#include "title/CloseBtn.h"
+
+#include "platform/Node.h"
+
+void CloseBtn::Close() { node()->Hide(); }
