@@ -50,13 +50,21 @@ std::future<GameHost::Answer> GameHost::Submit(Event event) {
   return future;
 }
 
-GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds timeout) {
+GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds timeout, const std::atomic<bool>* release) {
   std::unique_lock lock(mutex_);
   // A page that knows a newer version than this run has (the program was
   // started again) gets the newest view at once.
   if (since > view_.version) return view_;
-  viewChanged_.wait_for(lock, timeout, [&] { return view_.version > since || stop_ || finished_; });
+  viewChanged_.wait_for(lock, timeout, [&] {
+    return view_.version > since || stop_ || finished_ || (release && release->load());
+  });
   return view_;
+}
+
+void GameHost::WakeWaiters() {
+  // Taking the lock orders the caller's release before the waiters' check.
+  { std::lock_guard lock(mutex_); }
+  viewChanged_.notify_all();
 }
 
 GameHost::View GameHost::LatestView() {

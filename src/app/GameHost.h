@@ -3,6 +3,7 @@
 // applies the queued input events through the driver and publishes a new
 // snapshot with a version number after every change. Other threads only
 // queue events and read the latest published snapshot.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -50,8 +51,10 @@ class GameHost {
   // From any thread: queues an event; the answer comes once it is applied.
   std::future<Answer> Submit(Event event);
   // From any thread: the newest view once its version is above `since`, or
-  // the newest one after `timeout`.
-  View WaitView(uint64_t since, std::chrono::milliseconds timeout);
+  // the newest one after `timeout`, or at once when `*release` turns true
+  // (followed by WakeWaiters).
+  View WaitView(uint64_t since, std::chrono::milliseconds timeout, const std::atomic<bool>* release = nullptr);
+  void WakeWaiters();
   View LatestView();
   // True once the game has quit (its last view is published).
   bool finished() const;

@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
+#include <list>
+#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -12,8 +15,8 @@
 namespace fc {
 namespace {
 
-constexpr size_t kMaxBody = 16 * 1024;
 constexpr auto kLongPoll = std::chrono::seconds(20);
+constexpr size_t kPollsPerClient = 4;
 constexpr auto kEventWait = std::chrono::seconds(10);
 
 struct PageFile {
@@ -71,27 +74,150 @@ std::string CookieToken(const std::string& cookies) {
   return "";
 }
 
-std::string HostName(const std::string& hostHeader) {
-  if (!hostHeader.empty() && hostHeader[0] == '[') return hostHeader.substr(0, hostHeader.find(']') + 1);
-  return hostHeader.substr(0, hostHeader.find(':'));
+bool SameName(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The deepest nesting of arrays and objects in a JSON text, found before
+// parsing so that no deeply nested value is ever built.
+size_t NestingDepth(const std::string& text) {
+  size_t depth = 0;
+  size_t deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    if (inString) {
+      if (ch == '\\')
+        ++i;
+      else if (ch == '"')
+        inString = false;
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '[' || ch == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((ch == ']' || ch == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// An event is one object with a node id, a kind and, for some kinds, a plain
+// value (text, number or true/false); nothing else is taken.
+bool ReadEvent(const std::string& text, GameHost::Event& event, std::string& error) {
+  if (NestingDepth(text) > 1) {
+    error = "an event is one flat object: {\"node\": id, \"kind\": ..., \"value\": ...}";
+    return false;
+  }
+  nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    error = "the event is not a JSON object";
+    return false;
+  }
+  for (const auto& [key, field] : body.items()) {
+    if (key != "node" && key != "kind" && key != "value") {
+      error = "an event has no field \"" + key + "\"";
+      return false;
+    }
+  }
+  if (!body.contains("node") || !body["node"].is_number_unsigned() || !body.contains("kind") ||
+      !body["kind"].is_string()) {
+    error = "an event needs a node id and a kind";
+    return false;
+  }
+  event = {body["kind"].get<std::string>(), body["node"].get<uint64_t>(),
+           body.contains("value") ? body["value"] : nlohmann::json()};
+  return true;
 }
 
 }  // namespace
 
-WebServer::WebServer(GameHost& host, std::filesystem::path webDir, std::string token)
-    : host_(host), webDir_(std::move(webDir)), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
-  server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
-  server_->set_payload_max_length(kMaxBody);
+// The long polls waiting for a newer view. One client (by address) keeps at
+// most kPollsPerClient waiting and all clients together half the workers, so
+// the other workers stay free for events; past either cap the oldest waiting
+// poll is answered at once.
+struct WebServer::Polls {
+  struct Ticket {
+    std::string client;
+    std::atomic<bool> released{false};
+  };
+
+  explicit Polls(size_t inAll) : inAll(inAll) {}
+
+  // A new waiting poll; released at once when the server is stopping.
+  std::shared_ptr<Ticket> Open(const std::string& client, GameHost& host) {
+    auto ticket = std::make_shared<Ticket>();
+    ticket->client = client;
+    bool woke = false;
+    {
+      std::lock_guard lock(mutex);
+      if (closing) {
+        ticket->released = true;
+        return ticket;
+      }
+      size_t mine = 0;
+      for (const auto& other : open) mine += other->client == client;
+      auto oldestMine = std::find_if(open.begin(), open.end(), [&](const auto& t) { return t->client == client; });
+      if (mine >= kPollsPerClient) woke |= Release(oldestMine);
+      if (open.size() >= inAll) woke |= Release(open.begin());
+      open.push_back(ticket);
+    }
+    if (woke) host.WakeWaiters();
+    return ticket;
+  }
+  void Close(const std::shared_ptr<Ticket>& ticket) {
+    std::lock_guard lock(mutex);
+    open.remove(ticket);
+  }
+  void ReleaseAll(GameHost& host) {
+    {
+      std::lock_guard lock(mutex);
+      closing = true;
+      while (!open.empty()) Release(open.begin());
+    }
+    host.WakeWaiters();
+  }
+
+ private:
+  bool Release(std::list<std::shared_ptr<Ticket>>::iterator it) {
+    if (it == open.end()) return false;
+    (*it)->released = true;
+    open.erase(it);
+    return true;
+  }
+
+  const size_t inAll;
+  std::mutex mutex;
+  std::list<std::shared_ptr<Ticket>> open;
+  bool closing = false;
+};
+
+WebServer::WebServer(GameHost& host, std::filesystem::path webDir, std::string token, HttpLimits limits)
+    : host_(host),
+      webDir_(std::move(webDir)),
+      token_(std::move(token)),
+      polls_(std::make_unique<Polls>(std::max<size_t>(1, limits.workers / 2))),
+      server_(std::make_unique<GuardedHttpServer>(limits)) {
   server_->set_tcp_nodelay(true);
-  server_->set_read_timeout(5, 0);
-  server_->set_write_timeout(5, 0);
   Routes();
 }
 
 WebServer::~WebServer() { Stop(); }
 
 bool WebServer::IsLoopback(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+  return host == "127.0.0.1" || SameName(host, "localhost") || host == "::1" || host == "[::1]";
+}
+
+bool WebServer::HostAllowed(const std::string& hostHeader) const {
+  const std::string port = ":" + std::to_string(port_);
+  for (const char* name : {"127.0.0.1", "localhost", "[::1]"}) {
+    if (SameName(hostHeader, name + port)) return true;
+    // A browser leaves out the default port.
+    if (port_ == 80 && SameName(hostHeader, name)) return true;
+  }
+  return false;
 }
 
 std::string WebServer::NewToken() {
@@ -117,7 +243,6 @@ std::filesystem::path WebServer::FindWebDir() {
 }
 
 bool WebServer::Bind(const std::string& host, int port) {
-  boundHost_ = host;
   if (port == 0) {
     port_ = server_->bind_to_any_port(host);
     return port_ > 0;
@@ -129,6 +254,7 @@ bool WebServer::Bind(const std::string& host, int port) {
 void WebServer::Run() { server_->listen_after_bind(); }
 
 void WebServer::Stop() {
+  polls_->ReleaseAll(host_);
   if (server_) server_->stop();
 }
 
@@ -143,12 +269,9 @@ void WebServer::Routes() {
         Refuse(res, 403, "this address needs the access token that the program printed");
         return httplib::Server::HandlerResponse::Handled;
       }
-    } else {
-      std::string host = HostName(req.get_header_value("Host"));
-      if (!host.empty() && !IsLoopback(host) && host != boundHost_) {
-        Refuse(res, 403, "unexpected Host header");
-        return httplib::Server::HandlerResponse::Handled;
-      }
+    } else if (req.get_header_value_count("Host") != 1 || !HostAllowed(req.get_header_value("Host"))) {
+      Refuse(res, 403, "unexpected Host header");
+      return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
   });
@@ -182,7 +305,9 @@ void WebServer::Routes() {
         return;
       }
     }
-    GameHost::View view = host_.WaitView(since, kLongPoll);
+    auto ticket = polls_->Open(req.remote_addr, host_);
+    GameHost::View view = host_.WaitView(since, kLongPoll, &ticket->released);
+    polls_->Close(ticket);
     res.set_header("Cache-Control", "no-store");
     res.set_content(view.json ? *view.json : "{}", "application/json; charset=utf-8");
   });
@@ -192,18 +317,12 @@ void WebServer::Routes() {
       Refuse(res, 415, "events are sent as application/json");
       return;
     }
-    nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
-      Refuse(res, 400, "the event is not a JSON object");
+    GameHost::Event event;
+    std::string error;
+    if (!ReadEvent(req.body, event, error)) {
+      Refuse(res, 400, error);
       return;
     }
-    if (!body.contains("node") || !body["node"].is_number_unsigned() || !body.contains("kind") ||
-        !body["kind"].is_string()) {
-      Refuse(res, 400, "an event needs a node id and a kind");
-      return;
-    }
-    GameHost::Event event{body["kind"].get<std::string>(), body["node"].get<uint64_t>(),
-                          body.contains("value") ? body["value"] : nlohmann::json()};
     auto future = host_.Submit(std::move(event));
     if (future.wait_for(kEventWait) != std::future_status::ready) {
       Refuse(res, 503, "the game did not answer in time");

@@ -9,9 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "app/HttpGuard.h"
 
 namespace fc {
 
@@ -20,7 +18,7 @@ class GameHost;
 class WebServer {
  public:
   // An empty token lets every request in (loopback binds only).
-  WebServer(GameHost& host, std::filesystem::path webDir, std::string token);
+  WebServer(GameHost& host, std::filesystem::path webDir, std::string token, HttpLimits limits = {});
   ~WebServer();
 
   // Binds the address; port 0 picks a free one. False when it cannot bind.
@@ -32,18 +30,21 @@ class WebServer {
 
   // A random access token for a non-loopback bind.
   static std::string NewToken();
+  // Only these count as this machine: 127.0.0.1, localhost, ::1.
   static bool IsLoopback(const std::string& host);
   // The web folder beside the program, installed, or in the source tree.
   static std::filesystem::path FindWebDir();
 
  private:
+  struct Polls;
   void Routes();
+  bool HostAllowed(const std::string& hostHeader) const;
   GameHost& host_;
   std::filesystem::path webDir_;
   std::string token_;
-  std::string boundHost_;
   int port_ = 0;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<Polls> polls_;
+  std::unique_ptr<GuardedHttpServer> server_;
 };
 
 }  // namespace fc
