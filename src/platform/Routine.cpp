@@ -33,8 +33,11 @@ bool Routine::Resume() {
   p.waitFrame = false;
   p.waitSeconds = 0;
   p.waitUntil = nullptr;
-  handle_.resume();
-  return !handle_.done();
+  // The routine may start others, which can move this Routine object (the
+  // runtime's list grows): only the frame's handle is used after resuming.
+  const Handle handle = handle_;
+  handle.resume();
+  return !handle.done();
 }
 
 bool Routine::WaitOver(double dt) {

@@ -4,6 +4,7 @@
 #include "calendar/GameSchedule.h"
 #include "calendar/SetSchedulePanel.h"
 #include "career/GameMainInterface.h"
+#include "career/CharacterDialogueInterface.h"
 #include "career/GameMainInterfaceDialogue.h"
 #include "career/HotNewsInterface.h"
 #include "career/LeaveInterface.h"
@@ -63,6 +64,7 @@ void ResetAllStatics() {
   Manager_officeInterface::Reset();
   LeaveInterface::Reset();
   GameMainInterfaceDialogue::Reset();
+  CharacterDialogueInterface::Reset();
   EndPanelInterface::Reset();
   LoadingInformation::Reset();
   PenaltyOrderInterface::Reset();
