@@ -7,7 +7,9 @@
 #include "calendar/SetSchedulePanel.h"
 #include "calendar/WeeklyScheduleScreen.h"
 #include "career/GameMainInterface.h"
+#include "career/DialoguePanels.h"
 #include "career/GameMainInterfaceDialogue.h"
+#include "career/PlotDialogueInterface.h"
 #include "info/InformationInterface.h"
 #include "info/InformationScreen.h"
 #include "info/RankingsInterface.h"
@@ -25,7 +27,6 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "saves/LoadingInformation.h"
@@ -61,38 +62,6 @@ namespace {
 using screen_parts::Box;
 using screen_parts::Button;
 using screen_parts::Label;
-
-// Stand-in for the main screen's story dialogue until its script player is
-// part of the set: the panel the loop opens (with the line number in
-// `GameMainInterfaceDialogue::textIndex`) closes again on the next frame and
-// logs the line, so the career goes on. The dialogue player replaces this
-// builder and keeps its node name.
-class PendingMainDialogue : public fc::Component {
- public:
-  void OnShow() override {
-    fc::Log::Write("main-screen dialogue from line " + std::to_string(GameMainInterfaceDialogue::textIndex) +
-                   ": no dialogue player in this screen set yet");
-  }
-  void Update(double) override { node()->Hide(); }
-};
-
-fc::Node* BuildMainDialoguePanel(fc::Node& root) {
-  fc::Node* panel = root.AddChild("GameMainInterfaceDialoguePanel");
-  panel->AddComponent<PendingMainDialogue>();
-  panel->SetActiveFlag(false);
-  return panel;
-}
-
-// The story-plot panel the loop fills when a story window closes unseen: the
-// footballer's name and the narration (its second text), and a close button.
-fc::Node* BuildPlotPanel(fc::Node& root) {
-  fc::Node* panel = Box(root, "PlotDialoguePanel", "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
-  Label(*panel, "playNameText", "", 30);
-  Label(*panel, "conTextText", "", 26);
-  Button(*panel, "CloseBtn", "继续", [panel] { panel->Hide(); });
-  return panel;
-}
 
 // The end of the youth stage: the career ends here, its one button goes back
 // to the title screen.
@@ -262,8 +231,10 @@ fc::Node* Wire(fc::Node& root, GameMainInterface& main, Character* player) {
   weekly->GetComponent<WeeklySettlementInterface>()->seasonSettlementPanel = season;
   loop->weeklySettlementPanel = weekly;
 
-  loop->dialoguePanel = BuildMainDialoguePanel(root);
-  loop->plotDialoguePanel = BuildPlotPanel(root);
+  // The story dates' and the signing's talks with the head coach, and the
+  // footballer's monologue when the story closes.
+  loop->dialoguePanel = dialogue_panels::BuildMain(root).node();
+  loop->plotDialoguePanel = dialogue_panels::BuildMonologue(root).node();
 
   // February 2025: the contract offers, over whichever screen the step left.
   fc::Node* offers = offers_screen::BuildEndPanel(root, loop->dialoguePanel);
