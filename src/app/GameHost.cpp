@@ -125,6 +125,7 @@ void GameHost::Loop() {
       }
       pending.answer.set_value({result, Publish()});
     }
+    if (!events.empty()) Log::Flush();  // the lines of an event go out together
     auto now = Clock::now();
     if (now - lastFrame >= frameLength) {
       double dt = std::chrono::duration<double>(now - lastFrame).count();

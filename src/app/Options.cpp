@@ -21,6 +21,8 @@ std::string UsageText() {
          "                  (default $XDG_DATA_HOME/football-career or ~/.local/share/football-career)\n"
          "  --seed N        fix the random seed, for a reproducible run\n"
          "  --version       print the version\n"
+         "  --trace         developer aid: also write the trace lines (team sheets member\n"
+         "                  by member, every footballer's match line) to the log\n"
          "  --dev-year-plan YEAR  developer aid: print the year plan of a new career\n"
          "                  begun on 1 August YEAR (trainings, league days, travel), then exit\n"
          "  --dev-screen NAME  developer aid: open the registered screen set NAME\n"
@@ -45,6 +47,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--trace") {
+      options.trace = true;
     } else if (arg == "--port") {
       if (!value(v)) return std::nullopt;
       int port = 0;

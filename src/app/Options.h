@@ -14,6 +14,8 @@ struct Options {
   std::optional<uint64_t> seed;
   bool help = false;
   bool version = false;
+  // Developer aid: also log the trace lines (team sheets member by member, match lines).
+  bool trace = false;
   // Developer aid: print the year plan of a new career begun on 1 August of this year.
   std::optional<int> devYearPlan;
   // Developer aid: opens this registered screen set instead of the first one.

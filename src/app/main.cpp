@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
+  fc::Log::SetTrace(options->trace);
   fc::Log::SetFile((fc::AppData::Dir() / "football-career.log").string());
   if (options->seed) {
     fc::RandomSource::Seed(*options->seed);

@@ -315,6 +315,7 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
   // Passes 3 and 4: members of the slot's zone, then any member, by their
   // rating at the slot.
   auto logPick = [&](int i, bool sameZone) {
+    if (!fc::Log::Tracing()) return;
     std::string line = teamName;
     if (positions.size() == 1) {
       line += characters[i]->characterName + std::to_string(i) + (sameZone ? "进行了相同球员类型" : "进行了其他球员类型") +

@@ -323,7 +323,7 @@ int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const 
     MemberRating::RerateAs(copy, kGK);
     characters[i]->teamPosition = starting ? "主力" : "轮换";
     if (!starting) rotationTeamMembers[0] = i;
-    fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
+    if (fc::Log::Tracing()) fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
     taken = i;
     break;
   }
@@ -472,6 +472,7 @@ void Team::PlaceBench() {
 }
 
 void Team::WriteSheetTrace() const {
+  if (!fc::Log::Tracing()) return;
   fc::Log::Write(teamName);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Character& copy = *cloneCharacter[i];

@@ -215,6 +215,7 @@ void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>
 }
 
 void TraceSide(const Team& club, const std::vector<Member>& members, const Match& match, int side, int v) {
+  if (!fc::Log::Tracing()) return;
   int minutes = 0, shots = 0, onTarget = 0, snatch = 0, breakthrough = 0, longRange = 0, penalties = 0, free = 0;
   for (size_t k = 0; k < members.size(); ++k) {
     const Member& m = members[k];

@@ -23,6 +23,7 @@ class FreshStatics : public testing::EmptyTestEventListener {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     fc::AppData::SetDir(dir);
+    fc::Log::SetTrace(true);  // cases read the trace lines too
     fc::Log::StartCapture(true);
   }
   void OnTestEnd(const testing::TestInfo&) override { fc::Log::StopCapture(); }
