@@ -73,12 +73,6 @@ const LetterFactors* FactorsOf(const std::string& grade) {
 
 }  // namespace
 
-int EXPSystem::GetLevel(int EXP) {
-  for (int i = 0; i < 15; ++i)
-    if (EXP < EXPPhase[i]) return i;
-  return 15;
-}
-
 int EXPSystem::GetEXP(int level) { return level >= 1 && level <= 15 ? EXPPhase[level - 1] : -1; }
 
 void EXPSystem::GetGrowthGrade(Character& ch) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns attribute EXP into levels 0..15 and back through one 16-entry table,
 // and computes a footballer's daily growth letters and their factors.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,7 +14,10 @@ class EXPSystem {
                                                 407385, 478124, 555937, 641531, 735684, 839252, 953177, 999999};
   static constexpr int kMaxEXP = 999999;
 
-  static int GetLevel(int EXP);
+  // The level of an EXP: how many of the first 15 phases it has reached.
+  static int GetLevel(int EXP) {
+    return static_cast<int>(std::upper_bound(EXPPhase.begin(), EXPPhase.begin() + 15, EXP) - EXPPhase.begin());
+  }
   // The first EXP of a level 1..15; -1 for any other level.
   static int GetEXP(int level);
 

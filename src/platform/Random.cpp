@@ -32,9 +32,7 @@ SourceState& Source() {
 Random::Random() : state_(RandomSource::NextSeed()) {}
 Random::Random(uint64_t seed) : state_(seed) {}
 
-uint64_t Random::NextBits() { return SplitMix(state_); }
-
-int Random::Next(int lo, int hi) {
+int Random::NextWatched(int lo, int hi) {
   RandomDraw draw{false, lo, hi, 0};
   int result;
   if (hi <= lo) {
@@ -43,22 +41,20 @@ int Random::Next(int lo, int hi) {
   } else if (RandomSource::Scripted(draw)) {
     result = static_cast<int>(draw.value);
   } else {
-    uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
-    uint64_t pick = ((NextBits() >> 32) * range) >> 32;
-    result = static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(pick));
+    result = PickIn(lo, hi);
   }
   draw.value = result;
   RandomSource::Record(draw);
   return result;
 }
 
-double Random::NextDouble() {
+double Random::NextDoubleWatched() {
   RandomDraw draw{true, 0, 1, 0};
   double result;
   if (RandomSource::Scripted(draw)) {
     result = draw.value;
   } else {
-    result = static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+    result = PickReal();
   }
   draw.value = result;
   RandomSource::Record(draw);
@@ -77,12 +73,14 @@ void RandomSource::Script(std::vector<double> draws) {
   s.script.assign(draws.begin(), draws.end());
   s.recording = true;
   s.asked.clear();
+  Rewatch();
 }
 
 void RandomSource::ClearScript() {
   auto& s = Source();
   s.script.clear();
   s.asked.clear();
+  Rewatch();
 }
 
 size_t RandomSource::ScriptRemaining() { return Source().script.size(); }
@@ -95,6 +93,20 @@ void RandomSource::Reset() {
   s.script.clear();
   s.recording = true;
   s.asked.clear();
+  Rewatch();
+}
+
+void RandomSource::StopRecording() {
+  auto& s = Source();
+  s.recording = false;
+  s.asked.clear();
+  s.asked.shrink_to_fit();
+  Rewatch();
+}
+
+void RandomSource::Rewatch() {
+  const auto& s = Source();
+  watched_ = s.recording || !s.script.empty();
 }
 
 uint64_t RandomSource::NextSeed() { return SplitMix(Source().counter); }
@@ -104,6 +116,7 @@ bool RandomSource::Scripted(RandomDraw& draw) {
   if (s.script.empty()) return false;
   draw.value = s.script.front();
   s.script.pop_front();
+  if (s.script.empty()) Rewatch();
   return true;
 }
 

@@ -16,6 +16,8 @@ struct RandomDraw {
 };
 
 // A small, cheap generator (splitmix64 seeding a xorshift-multiply state).
+// A draw is inlined; only while a script waits or draws are recorded (tests)
+// does it take the longer way through RandomSource.
 class Random {
  public:
   Random();                       // seeded from the process-wide source
@@ -29,7 +31,20 @@ class Random {
   double NextDouble();
 
  private:
-  uint64_t NextBits();
+  uint64_t NextBits() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int PickIn(int lo, int hi) {
+    const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+    const uint64_t pick = ((NextBits() >> 32) * range) >> 32;
+    return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(pick));
+  }
+  double PickReal() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+  int NextWatched(int lo, int hi);
+  double NextDoubleWatched();
   uint64_t state_;
 };
 
@@ -50,11 +65,29 @@ class RandomSource {
   static const std::vector<RandomDraw>& Asked();
   // Program-start state for tests: a fixed seed, no script, no record.
   static void Reset();
+  // Stops recording the draws (a long run that nobody reads them from).
+  static void StopRecording();
 
   // Used by Random.
+  static bool Watched() { return watched_; }
   static uint64_t NextSeed();
   static bool Scripted(RandomDraw& draw);
   static void Record(const RandomDraw& draw);
+
+ private:
+  static void Rewatch();
+  // A script waits or draws are recorded.
+  static inline bool watched_ = false;
 };
+
+inline int Random::Next(int lo, int hi) {
+  if (hi > lo && !RandomSource::Watched()) return PickIn(lo, hi);
+  return NextWatched(lo, hi);
+}
+
+inline double Random::NextDouble() {
+  if (!RandomSource::Watched()) return PickReal();
+  return NextDoubleWatched();
+}
 
 }  // namespace fc

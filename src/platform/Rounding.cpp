@@ -28,21 +28,12 @@ double RoundAway(double x, int decimals) {
   return std::round(x * scale) / scale;
 }
 
-double RoundEven(double x) {
-  double floor = std::floor(x);
-  double diff = x - floor;
-  if (diff > 0.5) return floor + 1.0;
-  if (diff < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
-
 double RoundEven(double x, int decimals) {
   if (decimals == 0) return RoundEven(x);
   double scale = Scale(decimals);
   return RoundEven(x * scale) / scale;
 }
 
-int RoundEvenToInt(double x) { return Saturate(RoundEven(x)); }
 int RoundAwayToInt(double x) { return Saturate(std::round(x)); }
 
 }  // namespace fc

@@ -1,16 +1,35 @@
 #pragma once
 // Rounding modes of the game: half away from zero to n decimals (scale, round,
 // unscale in double) and half to even to an integer or to one decimal.
+#include <climits>
+#include <cmath>
+
 namespace fc {
 
 // Half away from zero to `decimals` (0, 1 or 2) places: round(x * 10^d) / 10^d.
 double RoundAway(double x, int decimals = 0);
 // Half to even to an integer.
-double RoundEven(double x);
+inline double RoundEven(double x) {
+  // Below 2^51 adding and taking away 1.5 * 2^52 leaves x rounded to a whole
+  // number half to even (the default rounding of every sum); zero keeps its sign.
+  if (std::fabs(x) < 0x1p51) return x == 0 ? x : (x + 0x1.8p52) - 0x1.8p52;
+  if (std::isnan(x) || std::isinf(x)) return x;
+  double floor = std::floor(x);
+  double diff = x - floor;
+  if (diff > 0.5) return floor + 1.0;
+  if (diff < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
 // Half to even to `decimals` places: the scaled value rounded half to even.
 double RoundEven(double x, int decimals);
 // Half to even, converted to an int (saturating at the int range).
-int RoundEvenToInt(double x);
+inline int RoundEvenToInt(double x) {
+  const double r = RoundEven(x);
+  if (std::isnan(r)) return 0;
+  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(r);
+}
 // Half away from zero, converted to an int (saturating at the int range).
 int RoundAwayToInt(double x);
 

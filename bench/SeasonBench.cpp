@@ -1,0 +1,126 @@
+// The daily loop over whole game years, every slot stepped as the continue
+// button steps it (a league day the user travelled to is played as the match
+// screen plays it, then the loop goes on).
+//  - BM_GameYear: 1 August to the next 1 August on a new career's world.
+//    Goal: under 0.1 s (printed beside it as goal_s).
+//  - BM_Career1998: a career begun on 1 August 1998, stepped to 13 May 2025
+//    (27 seasons), with its time, the peak resident memory and the heap in use
+//    after each season: the heap may grow only by the season history the game
+//    keeps (one season record per footballer and club), so the growth of the
+//    last ten seasons is printed beside that of the first ten.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "calendar/GameDate.h"
+#include "loop/ContinueBtn.h"
+#include "loop/LoopSeams.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "platform/SaveRecord.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "world/CreateTeams.h"
+#include "world/DevWorld.h"
+#include "world/Statics.h"
+
+namespace {
+
+// One press of continue, and the match screen's own steps when the press
+// opened it.
+void Step() {
+  ContinueBtn::GameContinue(false);
+  if (!ContinueBtn::isCompetition) return;
+  LoopSeams::PlayRound(CreateTeams::playerteams);
+  for (Team* team : CreateTeams::playerteams) team->numberOfYouthTrainingCampCompetitions += 1;
+  ContinueBtn::isCompetition = false;
+  ContinueBtn::GameContinue(false);
+}
+
+bool Before(int year, int month, int day) {
+  if (GameDate::year != year) return GameDate::year < year;
+  if (GameDate::month != month) return GameDate::month < month;
+  return GameDate::day < day;
+}
+
+void StepTo(int year, int month, int day) {
+  while (Before(year, month, day)) Step();
+}
+
+// A hash of every club and footballer record, to see that a fixed seed
+// still plays the same year.
+std::string WorldHash() {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  };
+  for (const Team* club : CreateTeams::playerteams) {
+    mix(fc::ToJson(*club));
+    for (const Character* member : club->characters) mix(fc::ToJson(*member));
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "world %016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_GameYear(benchmark::State& state) {
+  fc::Log::SetEcho(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fc::ResetAllStatics();
+    fc::RandomSource::StopRecording();
+    DevWorld::Build(2022, 1);
+    state.ResumeTiming();
+    StepTo(2023, 8, 1);
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    state.SetLabel(WorldHash());
+    state.ResumeTiming();
+  }
+  state.counters["goal_s"] = 0.1;
+  fc::ResetAllStatics();
+  DevWorld::Reset();
+}
+BENCHMARK(BM_GameYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Career1998(benchmark::State& state) {
+  fc::Log::SetEcho(false);
+  std::vector<double> heap;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fc::ResetAllStatics();
+    fc::RandomSource::StopRecording();
+    DevWorld::Build(1998, 1);
+    heap.assign(1, HeapInUseMb());
+    state.ResumeTiming();
+    for (int year = 1999; year <= 2024; ++year) {
+      StepTo(year, 8, 1);
+      heap.push_back(HeapInUseMb());
+    }
+    StepTo(2025, 5, 13);
+    heap.push_back(HeapInUseMb());
+    benchmark::ClobberMemory();
+  }
+  state.counters["seasons"] = 27;
+  state.counters["peak_rss_mb"] = PeakRssMb();
+  state.counters["heap_end_mb"] = heap.back();
+  // Heap growth a season, over seasons 1-10 and 16-25.
+  state.counters["heap_mb_per_season_first10"] = (heap[10] - heap[0]) / 10;
+  state.counters["heap_mb_per_season_last10"] = (heap[25] - heap[15]) / 10;
+  fc::ResetAllStatics();
+  DevWorld::Reset();
+}
+BENCHMARK(BM_Career1998)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
