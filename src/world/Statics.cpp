@@ -24,6 +24,7 @@
 #include "career/PenaltyOrderInterface.h"
 #include "offers/EndPanelInterface.h"
 #include "offers/RecommendInterface.h"
+#include "residence/ResidencePurchasePropertyInterface.h"
 #include "saves/LoadingInformation.h"
 #include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "world/CreateTeams.h"
@@ -75,6 +76,7 @@ void ResetAllStatics() {
   BaseInformationPropRule::Reset();
   PositionOption::Reset();
   TeamEditingToolTeamInformationInterface::Reset();
+  ResidencePurchasePropertyInterface::Reset();
 }
 
 }  // namespace fc

@@ -1,0 +1,113 @@
+#pragma once
+// Houses: the house record with its rooms, the four generators of a new house
+// for the user's city, the price model, and the five lists that hold houses
+// (market offers for sale and for rent, owned, on sale, rented). The class is
+// also the purchase screen, which shows one offer of each kind.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/FieldList.h"
+
+namespace fc {
+class Image;
+class Node;
+class Text;
+}  // namespace fc
+
+class ResidencePurchasePropertyInterface : public fc::Component {
+ public:
+  struct GuestRoom {
+    int guestRoomArea = 0;
+    SAVE_FIELDS(GuestRoom, guestRoomArea)
+  };
+  struct Garage {
+    int garageArea = 0;
+    SAVE_FIELDS(Garage, garageArea)
+  };
+  struct House {
+    std::string type;      // "公寓", "平层", "别墅", "庄园"; the dormitory is "球队宿舍"
+    std::string location;  // the user's city when the house was made
+    int houseArea = 0;
+    std::string houseLot;  // lot class, "雅致" .. "破败"
+    int houseBedRoomArea = 0;
+    std::string houseBedRoomGrade;
+    int houseKitchenArea = 0;
+    std::string houseKitchenGrade;
+    int houselivingRoomArea = 0;
+    std::string houselivingRoomGrade;
+    int houseGymArea = 0;
+    std::string houseGymGrade;  // "无" where the kind has no gym
+    int houseRecreationRoomArea = 0;
+    std::string houseRecreationRoomGrade;
+    int houseTrainingGroundArea = 0;
+    std::string houseTrainingGroundGrade;
+    std::vector<GuestRoom> houseGuestRooms;
+    std::vector<Garage> houseGarages;
+    int basePrice = 0;          // land price per area unit
+    int64_t housePrice = 0;     // the price when it was made
+    int housePropertyFee = 0;   // shown, never charged
+    SAVE_FIELDS(House, type, location, houseArea, houseLot, houseBedRoomArea, houseBedRoomGrade, houseKitchenArea,
+                houseKitchenGrade, houselivingRoomArea, houselivingRoomGrade, houseGymArea, houseGymGrade,
+                houseRecreationRoomArea, houseRecreationRoomGrade, houseTrainingGroundArea, houseTrainingGroundGrade,
+                houseGuestRooms, houseGarages, basePrice, housePrice, housePropertyFee)
+  };
+  // Houses are shared: an offer bought or leased is the same object in the
+  // user's list, and the home screen changes the stored house through it.
+  using HouseRef = std::shared_ptr<House>;
+  using HouseList = std::vector<HouseRef>;
+
+  // The four kinds in offer-slot order.
+  static constexpr std::array<const char*, 4> kKinds = {"公寓", "平层", "别墅", "庄园"};
+  // The lot classes, best first.
+  static constexpr std::array<const char*, 7> kLots = {"雅致", "繁华", "高新", "热闹", "普通", "偏僻", "破败"};
+
+  // Price fluctuation of the lot classes, in kLots order; nothing changes them.
+  static inline double housePricesFluctuate1 = 1.0;
+  static inline double housePricesFluctuate2 = 1.0;
+  static inline double housePricesFluctuate3 = 1.0;
+  static inline double housePricesFluctuate4 = 1.0;
+  static inline double housePricesFluctuate5 = 1.0;
+  static inline double housePricesFluctuate6 = 1.0;
+  static inline double housePricesFluctuate7 = 1.0;
+
+  static inline HouseList purchasePropertyList;   // offers for sale, one per kind and city
+  static inline HouseList leasePropertyList;      // offers for rent, likewise
+  static inline HouseList myPropertyList;         // owned
+  static inline HouseList mySellingPropertyList;  // put up for sale
+  static inline HouseList myLeasePropertyList;    // rented
+
+  // A new house of each kind in the user's city.
+  static HouseRef NewHouse1();
+  static HouseRef NewHouse2();
+  static HouseRef NewHouse3();
+  static HouseRef NewHouse4();
+  // The generator of kind index 0..3 (kKinds order).
+  static HouseRef NewHouse(int kind);
+
+  // A fresh draw of the land price per area unit; -1 for an unknown lot.
+  static int GetBasePrice(const std::string& lot);
+  static double GethousePricesFluctuate(const std::string& lot);
+  // Area over the kind's largest area, to 2 decimals; -1 for an unknown kind.
+  static double GetHouseArearate(const std::string& type, int houseArea);
+  // Graded rooms' area x the kind's step x the grade's value.
+  static int64_t GetFacilitiesGradePrice(const House& house);
+  // Land part plus facility price, from the house's current fields.
+  static int64_t GetHousePrice(const House& house);
+  static int GetHousePropertyFee(const std::string& lot, int area);
+  // The rent of a week (charged once, when a lease begins).
+  static int64_t GetWeeklyRent(const House& house);
+  // "S" 5 .. "E" 0; -1 for any other text.
+  static int GradeValue(const std::string& grade);
+
+  // Finds the first house of `list` in `city`, or null.
+  static HouseRef FindIn(const HouseList& list, const std::string& city);
+  // The user's city; empty when no footballer is loaded.
+  static std::string UserCity();
+
+  // The program-start values: factors 1.0, every list empty.
+  static void Reset();
+};
