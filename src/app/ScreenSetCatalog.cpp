@@ -18,7 +18,7 @@
 #include "career/MainScreen.h"
 #include "platform/ScreenSets.h"
 #include "title/TitleScreen.h"
-#include "world/GameScreen.h"
+#include "game/GameScreen.h"
 
 namespace fc {
 

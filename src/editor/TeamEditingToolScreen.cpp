@@ -9,30 +9,15 @@
 #include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace team_editing_tool_screen {
 namespace {
 
+const fc::Kit kit;
+
 using Tool = TeamEditingToolChooseTeamInterface;
-
-fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Layout>(kind);
-  return node;
-}
-
-fc::Text* AddText(fc::Node& parent, const std::string& name, const std::string& text, int size = 28) {
-  return parent.AddChild(name)->AddComponent<fc::Text>(text, size);
-}
-
-template <class F>
-fc::Node* AddButton(fc::Node& parent, const std::string& name, const std::string& label, F onClick) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Button>()->onClick.AddPersistentListener(onClick);
-  if (!label.empty()) node->AddComponent<fc::Text>(label);
-  return node;
-}
 
 // A slot: a button with its caption on the child "Label", blank and disabled
 // until the browser fills it.
@@ -43,14 +28,14 @@ fc::Node* AddSlot(fc::Node& parent, const std::string& name, F onClick) {
   button->onClick.AddPersistentListener(onClick);
   button->interactable = false;
   slot->AddComponent<fc::Image>("", fc::Color{0.9f, 0.93f, 0.97f, 1});
-  AddText(*slot, "Label", "", 24);
+  kit.Text(*slot, "Label", "", 24);
   return slot;
 }
 
 fc::Node* AddPanel(fc::Node& parent, const std::string& name, const std::string& kind, const std::string& title) {
-  fc::Node* panel = AddLayout(parent, name, "column");
-  if (!title.empty()) AddText(*panel, "title", title, 30);
-  AddLayout(*panel, "slots", kind);
+  fc::Node* panel = kit.Box(parent, name, "column");
+  if (!title.empty()) kit.Text(*panel, "title", title, 30);
+  kit.Box(*panel, "slots", kind);
   panel->SetActiveFlag(false);
   return panel;
 }
@@ -77,7 +62,7 @@ void BuildBrowserPanels(fc::Node& root, Tool& tool) {
   tool.clubContinentsPanel = AddPanel(root, "clubContinentsPanel", "row", "大洲");
   fc::Node* continents = tool.clubContinentsPanel->FindChild("slots");
   for (int c = 0; c < 4; ++c)
-    AddButton(*continents, "continent" + std::to_string(c), Tool::Continents()[static_cast<size_t>(c)],
+    kit.Button(*continents, "continent" + std::to_string(c), Tool::Continents()[static_cast<size_t>(c)],
               [&tool, c] { tool.SelectClubContinents(c); });
 
   tool.clubCountryPanel = AddPanel(root, "clubCountryPanel", "grid:5", "国家");
@@ -85,7 +70,7 @@ void BuildBrowserPanels(fc::Node& root, Tool& tool) {
     tool.clubCountryGameObject[static_cast<size_t>(k)] = AddSlot(
         *tool.clubCountryPanel->FindChild("slots"), "country" + std::to_string(k), [&tool, k] { tool.SelectClubCountry(k); });
 
-  fc::Node* leagues = AddLayout(root, "leagues", "row");
+  fc::Node* leagues = kit.Box(root, "leagues", "row");
   tool.clubTopLeaguePanel = AddPanel(*leagues, "clubTopLeaguePanel", "grid:2", "顶级联赛");
   tool.clubSecondaryLeaguePanel = AddPanel(*leagues, "clubSecondaryLeaguePanel", "grid:2", "次级联赛");
   for (int k = 0; k < Tool::kLeagueSlots; ++k) {
@@ -102,34 +87,32 @@ void BuildBrowserPanels(fc::Node& root, Tool& tool) {
 }
 
 void BuildSearch(fc::Node& bar, fc::Node& root, Tool& tool) {
-  fc::Text* searchText = AddText(bar, "searchNameText", "", 24);
+  fc::Text* searchText = kit.Text(bar, "searchNameText", "", 24);
   auto* field = bar.AddChild("searchField")->AddComponent<fc::InputField>();
   field->placeholder = "球员姓名";
   field->onEndEdit.AddPersistentListener([searchText](std::string text) { searchText->text = std::move(text); });
   tool.searchNameText = searchText;
-  tool.searchTeamMembersContent = AddLayout(root, "searchTeamMembersContent", "column");
+  tool.searchTeamMembersContent = kit.Box(root, "searchTeamMembersContent", "column");
   tool.searchTeamMembersContent->SetActiveFlag(false);
   tool.searchCharacterTemplate =
-      fc::NodeTemplate("searchCharacter", [](fc::Node& row) { AddText(row, "name", "", 24); });
+      fc::NodeTemplate("searchCharacter", [](fc::Node& row) { kit.Text(row, "name", "", 24); });
   // The layout shows the result list after a search; the search itself does not.
-  AddButton(bar, "searchBtn", "搜索", [&tool] {
+  kit.Button(bar, "searchBtn", "搜索", [&tool] {
     tool.SearchTeamsCharacters();
     tool.searchTeamMembersContent->Show();
   });
 }
 
 void BuildInformationPanel(fc::Node& root, Tool& tool) {
-  fc::Node* panel = AddLayout(root, "teamInformationPanel", "popup");
-  panel->AddComponent<fc::Image>("", fc::Color{0.96f, 0.95f, 0.9f, 1});
+  fc::Node* panel = kit.Panel(root, "teamInformationPanel", "popup");
   auto* info = panel->AddComponent<TeamEditingToolTeamInformationInterface>();
-  fc::Node* nameRow = AddLayout(*panel, "nameRow", "row");
-  AddText(*nameRow, "nameCaption", "俱乐部：", 28);
-  info->teamName = AddText(*nameRow, "teamName", "", 28);
-  fc::Node* rankRow = AddLayout(*panel, "rankRow", "row");
-  AddText(*rankRow, "rankCaption", "等级：", 28);
-  info->teamRank = AddText(*rankRow, "teamRank", "", 28);
-  AddButton(*panel, "closeBtn", "关闭", [panel] { panel->Hide(); });
-  panel->SetActiveFlag(false);
+  fc::Node* nameRow = kit.Box(*panel, "nameRow", "row");
+  kit.Text(*nameRow, "nameCaption", "俱乐部：", 28);
+  info->teamName = kit.Text(*nameRow, "teamName", "", 28);
+  fc::Node* rankRow = kit.Box(*panel, "rankRow", "row");
+  kit.Text(*rankRow, "rankCaption", "等级：", 28);
+  info->teamRank = kit.Text(*rankRow, "teamRank", "", 28);
+  kit.Closer(*panel, "closeBtn", "关闭");
   tool.teamInformationPanel = panel;
 }
 
@@ -139,9 +122,9 @@ void Build(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
   root.AddComponent<fc::Image>("bg/editor", fc::Color::White());
   auto* tool = root.AddComponent<Tool>();
-  fc::Node* bar = AddLayout(root, "toolBar", "row");
-  AddText(*bar, "title", "俱乐部编辑工具", 36);
-  AddButton(*bar, "openClubBtn", "浏览俱乐部", [tool] { tool->OpenClubContinentsPanel(); });
+  fc::Node* bar = kit.Box(root, "toolBar", "row");
+  kit.Text(*bar, "title", "俱乐部编辑工具", 36);
+  kit.Button(*bar, "openClubBtn", "浏览俱乐部", [tool] { tool->OpenClubContinentsPanel(); });
   BuildSearch(*bar, root, *tool);
   BuildBrowserPanels(root, *tool);
   BuildInformationPanel(root, *tool);

@@ -6,14 +6,18 @@
 #include "info/RankingsInterface.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Layout.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
 
 namespace rankings_screen {
 namespace {
+
+using fc::Hidden;
+
+const fc::Kit kit = fc::Kit().TextSize(22).ButtonSize(22).Ink(fc::Color::Black());
 
 using Labels = RankingsInterface::Labels;
 using Panels = RankingsInterface::Panels;
@@ -30,39 +34,13 @@ const char* const kContinentNames[] = {"欧洲", "美洲", "亚洲", "非洲"};
 const char* const kHelpPages[] = {
     "积分榜：按积分、净胜球、进球、场均评分和平均能力排列。只有青训营联赛有数据。",
     "数据榜：按切换键进入，点击列名按该项排序，点击球员名字查看他的资料。"};
-const fc::Color kPaper{0.96f, 0.95f, 0.9f, 1};
-
-fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind, int width = 0) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Layout>(kind)->width = width;
-  return node;
-}
-
-fc::Text* AddText(fc::Node& parent, const std::string& name, const std::string& text, int size = 22) {
-  auto* label = parent.AddChild(name)->AddComponent<fc::Text>(text, size);
-  label->color = fc::Color::Black();
-  return label;
-}
-
-template <class F>
-fc::Node* AddButton(fc::Node& parent, const std::string& name, const std::string& label, F onClick) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Button>()->onClick.AddPersistentListener(onClick);
-  if (!label.empty()) node->AddComponent<fc::Text>(label, 22);
-  return node;
-}
-
-fc::Node* Hidden(fc::Node* node) {
-  node->SetActiveFlag(false);
-  return node;
-}
 
 // A column of `rows` name labels beside a column of value labels.
 void AddPair(fc::Node& parent, const std::string& name, int rows, Labels& names, Labels& values) {
-  fc::Node* grid = AddLayout(parent, name, "grid:2");
+  fc::Node* grid = kit.Box(parent, name, "grid:2");
   for (int r = 0; r < rows; ++r) {
-    names.push_back(AddText(*grid, "name" + std::to_string(r), "", 20));
-    values.push_back(AddText(*grid, "value" + std::to_string(r), "", 20));
+    names.push_back(kit.Text(*grid, "name" + std::to_string(r), "", 20));
+    values.push_back(kit.Text(*grid, "value" + std::to_string(r), "", 20));
   }
 }
 
@@ -75,12 +53,12 @@ struct CupLabels {
 
 void AddCupStages(fc::Node& panel, Panels& stages, const CupLabels& labels, RankingsInterface& ui,
                   void (RankingsInterface::*group)(), void (RankingsInterface::*knockout)()) {
-  fc::Node* buttons = AddLayout(panel, "stageButtons", "row");
-  AddButton(*buttons, "groupStageBtn", "小组赛", [&ui, group] { (ui.*group)(); });
-  AddButton(*buttons, "knockoutBtn", "淘汰赛", [&ui, knockout] { (ui.*knockout)(); });
-  fc::Node* groupPanel = Hidden(AddLayout(panel, "groupStagePanel", "column"));
+  fc::Node* buttons = kit.Box(panel, "stageButtons", "row");
+  kit.Button(*buttons, "groupStageBtn", "小组赛", [&ui, group] { (ui.*group)(); });
+  kit.Button(*buttons, "knockoutBtn", "淘汰赛", [&ui, knockout] { (ui.*knockout)(); });
+  fc::Node* groupPanel = Hidden(kit.Box(panel, "groupStagePanel", "column"));
   AddPair(*groupPanel, "groupTable", 8, *labels.groupNames, *labels.groupScores);
-  fc::Node* knockoutPanel = Hidden(AddLayout(panel, "knockoutPanel", "row"));
+  fc::Node* knockoutPanel = Hidden(kit.Box(panel, "knockoutPanel", "row"));
   int rows = 8;
   for (size_t k = 0; k < labels.rounds.size(); ++k, rows = std::max(1, rows / 2))
     AddPair(*knockoutPanel, "round" + std::to_string(k + 1), rows, *labels.rounds[k].first, *labels.rounds[k].second);
@@ -88,37 +66,37 @@ void AddCupStages(fc::Node& panel, Panels& stages, const CupLabels& labels, Rank
 }
 
 void BuildTabs(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* tabs = AddLayout(panel, "competitionTabs", "row");
+  fc::Node* tabs = kit.Box(panel, "competitionTabs", "row");
   for (int t = 0; t < 8; ++t) {
-    fc::Node* tab = AddButton(*tabs, "tab" + std::to_string(t), kTabTexts[t], [&ui, t] { ui.SelectCompetitionBtn(t); });
+    fc::Node* tab = kit.Button(*tabs, "tab" + std::to_string(t), kTabTexts[t], [&ui, t] { ui.SelectCompetitionBtn(t); });
     ui.selectImages.push_back(tab->AddComponent<fc::Image>("", fc::Color::Clear()));
   }
-  fc::Node* bar = AddLayout(panel, "toolBar", "row");
-  fc::Node* type = AddButton(*bar, "typeBtn", "积分榜/数据榜", [&ui] { ui.ChangeType(); });
+  fc::Node* bar = kit.Box(panel, "toolBar", "row");
+  fc::Node* type = kit.Button(*bar, "typeBtn", "积分榜/数据榜", [&ui] { ui.ChangeType(); });
   ui.typeSprites = {"icon/star", "icon/ball"};
-  ui.typeImage = AddLayout(*type, "typeImage", "column", 40)->AddComponent<fc::Image>(ui.typeSprites[0]);
-  AddButton(*bar, "subCountryBtn", "上一个", [&ui] { ui.DataPanelOpenSubContry(); });
-  AddButton(*bar, "selectCountryBtn", "选择国家", [&ui] { ui.DataPanelOpenSelectCountry(); });
-  AddButton(*bar, "addCountryBtn", "下一个", [&ui] { ui.DataPanelOpenAddContry(); });
-  AddButton(*bar, "helpBtn", "帮助", [&ui] { ui.OpenHelpPanle(); });
-  AddButton(*bar, "backBtn", "返回", [&ui] { ui.BackBtn(); });
+  ui.typeImage = kit.Box(*type, "typeImage", "column", 40)->AddComponent<fc::Image>(ui.typeSprites[0]);
+  kit.Button(*bar, "subCountryBtn", "上一个", [&ui] { ui.DataPanelOpenSubContry(); });
+  kit.Button(*bar, "selectCountryBtn", "选择国家", [&ui] { ui.DataPanelOpenSelectCountry(); });
+  kit.Button(*bar, "addCountryBtn", "下一个", [&ui] { ui.DataPanelOpenAddContry(); });
+  kit.Button(*bar, "helpBtn", "帮助", [&ui] { ui.OpenHelpPanle(); });
+  kit.Button(*bar, "backBtn", "返回", [&ui] { ui.BackBtn(); });
 }
 
 void BuildTable(fc::Node& parent, const std::string& name, int rows, RankingsInterface::Pictures& badges,
                 std::array<Labels*, 13> columns) {
-  fc::Node* table = Hidden(AddLayout(parent, name, "grid:14"));
-  for (const char* head : kTableHeads) AddText(*table, std::string("head") + head, head, 18);
+  fc::Node* table = Hidden(kit.Box(parent, name, "grid:14"));
+  for (const char* head : kTableHeads) kit.Text(*table, std::string("head") + head, head, 18);
   for (int r = 0; r < rows; ++r) {
-    fc::Node* badge = AddLayout(*table, "badge" + std::to_string(r), "column", 48);
+    fc::Node* badge = kit.Box(*table, "badge" + std::to_string(r), "column", 48);
     badges.push_back(badge->AddComponent<fc::Image>(""));
     for (size_t c = 0; c < columns.size(); ++c)
-      columns[c]->push_back(AddText(*table, "r" + std::to_string(r) + "c" + std::to_string(c), "", 18));
+      columns[c]->push_back(kit.Text(*table, "r" + std::to_string(r) + "c" + std::to_string(c), "", 18));
   }
 }
 
 void BuildLeaguePanel(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* league = Hidden(AddLayout(panel, "leaguePanel", "column"));
-  ui.leagueRankCountryCompetitionText = AddText(*league, "leagueRankCountryCompetitionText", "", 30);
+  fc::Node* league = Hidden(kit.Box(panel, "leaguePanel", "column"));
+  ui.leagueRankCountryCompetitionText = kit.Text(*league, "leagueRankCountryCompetitionText", "", 30);
   BuildTable(*league, "team16Panel", 16, ui.rankTeamNumber16Images,
              {&ui.rankTeamName16Text, &ui.rankTeamScore16Text, &ui.rankTeamCompetitionCount16Text,
               &ui.rankTeamWinCount16Text, &ui.rankTeamDrawCount16Text, &ui.rankTeamLoseCount16Text,
@@ -145,13 +123,13 @@ void BuildLeaguePanel(fc::Node& panel, RankingsInterface& ui) {
 }
 
 void BuildDataPanel(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* data = Hidden(AddLayout(panel, "dataPanel", "column"));
+  fc::Node* data = Hidden(kit.Box(panel, "dataPanel", "column"));
   ui.dataPanel = data;
-  ui.dataCountryCompetitionText = AddText(*data, "dataCountryCompetitionText", "", 30);
-  fc::Node* grid = AddLayout(*data, "dataTable", "grid:11");
-  AddText(*grid, "headName", "球员", 18);
+  ui.dataCountryCompetitionText = kit.Text(*data, "dataCountryCompetitionText", "", 30);
+  fc::Node* grid = kit.Box(*data, "dataTable", "grid:11");
+  kit.Text(*grid, "headName", "球员", 18);
   for (int k = 0; k < 10; ++k) {
-    fc::Node* head = AddButton(*grid, "sortBtn" + std::to_string(k), kDataHeads[k], [&ui, k] { ui.SelectDataSortIndex(k); });
+    fc::Node* head = kit.Button(*grid, "sortBtn" + std::to_string(k), kDataHeads[k], [&ui, k] { ui.SelectDataSortIndex(k); });
     ui.dataBackGrounds.push_back(head->AddComponent<fc::Image>("", fc::Color::Clear()));
   }
   std::array<Labels*, 10> values = {&ui.dataShootText, &ui.dataPassText, &ui.dataDefendText, &ui.dataFoulText,
@@ -165,13 +143,13 @@ void BuildDataPanel(fc::Node& panel, RankingsInterface& ui) {
     ui.dataNameText.push_back(label);
     ui.dataNameButtons.push_back(name);
     for (int c = 0; c < 10; ++c)
-      values[c]->push_back(AddText(*grid, "r" + std::to_string(r) + "c" + std::to_string(c), "", 18));
+      values[c]->push_back(kit.Text(*grid, "r" + std::to_string(r) + "c" + std::to_string(c), "", 18));
   }
 }
 
 fc::Node* AddCupPanel(fc::Node& panel, const std::string& name, fc::Text*& title) {
-  fc::Node* cup = Hidden(AddLayout(panel, name, "column"));
-  title = AddText(*cup, "title", "", 30);
+  fc::Node* cup = Hidden(kit.Box(panel, name, "column"));
+  title = kit.Text(*cup, "title", "", 30);
   return cup;
 }
 
@@ -188,7 +166,7 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
 
   fc::Node* champions =
       AddCupPanel(panel, "internationalChampionsCupPanel", ui.internationalChampionsCupRankCountryCompetitionText);
-  ui.qualifierBtn = Hidden(AddButton(*champions, "qualifierBtn", "预选赛", [&ui] { ui.OpenInternationalChampionsCupQualifierPanel(); }));
+  ui.qualifierBtn = Hidden(kit.Button(*champions, "qualifierBtn", "预选赛", [&ui] { ui.OpenInternationalChampionsCupQualifierPanel(); }));
   AddCupStages(*champions, ui.internationalChampionsCupAllPanels,
                {&ui.internationalChampionsCupTeamNameTexts, &ui.internationalChampionsCupTeamScoreTexts,
                 {{&ui.internationalChampionsCupFirstRoundTeamNameText, &ui.internationalChampionsCupFirstRoundTeamGoalsText},
@@ -196,15 +174,15 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
                  {&ui.internationalChampionsCupThirdRoundTeamNameText, &ui.internationalChampionsCupThirdRoundTeamGoalsText},
                  {&ui.internationalChampionsCupFourthRoundTeamNameText, &ui.internationalChampionsCupFourthRoundTeamGoalsText}}},
                ui, &R::OpenInternationalChampionsCupGroupStagePanel, &R::OpenInternationalChampionsCupKnockoutPanel);
-  fc::Node* qualifier = Hidden(AddLayout(*champions, "qualifierPanel", "column"));
+  fc::Node* qualifier = Hidden(kit.Box(*champions, "qualifierPanel", "column"));
   ui.qualifierPanel = qualifier;
-  fc::Node* qButtons = AddLayout(*qualifier, "stageButtons", "row");
-  AddButton(*qButtons, "groupStageBtn", "小组赛", [&ui] { ui.OpenInternationalChampionsCupQualifierGroupStagePanel(); });
-  AddButton(*qButtons, "knockoutBtn", "淘汰赛", [&ui] { ui.OpenInternationalChampionsCupQualifierKnockoutPanel(); });
-  fc::Node* qGroup = Hidden(AddLayout(*qualifier, "groupStagePanel", "column"));
+  fc::Node* qButtons = kit.Box(*qualifier, "stageButtons", "row");
+  kit.Button(*qButtons, "groupStageBtn", "小组赛", [&ui] { ui.OpenInternationalChampionsCupQualifierGroupStagePanel(); });
+  kit.Button(*qButtons, "knockoutBtn", "淘汰赛", [&ui] { ui.OpenInternationalChampionsCupQualifierKnockoutPanel(); });
+  fc::Node* qGroup = Hidden(kit.Box(*qualifier, "groupStagePanel", "column"));
   AddPair(*qGroup, "groupTable", 8, ui.internationalChampionsCupQualifierGroupStageTeamNameTexts,
           ui.internationalChampionsCupQualifierGroupStageTeamScoreTexts);
-  fc::Node* qKnockout = Hidden(AddLayout(*qualifier, "knockoutPanel", "column"));
+  fc::Node* qKnockout = Hidden(kit.Box(*qualifier, "knockoutPanel", "column"));
   AddPair(*qKnockout, "knockoutTable", 8, ui.internationalChampionsCupQualifierKnockoutTeamNameTexts,
           ui.internationalChampionsCupQualifierKnockoutTeamScoreTexts);
   ui.qualifierAllPanels = {qGroup, qKnockout};
@@ -219,7 +197,7 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
                ui, &R::OpenWorldChampionsCupGroupStagePanel, &R::OpenWorldChampionsCupKnockoutPanel);
 
   fc::Node* cup = AddCupPanel(panel, "internationalCupPanel", ui.internationalCupRankCountryCompetitionText);
-  ui.internationalCupEuropeRankPanel = Hidden(AddLayout(*cup, "internationalCupEuropeRankPanel", "column"));
+  ui.internationalCupEuropeRankPanel = Hidden(kit.Box(*cup, "internationalCupEuropeRankPanel", "column"));
   AddCupStages(*ui.internationalCupEuropeRankPanel, ui.internationalCupEuropeAllPanels,
                {&ui.internationalCupEuropeTeamNameTexts, &ui.internationalCupEuropeTeamScoreTexts,
                 {{&ui.internationalCupEuropeFirstRoundTeamNameText, &ui.internationalCupEuropeFirstRoundTeamGoalsText},
@@ -227,7 +205,7 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
                  {&ui.internationalCupEuropeThirdRoundTeamNameText, &ui.internationalCupEuropeThirdRoundTeamGoalsText},
                  {&ui.internationalCupEuropeFourthRoundTeamNameText, &ui.internationalCupEuropeFourthRoundTeamGoalsText}}},
                ui, &R::OpenInternationalCupEuropeGroupStagePanel, &R::OpenInternationalCupEuropeKnockoutPanel);
-  ui.internationalCupOtherRankPanel = Hidden(AddLayout(*cup, "internationalCupOtherRankPanel", "column"));
+  ui.internationalCupOtherRankPanel = Hidden(kit.Box(*cup, "internationalCupOtherRankPanel", "column"));
   AddCupStages(*ui.internationalCupOtherRankPanel, ui.internationalCupOtherAllPanels,
                {&ui.internationalCupOtherTeamNameTexts, &ui.internationalCupOtherTeamScoreTexts,
                 {{&ui.internationalCupOtherFirstRoundTeamNameText, &ui.internationalCupOtherFirstRoundTeamGoalsText},
@@ -243,7 +221,7 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
       std::pair{&ui.worldCupPreliminariesAsiaAndAfricaTeamNameTexts,
                 &ui.worldCupPreliminariesAsiaAndAfricaTeamScoreTexts}};
   for (int k = 0; k < 3; ++k) {
-    fc::Node* region = Hidden(AddLayout(*prelim, "region" + std::to_string(k), "column"));
+    fc::Node* region = Hidden(kit.Box(*prelim, "region" + std::to_string(k), "column"));
     AddPair(*region, "groupTable", 8, *regions[k].first, *regions[k].second);
     ui.worldCupPreliminariesAllPanels.push_back(region);
   }
@@ -260,15 +238,14 @@ void BuildCupPanels(fc::Node& panel, RankingsInterface& ui) {
 }
 
 void BuildCountryPickers(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* picker = Hidden(AddLayout(panel, "selectCountryPanel", "popup"));
-  picker->AddComponent<fc::Image>("", kPaper);
+  fc::Node* picker = kit.Panel(panel, "selectCountryPanel", "popup");
   ui.selectCountryPanel = picker;
-  fc::Node* leagues = Hidden(AddLayout(*picker, "leagueCountries", "grid:6"));
+  fc::Node* leagues = Hidden(kit.Box(*picker, "leagueCountries", "grid:6"));
   for (int k = 0; k <= 34; ++k)
-    AddButton(*leagues, "country" + std::to_string(k), kCountryNames[k], [&ui, k] { ui.SetLeagueCountryIndex(k); });
-  fc::Node* cups = Hidden(AddLayout(*picker, "nationalCupCountries", "grid:6"));
+    kit.Button(*leagues, "country" + std::to_string(k), kCountryNames[k], [&ui, k] { ui.SetLeagueCountryIndex(k); });
+  fc::Node* cups = Hidden(kit.Box(*picker, "nationalCupCountries", "grid:6"));
   for (int k = 0; k <= 33; ++k)
-    AddButton(*cups, "country" + std::to_string(k), kCountryNames[k + 1], [&ui, k] { ui.SetNationalCupCountryIndex(k); });
+    kit.Button(*cups, "country" + std::to_string(k), kCountryNames[k + 1], [&ui, k] { ui.SetNationalCupCountryIndex(k); });
   ui.countryPanels = {leagues, cups};
   using Setter = void (RankingsInterface::*)(int);
   const std::array<std::pair<const char*, Setter>, 3> continents = {
@@ -276,31 +253,29 @@ void BuildCountryPickers(fc::Node& panel, RankingsInterface& ui) {
       std::pair{"internationalCupContinents", &RankingsInterface::SetInternationalCupCountryIndex},
       std::pair{"preliminariesContinents", &RankingsInterface::SetWorldCupPreliminariesCountryIndex}};
   for (const auto& [name, setter] : continents) {
-    fc::Node* list = Hidden(AddLayout(*picker, name, "row"));
+    fc::Node* list = Hidden(kit.Box(*picker, name, "row"));
     for (int k = 0; k < 4; ++k)
-      AddButton(*list, "continent" + std::to_string(k), kContinentNames[k], [&ui, setter = setter, k] { (ui.*setter)(k); });
+      kit.Button(*list, "continent" + std::to_string(k), kContinentNames[k], [&ui, setter = setter, k] { (ui.*setter)(k); });
     ui.countryPanels.push_back(list);
   }
 }
 
 void BuildHelp(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* help = Hidden(AddLayout(panel, "helpPanel", "popup"));
-  help->AddComponent<fc::Image>("", kPaper);
+  fc::Node* help = kit.Panel(panel, "helpPanel", "popup");
   ui.helpPanel = help;
   for (int k = 0; k < 2; ++k) {
-    fc::Node* page = Hidden(AddLayout(*help, "helpPage" + std::to_string(k), "column"));
-    AddText(*page, "text", kHelpPages[k], 24);
+    fc::Node* page = Hidden(kit.Box(*help, "helpPage" + std::to_string(k), "column"));
+    kit.Text(*page, "text", kHelpPages[k], 24);
     ui.helpPanelImage.push_back(page);
   }
-  fc::Node* buttons = AddLayout(*help, "helpButtons", "row");
-  AddButton(*buttons, "subHelpBtn", "上一页", [&ui] { ui.SubHelpPane(); });
-  AddButton(*buttons, "addHelpBtn", "下一页", [&ui] { ui.AddHelpPanle(); });
-  AddButton(*buttons, "closeHelpBtn", "关闭", [help] { help->Hide(); });
+  fc::Node* buttons = kit.Box(*help, "helpButtons", "row");
+  kit.Button(*buttons, "subHelpBtn", "上一页", [&ui] { ui.SubHelpPane(); });
+  kit.Button(*buttons, "addHelpBtn", "下一页", [&ui] { ui.AddHelpPanle(); });
+  kit.Closer(*buttons, "closeHelpBtn", "关闭", help);
 }
 
 void BuildDetailPanel(fc::Node& panel, RankingsInterface& ui) {
-  fc::Node* detail = Hidden(AddLayout(panel, "teamDetailedDataInformationPanel", "dialog"));
-  detail->AddComponent<fc::Image>("", kPaper);
+  fc::Node* detail = kit.Panel(panel, "teamDetailedDataInformationPanel", "dialog");
   information_screen::BuildOtherMember(*detail);
   ui.teamDetailedDataInformationPanel = detail;
 }
@@ -308,8 +283,7 @@ void BuildDetailPanel(fc::Node& panel, RankingsInterface& ui) {
 }  // namespace
 
 void Build(fc::Node& parent) {
-  fc::Node* panel = Hidden(AddLayout(parent, "rankingsInterfacePanel", "screen"));
-  panel->AddComponent<fc::Image>("", kPaper);
+  fc::Node* panel = kit.Panel(parent, "rankingsInterfacePanel", "screen");
   auto* ui = panel->AddComponent<RankingsInterface>();
   ui->rankingsInterfacePanel = panel;
   BuildTabs(*panel, *ui);
@@ -325,10 +299,9 @@ void BuildDevScreenSet(fc::Node& root) {
   if (!LoadPlayer::playerCharacter) DevWorld::Build(2022, 1);
   Build(root);
   fc::Node* rankings = root.FindChild("rankingsInterfacePanel");
-  fc::Node* main = Hidden(AddLayout(root, "gameMainInterfacePanel", "screen"));
-  main->AddComponent<fc::Image>("", kPaper);
-  AddText(*main, "title", "主界面（开发用）", 36);
-  AddButton(*main, "rankingsBtn", "排行榜", [main, rankings] {
+  fc::Node* main = kit.Panel(root, "gameMainInterfacePanel", "screen");
+  kit.Text(*main, "title", "主界面（开发用）", 36);
+  kit.Button(*main, "rankingsBtn", "排行榜", [main, rankings] {
     rankings->Show();
     main->Hide();
   });

@@ -12,8 +12,8 @@
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
-#include "platform/Text.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
@@ -21,29 +21,12 @@
 namespace competition_panel_screen {
 namespace {
 
+using fc::Hidden;
+
+const fc::Kit kit = fc::Kit().TextSize(24);
+
 constexpr int kLineupRows = 11;
 constexpr int kRotationRows = 7;
-
-fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind, int width = 0,
-                    int height = 0) {
-  fc::Node* node = parent.AddChild(name);
-  auto* layout = node->AddComponent<fc::Layout>(kind);
-  layout->width = width;
-  layout->height = height;
-  return node;
-}
-
-fc::Text* AddText(fc::Node& parent, const std::string& name, const std::string& text, int size = 24) {
-  return parent.AddChild(name)->AddComponent<fc::Text>(text, size);
-}
-
-template <class F>
-fc::Node* AddButton(fc::Node& parent, const std::string& name, const std::string& label, F onClick) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Button>()->onClick.AddPersistentListener(onClick);
-  node->AddComponent<fc::Text>(label);
-  return node;
-}
 
 fc::NodeTemplate IconTemplate(const std::string& name, const std::string& sprite) {
   return fc::NodeTemplate(name, [sprite](fc::Node& node) {
@@ -59,123 +42,114 @@ fc::NodeTemplate IconTemplate(const std::string& name, const std::string& sprite
 template <class F>
 void BuildLineup(fc::Node& parent, const std::string& name, int rows, CompetitionPanelInterface::LineupRows& lineup,
                  F press) {
-  fc::Node* group = AddLayout(parent, name, "column");
+  fc::Node* group = kit.Box(parent, name, "column");
   for (int p = 0; p < rows; ++p) {
-    fc::Node* row = AddLayout(*group, "member" + std::to_string(p), "row");
-    auto* button = row->AddComponent<fc::Button>();
+    fc::Node* row = kit.Box(*group, "member" + std::to_string(p), "row");
+    auto* button = fc::Pressable(*row, [press, p] { press(p); });
     button->interactable = false;
-    button->onClick.AddPersistentListener([press, p] { press(p); });
     lineup.buttons.push_back(button);
     lineup.backgrounds.push_back(row->AddComponent<fc::Image>("", fc::Color::Clear()));
-    fc::Node* picture = AddLayout(*row, "positionImage", "stack", 40, 28);
+    fc::Node* picture = kit.Box(*row, "positionImage", "stack", 40, 28);
     lineup.positionImages.push_back(picture->AddComponent<fc::Image>("", fc::Color::Clear()));
-    lineup.nameTexts.push_back(AddText(*row, "nameText", "", 20));
-    lineup.iconHolders.push_back(AddLayout(*row, "membericon", "row"));
+    lineup.nameTexts.push_back(kit.Text(*row, "nameText", "", 20));
+    lineup.iconHolders.push_back(kit.Box(*row, "membericon", "row"));
   }
 }
 
-// A caption and its value text in a row.
-fc::Text* AddFigure(fc::Node& parent, const std::string& name, const std::string& caption) {
-  fc::Node* row = AddLayout(parent, name, "row");
-  AddText(*row, "caption", caption, 20);
-  return AddText(*row, "value", "", 20);
-}
-
 void BuildTeamData(fc::Node& parent, const std::string& name, CompetitionPanelInterface::TeamData& d) {
-  fc::Node* box = AddLayout(parent, name, "column");
-  d.ballControlRateText = AddFigure(*box, "ballControlRate", "控球率");
-  d.shootText = AddFigure(*box, "shoot", "射门");
-  d.passText = AddFigure(*box, "pass", "传球");
-  d.defendText = AddFigure(*box, "defend", "防守");
-  d.foulText = AddFigure(*box, "foul", "犯规");
-  d.yellowCardText = AddFigure(*box, "yellowCard", "黄牌");
-  d.redCardText = AddFigure(*box, "redCard", "红牌");
-  d.mistakesText = AddFigure(*box, "mistakes", "失误");
-  d.penaltyText = AddFigure(*box, "penalty", "点球");
-  d.cornerText = AddFigure(*box, "corner", "角球");
+  fc::Node* box = kit.Box(parent, name, "column");
+  d.ballControlRateText = kit.Field(*box, "ballControlRate", "控球率", "value", 20);
+  d.shootText = kit.Field(*box, "shoot", "射门", "value", 20);
+  d.passText = kit.Field(*box, "pass", "传球", "value", 20);
+  d.defendText = kit.Field(*box, "defend", "防守", "value", 20);
+  d.foulText = kit.Field(*box, "foul", "犯规", "value", 20);
+  d.yellowCardText = kit.Field(*box, "yellowCard", "黄牌", "value", 20);
+  d.redCardText = kit.Field(*box, "redCard", "红牌", "value", 20);
+  d.mistakesText = kit.Field(*box, "mistakes", "失误", "value", 20);
+  d.penaltyText = kit.Field(*box, "penalty", "点球", "value", 20);
+  d.cornerText = kit.Field(*box, "corner", "角球", "value", 20);
 }
 
 void BuildMemberData(fc::Node& parent, CompetitionPanelInterface::MemberData& d) {
-  fc::Node* box = AddLayout(parent, "memberData", "column");
-  d.memberDataNameText = AddText(*box, "memberDataNameText", "", 28);
-  d.memberDataGoalsText = AddFigure(*box, "memberDataGoals", "进球");
-  d.memberDatAssistText = AddFigure(*box, "memberDatAssist", "助攻");
-  d.memberDataShootText = AddFigure(*box, "memberDataShoot", "射门");
-  d.memberDataShootsOnTargetText = AddFigure(*box, "memberDataShootsOnTarget", "射正");
-  d.memberDataPassText = AddFigure(*box, "memberDataPass", "传球");
-  d.memberDataMistakesText = AddFigure(*box, "memberDataMistakes", "失误");
-  d.memberDataDefendText = AddFigure(*box, "memberDataDefend", "防守");
-  d.memberDataFoulText = AddFigure(*box, "memberDataFoul", "犯规");
-  d.memberDataSaveText = AddFigure(*box, "memberDataSave", "扑救");
-  d.memberDataOffsideText = AddFigure(*box, "memberDataOffside", "越位");
-  d.memberDataYellowCardText = AddFigure(*box, "memberDataYellowCard", "黄牌");
-  d.memberDataRedCardText = AddFigure(*box, "memberDataRedCard", "红牌");
-  d.memberDataCreatingPenaltyText = AddFigure(*box, "memberDataCreatingPenalty", "制造点球");
-  d.memberDataIsStartLineupText = AddFigure(*box, "memberDataIsStartLineup", "首发");
-  d.memberDataPlayingTimeText = AddFigure(*box, "memberDataPlayingTime", "出场时间");
-  d.memberDataScoreText = AddFigure(*box, "memberDataScore", "评分");
-  d.memberDataIsMVPText = AddFigure(*box, "memberDataIsMVP", "MVP");
-  d.memberDataIsInjuryText = AddFigure(*box, "memberDataIsInjury", "受伤");
-  d.memberDataIncomeText = AddFigure(*box, "memberDataIncome", "收获");
+  fc::Node* box = kit.Box(parent, "memberData", "column");
+  d.memberDataNameText = kit.Text(*box, "memberDataNameText", "", 28);
+  d.memberDataGoalsText = kit.Field(*box, "memberDataGoals", "进球", "value", 20);
+  d.memberDatAssistText = kit.Field(*box, "memberDatAssist", "助攻", "value", 20);
+  d.memberDataShootText = kit.Field(*box, "memberDataShoot", "射门", "value", 20);
+  d.memberDataShootsOnTargetText = kit.Field(*box, "memberDataShootsOnTarget", "射正", "value", 20);
+  d.memberDataPassText = kit.Field(*box, "memberDataPass", "传球", "value", 20);
+  d.memberDataMistakesText = kit.Field(*box, "memberDataMistakes", "失误", "value", 20);
+  d.memberDataDefendText = kit.Field(*box, "memberDataDefend", "防守", "value", 20);
+  d.memberDataFoulText = kit.Field(*box, "memberDataFoul", "犯规", "value", 20);
+  d.memberDataSaveText = kit.Field(*box, "memberDataSave", "扑救", "value", 20);
+  d.memberDataOffsideText = kit.Field(*box, "memberDataOffside", "越位", "value", 20);
+  d.memberDataYellowCardText = kit.Field(*box, "memberDataYellowCard", "黄牌", "value", 20);
+  d.memberDataRedCardText = kit.Field(*box, "memberDataRedCard", "红牌", "value", 20);
+  d.memberDataCreatingPenaltyText = kit.Field(*box, "memberDataCreatingPenalty", "制造点球", "value", 20);
+  d.memberDataIsStartLineupText = kit.Field(*box, "memberDataIsStartLineup", "首发", "value", 20);
+  d.memberDataPlayingTimeText = kit.Field(*box, "memberDataPlayingTime", "出场时间", "value", 20);
+  d.memberDataScoreText = kit.Field(*box, "memberDataScore", "评分", "value", 20);
+  d.memberDataIsMVPText = kit.Field(*box, "memberDataIsMVP", "MVP", "value", 20);
+  d.memberDataIsInjuryText = kit.Field(*box, "memberDataIsInjury", "受伤", "value", 20);
+  d.memberDataIncomeText = kit.Field(*box, "memberDataIncome", "收获", "value", 20);
 }
 
 }  // namespace
 
 fc::Node* Build(fc::Node& parent) {
-  fc::Node* panel = AddLayout(parent, "CompetitionPanel", "screen");
+  fc::Node* panel = Hidden(kit.Box(parent, "CompetitionPanel", "screen"));
   panel->AddComponent<fc::Image>("bg/pitch", fc::Color{0.93f, 0.96f, 0.92f, 1});
   auto* ui = panel->AddComponent<CompetitionPanelInterface>();
   const auto& codes = Position::Codes();
   for (size_t k = 0; k < codes.size(); ++k) ui->positionImages[k] = "position/" + codes[k].substr(0, 2);
 
-  fc::Node* score = AddLayout(*panel, "scoreBoard", "row");
+  fc::Node* score = kit.Box(*panel, "scoreBoard", "row");
   ui->competitionTeam1GoalsImage =
-      AddLayout(*score, "competitionTeam1GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
-  ui->competitionTeam1GoalsText = AddText(*score, "competitionTeam1GoalsText", "0", 40);
-  ui->gameCompetitionTimeText = AddText(*score, "gameCompetitionTimeText", "00:00", 32);
-  ui->competitionTeam2GoalsText = AddText(*score, "competitionTeam2GoalsText", "0", 40);
+      kit.Box(*score, "competitionTeam1GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
+  ui->competitionTeam1GoalsText = kit.Text(*score, "competitionTeam1GoalsText", "0", 40);
+  ui->gameCompetitionTimeText = kit.Text(*score, "gameCompetitionTimeText", "00:00", 32);
+  ui->competitionTeam2GoalsText = kit.Text(*score, "competitionTeam2GoalsText", "0", 40);
   ui->competitionTeam2GoalsImage =
-      AddLayout(*score, "competitionTeam2GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
+      kit.Box(*score, "competitionTeam2GoalsImage", "stack", 28, 28)->AddComponent<fc::Image>("icon/star", fc::Color::Clear());
 
-  fc::Node* field = AddLayout(*panel, "field", "row");
-  fc::Node* side1 = AddLayout(*field, "team1", "column");
+  fc::Node* field = kit.Box(*panel, "field", "row");
+  fc::Node* side1 = kit.Box(*field, "team1", "column");
   BuildLineup(*side1, "competitionTeam1StartLineup", kLineupRows, ui->competitionTeam1StartLineup,
               [ui](int i) { ui->GetTeam1StartLineupMemberInformation(i); });
   BuildLineup(*side1, "competitionTeam1Rotation", kRotationRows, ui->competitionTeam1Rotation,
               [ui](int i) { ui->GetTeam1RotationMemberInformation(i); });
 
-  fc::Node* pages = AddLayout(*field, "pages", "column");
-  fc::Node* live = AddLayout(*pages, "competitionPage", "column");
-  fc::Node* scroll = AddLayout(*live, "competitionTextScroll", "column", 900, 600);
+  fc::Node* pages = kit.Box(*field, "pages", "column");
+  fc::Node* live = kit.Box(*pages, "competitionPage", "column");
+  fc::Node* scroll = kit.Box(*live, "competitionTextScroll", "column", 900, 600);
   scroll->AddComponent<fc::ScrollView>();
-  ui->competitionTextContet = AddLayout(*scroll, "competitionTextContet", "column");
-  fc::Node* stats = AddLayout(*pages, "statisticsPage", "row");
+  ui->competitionTextContet = kit.Box(*scroll, "competitionTextContet", "column");
+  fc::Node* stats = kit.Box(*pages, "statisticsPage", "row");
   BuildTeamData(*stats, "team1Data", ui->team1Data);
   BuildTeamData(*stats, "team2Data", ui->team2Data);
-  fc::Node* member = AddLayout(*pages, "memberPage", "column");
+  fc::Node* member = kit.Box(*pages, "memberPage", "column");
   BuildMemberData(*member, ui->memberData);
   ui->competitionPanelAllPanel = {live, stats, member};
 
-  fc::Node* side2 = AddLayout(*field, "team2", "column");
+  fc::Node* side2 = kit.Box(*field, "team2", "column");
   BuildLineup(*side2, "competitionTeam2StartLineup", kLineupRows, ui->competitionTeam2StartLineup,
               [ui](int i) { ui->GetTeam2StartLineupMemberInformation(i); });
   BuildLineup(*side2, "competitionTeam2Rotation", kRotationRows, ui->competitionTeam2Rotation,
               [ui](int i) { ui->GetTeam2RotationMemberInformation(i); });
 
-  fc::Node* btns = AddLayout(*panel, "btns", "row");
-  ui->btns.push_back(AddButton(*btns, "QuickSimulationBtn", "快速模拟", [ui] { ui->QuickSimulationBtn(); }));
-  fc::Node* next = AddButton(*btns, "ContinueBtn", "比赛统计", [ui] { ui->CompetitionContinue(); });
+  fc::Node* btns = kit.Box(*panel, "btns", "row");
+  ui->btns.push_back(kit.Button(*btns, "QuickSimulationBtn", "快速模拟", [ui] { ui->QuickSimulationBtn(); }));
+  fc::Node* next = kit.Button(*btns, "ContinueBtn", "比赛统计", [ui] { ui->CompetitionContinue(); });
   ui->btns.push_back(next);
   ui->continueBtn = next->GetComponent<fc::Button>();
   ui->continueBtnImage = next->AddComponent<fc::Image>("", fc::Color::Grey());
-  ui->btns.push_back(AddButton(*btns, "GetTeamInformation", "球队数据", [ui] { ui->GetTeamInformation(); }));
-  ui->btns.push_back(AddButton(*btns, "GetPlayerInformation", "我的数据", [ui] { ui->GetPlayerInformation(); }));
-  ui->btns.push_back(AddButton(*btns, "BackBtn", "返回", [ui] { ui->BackBtn(); }));
+  ui->btns.push_back(kit.Button(*btns, "GetTeamInformation", "球队数据", [ui] { ui->GetTeamInformation(); }));
+  ui->btns.push_back(kit.Button(*btns, "GetPlayerInformation", "我的数据", [ui] { ui->GetPlayerInformation(); }));
+  ui->btns.push_back(kit.Button(*btns, "BackBtn", "返回", [ui] { ui->BackBtn(); }));
 
-  ui->textPrefabs = fc::NodeTemplate("competitionText", [](fc::Node& row) {
-    row.AddComponent<fc::Layout>("row");
-    AddText(row, "timeText", "", 20);
-    AddText(row, "text", "", 20);
+  ui->textPrefabs = kit.Template("competitionText", "row", [](fc::Node& row) {
+    kit.Text(row, "timeText", "", 20);
+    kit.Text(row, "text", "", 20);
   });
   ui->goalsImagePrefabs = IconTemplate("goalsIcon", "icon/ball");
   ui->assistImagePrefabs = IconTemplate("assistIcon", "icon/A");
@@ -185,7 +159,6 @@ fc::Node* Build(fc::Node& parent) {
   ui->onFieldImagePrefabs = IconTemplate("onFieldIcon", "mark/on");
   ui->offFieldImagePrefabs = IconTemplate("offFieldIcon", "mark/off");
   ui->CompetitionPanel = panel;
-  panel->SetActiveFlag(false);
   return panel;
 }
 

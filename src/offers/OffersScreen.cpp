@@ -10,10 +10,10 @@
 #include "offers/EndPanelInterface.h"
 #include "offers/NegotiationInterface.h"
 #include "offers/RecommendInterface.h"
-#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
@@ -21,42 +21,9 @@
 namespace offers_screen {
 namespace {
 
-const fc::Color kPaper{0.96f, 0.95f, 0.9f, 1};
+using fc::Hidden;
 
-fc::Node* AddLayout(fc::Node& parent, const std::string& name, const std::string& kind) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Layout>(kind);
-  return node;
-}
-
-fc::Node* AddPanel(fc::Node& parent, const std::string& name, const std::string& kind) {
-  fc::Node* panel = AddLayout(parent, name, kind);
-  panel->AddComponent<fc::Image>("", kPaper);
-  panel->SetActiveFlag(false);
-  return panel;
-}
-
-fc::Text* AddText(fc::Node& parent, const std::string& name, const std::string& text, int size = 24) {
-  return parent.AddChild(name)->AddComponent<fc::Text>(text, size);
-}
-
-template <class F>
-fc::Node* AddButton(fc::Node& parent, const std::string& name, const std::string& label, F onClick,
-                    const std::string& sprite = "") {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Button>()->onClick.AddPersistentListener(onClick);
-  if (!sprite.empty()) node->AddComponent<fc::Image>(sprite);
-  if (!label.empty()) node->AddComponent<fc::Text>(label, 24);
-  return node;
-}
-
-fc::Node* AddMark(fc::Node& parent, const std::string& name, const std::string& sprite, const std::string& label) {
-  fc::Node* node = parent.AddChild(name);
-  node->AddComponent<fc::Image>(sprite);
-  node->AddComponent<fc::Text>(label, 20);
-  node->SetActiveFlag(false);
-  return node;
-}
+const fc::Kit kit = fc::Kit().TextSize(24).ButtonSize(24);
 
 // Captions of the nine card texts and of the eight terms.
 const char* const kCardCaptions[] = {"国家", "俱乐部", "等级", "赛事", "所在地", "球场", "容量", "主教练", "阵型"};
@@ -84,24 +51,25 @@ const char* const kTermNames[] = {"Year", "Amount", "GoalBonus", "AssistBonus", 
     break;
 
 void BuildCard(fc::Node& cards, RecommendInterface& offers, int club) {
-  fc::Node* card = AddLayout(cards, "team" + std::to_string(club + 1) + "Card", "column");
-  card->AddComponent<fc::Image>("", fc::Color::White());
-  fc::Node* head = AddLayout(*card, "head", "row");
-  fc::Image* emblem = head->AddChild("emblem")->AddComponent<fc::Image>("emblem/0");
-  fc::Node* isNew = AddMark(*head, "newImage", "mark/new", "新");
-  fc::Node* brokeDown = AddMark(*head, "negotiationBrokeDownImage", "mark/broken", "谈判破裂");
+  fc::Node* card = kit.Box(cards, "team" + std::to_string(club + 1) + "Card", "column");
+  fc::Fill(*card, fc::Color::White());
+  fc::Node* head = kit.Box(*card, "head", "row");
+  fc::Image* emblem = kit.Image(*head, "emblem", "emblem/0");
+  fc::Node* isNew = Hidden(kit.Image(*head, "newImage", "mark/new")->node());
+  kit.Label(*isNew, "新", 20);
+  fc::Node* brokeDown = Hidden(kit.Image(*head, "negotiationBrokeDownImage", "mark/broken")->node());
+  kit.Label(*brokeDown, "谈判破裂", 20);
   std::array<fc::Text*, 9> texts{};
   for (size_t i = 0; i < texts.size(); ++i) {
-    fc::Node* row = AddLayout(*card, std::string("row") + std::to_string(i), "row");
-    AddText(*row, "caption", std::string(kCardCaptions[i]) + "：", 20);
-    texts[i] = AddText(*row, "value", "", 20);
+    texts[i] = kit.Field(*card, "row" + std::to_string(i), std::string(kCardCaptions[i]) + "：", "value", 20);
   }
-  fc::Node* buttons = AddLayout(*card, "buttons", "row");
-  fc::Node* letter = AddButton(*buttons, "detailedContractBtn", "查看合约",
+  fc::Node* buttons = kit.Box(*card, "buttons", "row");
+  fc::Node* letter = kit.Button(*buttons, "detailedContractBtn", "查看合约",
                                [&offers, club] { offers.OpenDetailedContractPanel(club); }, "icon/letter");
-  fc::Node* accept = AddButton(*buttons, "acceptContractBtn", "签约", [&offers] { offers.AcceptContract(); });
-  fc::Node* marker = AddMark(*buttons, "submitProposalBtn", "icon/proposal", "待提交");
-  marker->AddComponent<fc::Button>();
+  fc::Node* accept = kit.Button(*buttons, "acceptContractBtn", "签约", [&offers] { offers.AcceptContract(); });
+  fc::Node* marker = Hidden(kit.Image(*buttons, "submitProposalBtn", "icon/proposal")->node());
+  kit.Label(*marker, "待提交", 20);
+  fc::Pressable(*marker, {});
   switch (club) {
     FC_BIND_CARD(1)
     FC_BIND_CARD(2)
@@ -112,40 +80,40 @@ void BuildCard(fc::Node& cards, RecommendInterface& offers, int club) {
 #undef FC_BIND_CARD
 
 void BuildConfirmPanels(fc::Node& panel, RecommendInterface& offers) {
-  fc::Node* change = AddPanel(panel, "ChangeContractPanel", "dialog");
-  AddText(*change, "text", "是否向俱乐部提交你的合约提议？", 28);
-  AddButton(*change, "yesBtn", "提交", [&offers] { offers.ChangeContractYesBtn(); });
-  AddButton(*change, "noBtn", "放弃", [&offers] { offers.ChangeContractNoBtn(); });
+  fc::Node* change = kit.Panel(panel, "ChangeContractPanel", "dialog");
+  kit.Text(*change, "text", "是否向俱乐部提交你的合约提议？", 28);
+  kit.Button(*change, "yesBtn", "提交", [&offers] { offers.ChangeContractYesBtn(); });
+  kit.Button(*change, "noBtn", "放弃", [&offers] { offers.ChangeContractNoBtn(); });
   offers.ChangeContractPanel = change;
 
-  fc::Node* back = AddPanel(panel, "backBtnPanel", "dialog");
-  AddText(*back, "text", "谈判次数已用完，离开将放弃所有报价。", 28);
-  AddButton(*back, "noBtn", "放弃报价", [&offers] { offers.BackPanelNoBtn(); });
-  AddButton(*back, "stayBtn", "继续考虑", [back] { back->Hide(); });
+  fc::Node* back = kit.Panel(panel, "backBtnPanel", "dialog");
+  kit.Text(*back, "text", "谈判次数已用完，离开将放弃所有报价。", 28);
+  kit.Button(*back, "noBtn", "放弃报价", [&offers] { offers.BackPanelNoBtn(); });
+  kit.Closer(*back, "stayBtn", "继续考虑");
   offers.backBtnPanel = back;
 }
 
 void BuildLetter(fc::Node& panel, RecommendInterface& offers) {
-  fc::Node* letter = AddPanel(panel, "detailedContractPanel", "popup");
+  fc::Node* letter = kit.Panel(panel, "detailedContractPanel", "popup");
   auto* ui = letter->AddComponent<DetailedContractInterface>();
-  ui->playerNameText = AddText(*letter, "playerNameText", "", 28);
-  ui->contextText = AddText(*letter, "contextText", "", 22);
+  ui->playerNameText = kit.Text(*letter, "playerNameText", "", 28);
+  ui->contextText = kit.Text(*letter, "contextText", "", 22);
   std::array<fc::Text**, 8> terms = {&ui->contractYearText,          &ui->contractAmountText,
                                      &ui->contractGoalBonusText,     &ui->contractAssistBonusText,
                                      &ui->contractDefensiveBonusText, &ui->contractYellowCardFineText,
                                      &ui->contractRedCardFineText,   &ui->contractSuspensionFineText};
   for (size_t i = 0; i < terms.size(); ++i) {
-    fc::Node* row = AddLayout(*letter, std::string("contract") + kTermNames[i], "row");
-    AddText(*row, "caption", std::string(kTermCaptions[i]) + "：", 22);
-    *terms[i] = AddText(*row, "value", "", 22);
+    fc::Node* row = kit.Box(*letter, std::string("contract") + kTermNames[i], "row");
+    kit.Text(*row, "caption", std::string(kTermCaptions[i]) + "：", 22);
+    *terms[i] = kit.Text(*row, "value", "", 22);
   }
-  ui->formTeamNameText = AddText(*letter, "formTeamNameText", "", 24);
-  fc::Node* buttons = AddLayout(*letter, "buttons", "row");
-  AddButton(*buttons, "backBtn", "返回", [ui] { ui->BackBtn(); });
-  ui->negotiationBtn = AddButton(*buttons, "negotiationBtn", "谈判", [ui] { ui->OpenNegotiationPanel(); },
+  ui->formTeamNameText = kit.Text(*letter, "formTeamNameText", "", 24);
+  fc::Node* buttons = kit.Box(*letter, "buttons", "row");
+  kit.Button(*buttons, "backBtn", "返回", [ui] { ui->BackBtn(); });
+  ui->negotiationBtn = kit.Button(*buttons, "negotiationBtn", "谈判", [ui] { ui->OpenNegotiationPanel(); },
                                  "icon/negotiate");
   ui->negotiationBtnImages = {"icon/negotiate", "icon/negotiate-used"};
-  AddButton(*buttons, "acceptContractBtn", "签约", [ui] { ui->AcceptContract(); });
+  kit.Button(*buttons, "acceptContractBtn", "签约", [ui] { ui->AcceptContract(); });
   ui->detailedContractPanel = letter;
   offers.detailedContractPanel = letter;
 }
@@ -153,14 +121,14 @@ void BuildLetter(fc::Node& panel, RecommendInterface& offers) {
 template <class Sub, class Add>
 void BuildTermRow(fc::Node& parent, int term, fc::Text*& current, fc::Image*& arrow, fc::Text*& result,
                   fc::Text*& change, Sub sub, Add add) {
-  fc::Node* row = AddLayout(parent, std::string("term") + kTermNames[term], "row");
-  AddText(*row, "caption", kTermCaptions[term], 22);
-  current = AddText(*row, "current", "", 22);
-  arrow = row->AddChild("answer")->AddComponent<fc::Image>("", fc::Color::Clear());
-  AddButton(*row, "subBtn", "－", sub);
-  change = AddText(*row, "change", "", 22);
-  AddButton(*row, "addBtn", "＋", add);
-  result = AddText(*row, "result", "", 22);
+  fc::Node* row = kit.Box(parent, std::string("term") + kTermNames[term], "row");
+  kit.Text(*row, "caption", kTermCaptions[term], 22);
+  current = kit.Text(*row, "current", "", 22);
+  arrow = kit.Image(*row, "answer", "", fc::Color::Clear());
+  kit.Button(*row, "subBtn", "－", sub);
+  change = kit.Text(*row, "change", "", 22);
+  kit.Button(*row, "addBtn", "＋", add);
+  result = kit.Text(*row, "result", "", 22);
 }
 
 #define FC_TERM_ROW(i, Term)                                                                              \
@@ -169,9 +137,9 @@ void BuildTermRow(fc::Node& parent, int term, fc::Text*& current, fc::Image*& ar
                [ui] { ui->AddContract##Term(); });
 
 void BuildNegotiation(fc::Node& panel, RecommendInterface& offers) {
-  fc::Node* negotiation = AddPanel(panel, "negotiationPanel", "dialog");
+  fc::Node* negotiation = kit.Panel(panel, "negotiationPanel", "dialog");
   auto* ui = negotiation->AddComponent<NegotiationInterface>();
-  AddText(*negotiation, "title", "合约谈判", 30);
+  kit.Text(*negotiation, "title", "合约谈判", 30);
   FC_TERM_ROW(0, Year)
   FC_TERM_ROW(1, Amount)
   FC_TERM_ROW(2, GoalBonus)
@@ -180,9 +148,9 @@ void BuildNegotiation(fc::Node& panel, RecommendInterface& offers) {
   FC_TERM_ROW(5, YellowCardFine)
   FC_TERM_ROW(6, RedCardFine)
   FC_TERM_ROW(7, SuspensionFine)
-  fc::Node* buttons = AddLayout(*negotiation, "buttons", "row");
-  AddButton(*buttons, "backBtn", "返回", [ui] { ui->BackBtn(); });
-  AddButton(*buttons, "confirmBtn", "确认", [ui] { ui->ConfirmBtn(); });
+  fc::Node* buttons = kit.Box(*negotiation, "buttons", "row");
+  kit.Button(*buttons, "backBtn", "返回", [ui] { ui->BackBtn(); });
+  kit.Button(*buttons, "confirmBtn", "确认", [ui] { ui->ConfirmBtn(); });
   ui->addOrSubimages = {"icon/up", "icon/down"};
   ui->negotiationPanel = negotiation;
   ui->detailedContractPanel = offers.detailedContractPanel;
@@ -200,21 +168,20 @@ void BuildNegotiation(fc::Node& panel, RecommendInterface& offers) {
 #undef FC_TERM_ROW
 
 fc::Node* BuildRecommendPanel(fc::Node& endPanel) {
-  fc::Node* panel = AddPanel(endPanel, "recommendPanel", "column");
+  fc::Node* panel = kit.Panel(endPanel, "recommendPanel", "column");
   auto* offers = panel->AddComponent<RecommendInterface>();
   for (int row = 0; row < RecommendInterface::kOfferRows; ++row)
     offers->countryImages.push_back("emblem/" + std::to_string(row));
   offers->detailedContractImages = {"icon/letter", "icon/letter-used"};
   offers->submitProposalImages = {"icon/proposal", "icon/proposal-answered"};
-  offers->captionText = AddLayout(*panel, "captionText", "row");
-  AddText(*offers->captionText, "text", "三家职业俱乐部向你发出了合约报价。", 26);
-  offers->mainPanel = AddLayout(*panel, "mainPanel", "row");
+  offers->captionText = kit.Box(*panel, "captionText", "row");
+  kit.Text(*offers->captionText, "text", "三家职业俱乐部向你发出了合约报价。", 26);
+  offers->mainPanel = kit.Box(*panel, "mainPanel", "row");
   for (int club = 0; club < 3; ++club) BuildCard(*offers->mainPanel, *offers, club);
-  fc::Node* buttons = AddLayout(*panel, "buttons", "row");
-  offers->backBtn = AddButton(*buttons, "backBtn", "返回", [offers] { offers->BackBtn(); });
-  offers->confirmSubmitProposalBtn =
-      AddButton(*buttons, "confirmSubmitProposalBtn", "提交提议", [offers] { offers->ConfirmSubmitProposalBtn(); });
-  offers->confirmSubmitProposalBtn->SetActiveFlag(false);
+  fc::Node* buttons = kit.Box(*panel, "buttons", "row");
+  offers->backBtn = kit.Button(*buttons, "backBtn", "返回", [offers] { offers->BackBtn(); });
+  offers->confirmSubmitProposalBtn = Hidden(
+      kit.Button(*buttons, "confirmSubmitProposalBtn", "提交提议", [offers] { offers->ConfirmSubmitProposalBtn(); }));
   BuildConfirmPanels(*panel, *offers);
   BuildLetter(*panel, *offers);
   BuildNegotiation(*panel, *offers);
@@ -249,34 +216,34 @@ class DevOfferStatus : public fc::Component {
 }  // namespace
 
 fc::Node* BuildEndPanel(fc::Node& parent, fc::Node* dialoguePanel) {
-  fc::Node* endPanel = AddPanel(parent, "endPanel", "column");
+  fc::Node* endPanel = kit.Panel(parent, "endPanel", "column");
   auto* end = endPanel->AddComponent<EndPanelInterface>();
-  fc::Node* intro = AddPanel(*endPanel, "mainInterfacePanel", "column");
-  AddText(*intro, "text", "青训营生涯即将结束，职业俱乐部希望与你签约。是否查看报价？", 28);
-  fc::Node* introButtons = AddLayout(*intro, "buttons", "row");
-  AddButton(*introButtons, "acceptRecommendBtn", "查看报价", [end] { end->AcceptRecommendBtn(); });
-  AddButton(*introButtons, "rejectionRecommendBtn", "拒绝", [end] { end->RejectionRecommendBtn(); });
-  AddButton(*introButtons, "helpBtn", "帮助", [end] { end->OpenHelpPanel(); });
-  fc::Node* help = AddPanel(*endPanel, "helpPanel", "popup");
-  AddText(*help, "text",
+  fc::Node* intro = kit.Panel(*endPanel, "mainInterfacePanel", "column");
+  kit.Text(*intro, "text", "青训营生涯即将结束，职业俱乐部希望与你签约。是否查看报价？", 28);
+  fc::Node* introButtons = kit.Box(*intro, "buttons", "row");
+  kit.Button(*introButtons, "acceptRecommendBtn", "查看报价", [end] { end->AcceptRecommendBtn(); });
+  kit.Button(*introButtons, "rejectionRecommendBtn", "拒绝", [end] { end->RejectionRecommendBtn(); });
+  kit.Button(*introButtons, "helpBtn", "帮助", [end] { end->OpenHelpPanel(); });
+  fc::Node* help = kit.Panel(*endPanel, "helpPanel", "popup");
+  kit.Text(*help, "text",
           "每次谈判、提交提议或签约都会用掉一个时段并消耗10点体力。"
           "提议降低薪资和奖金会被接受，提高罚款会被接受；要求更改禁赛罚款可能导致谈判破裂。",
           24);
-  AddButton(*help, "closeBtn", "关闭", [help] { help->Hide(); });
+  kit.Closer(*help, "closeBtn", "关闭");
 
   fc::Node* recommend = BuildRecommendPanel(*endPanel);
   auto* offers = recommend->GetComponent<RecommendInterface>();
 
-  fc::Node* success = AddPanel(*endPanel, "SuccessPanel", "dialog");
+  fc::Node* success = kit.Panel(*endPanel, "SuccessPanel", "dialog");
   auto* successUi = success->AddComponent<AcceptContractSuccessInterface>();
-  AddText(*success, "text", "恭喜你签下了职业合约！", 30);
-  AddButton(*success, "closeBtn", "确定", [successUi] { successUi->CloseBtn(); });
+  kit.Text(*success, "text", "恭喜你签下了职业合约！", 30);
+  kit.Button(*success, "closeBtn", "确定", [successUi] { successUi->CloseBtn(); });
   successUi->endPanel = endPanel;
   successUi->dialoguePanel = dialoguePanel;
 
-  fc::Node* failure = AddPanel(*endPanel, "failurePanel", "dialog");
-  AddText(*failure, "text", "这一次没有签下职业合约。", 30);
-  AddButton(*failure, "closeBtn", "确定", [endPanel] { endPanel->Hide(); });
+  fc::Node* failure = kit.Panel(*endPanel, "failurePanel", "dialog");
+  kit.Text(*failure, "text", "这一次没有签下职业合约。", 30);
+  kit.Closer(*failure, "closeBtn", "确定", endPanel);
 
   end->mainInterfacePanel = intro;
   end->helpPanel = help;
@@ -296,15 +263,15 @@ void BuildDevScreenSet(fc::Node& root) {
   if (!LoadPlayer::playerCharacter) DevWorld::Build(2022, 1);
   root.AddComponent<fc::Layout>("screen");
   root.AddComponent<fc::Image>("bg/office", fc::Color::White());
-  fc::Node* bar = AddLayout(root, "toolBar", "row");
-  AddText(*bar, "title", "合约报价", 36);
+  fc::Node* bar = kit.Box(root, "toolBar", "row");
+  kit.Text(*bar, "title", "合约报价", 36);
   auto* status = bar->AddComponent<DevOfferStatus>();
-  status->statusText = AddText(*bar, "statusText", "", 24);
-  fc::Node* dialogue = AddPanel(root, "dialoguePanel", "popup");
-  dialogue->AddComponent<DevDialoguePanel>()->lineText = AddText(*dialogue, "lineText", "", 28);
-  AddButton(*dialogue, "closeBtn", "关闭", [dialogue] { dialogue->Hide(); });
+  status->statusText = kit.Text(*bar, "statusText", "", 24);
+  fc::Node* dialogue = kit.Panel(root, "dialoguePanel", "popup");
+  dialogue->AddComponent<DevDialoguePanel>()->lineText = kit.Text(*dialogue, "lineText", "", 28);
+  kit.Closer(*dialogue, "closeBtn", "关闭");
   fc::Node* endPanel = BuildEndPanel(root, dialogue);
-  AddButton(*bar, "openEndPanelBtn", "打开报价", [endPanel] { endPanel->Show(); });
+  kit.Button(*bar, "openEndPanelBtn", "打开报价", [endPanel] { endPanel->Show(); });
 }
 
 }  // namespace offers_screen

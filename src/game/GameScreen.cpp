@@ -1,4 +1,4 @@
-#include "world/GameScreen.h"
+#include "game/GameScreen.h"
 
 #include "career/GameMainInterface.h"
 #include "career/MainScreen.h"
