@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
@@ -70,10 +71,6 @@ const char* SlotWord(int slot) {
     case 2: return "深夜";
     default: return "";
   }
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 }  // namespace

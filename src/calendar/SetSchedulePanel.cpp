@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ void ShowSprite(fc::Image* image, const std::string& sprite) {
   if (!image) return;
   image->sprite = sprite;
   image->color = fc::Color::White();
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
 }
 
 bool ValidPlace(int location) { return location >= 0 && location <= 2; }

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "saves/SaveBeginnerPanel.h"
@@ -45,14 +46,6 @@ std::string FirstKeyword(const std::string& activity, const Keywords& keywords) 
   for (std::string_view keyword : keywords)
     if (activity.find(keyword) != std::string::npos) return std::string(keyword);
   return activity;
-}
-
-void SetText(fc::Text* widget, const std::string& text) {
-  if (widget) widget->text = text;
-}
-
-void SetSprite(fc::Image* image, const std::string& sprite) {
-  if (image) image->sprite = sprite;
 }
 
 // The grade picture of a letter; another letter keeps the picture it has.

@@ -11,13 +11,10 @@
 #include "platform/InputField.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
-
-void Show(fc::Node* node) {
-  if (node != nullptr) node->Show();
-}
 
 const char* const kCaption1 =
     "任意游戏开始年份都不会改变你只有16岁这个事实，当然，不同的开始年份决定了整个游戏世界里所有俱乐部的不同球员名单，"
@@ -43,7 +40,7 @@ const std::array<std::string, 13>& BaseInformationPropRule::positionStrs() {
   return kCodes;
 }
 
-void BaseInformationPropRule::OpenSelectCountryPanel() { Show(selectCountryPanel); }
+void BaseInformationPropRule::OpenSelectCountryPanel() { SetShown(selectCountryPanel, true); }
 
 void BaseInformationPropRule::SelectCountry(int index) {
   countryIndex = index;
@@ -54,7 +51,7 @@ void BaseInformationPropRule::SelectCountry(int index) {
 
 void BaseInformationPropRule::OpenPanel(const std::string& s) {
   if (text != nullptr) text->text = s;
-  Show(panel);
+  SetShown(panel, true);
 }
 
 void BaseInformationPropRule::InputName() {
@@ -152,19 +149,19 @@ void BaseInformationPropRule::RollCharacter() {
   PositionOption::position3 = drawn[2];
 }
 
-void BaseInformationPropRule::OpenPosition1Panel() { Show(position1Panel); }
-void BaseInformationPropRule::OpenPosition2Panel() { Show(position2Panel); }
-void BaseInformationPropRule::OpenPosition3Panel() { Show(position3Panel); }
+void BaseInformationPropRule::OpenPosition1Panel() { SetShown(position1Panel, true); }
+void BaseInformationPropRule::OpenPosition2Panel() { SetShown(position2Panel, true); }
+void BaseInformationPropRule::OpenPosition3Panel() { SetShown(position3Panel, true); }
 
 void BaseInformationPropRule::OpenCaption1() {
   if (captionContext != nullptr) captionContext->text = kCaption1;
-  Show(captionPanel);
+  SetShown(captionPanel, true);
 }
 void BaseInformationPropRule::OpenCaption2() {
   if (captionContext != nullptr) captionContext->text = kCaption2;
-  Show(captionPanel);
+  SetShown(captionPanel, true);
 }
 void BaseInformationPropRule::OpenCaption3() {
   if (captionContext != nullptr) captionContext->text = kCaption3;
-  Show(captionPanel);
+  SetShown(captionPanel, true);
 }

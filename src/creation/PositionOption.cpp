@@ -2,17 +2,10 @@
 
 #include "creation/BaseInformationPropRule.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label != nullptr) label->text = text;
-}
-
-void Hide(fc::Node* node) {
-  if (node != nullptr) node->Hide();
-}
 
 // The description shown for each position index (the goalkeeper's too).
 constexpr int kCaptionOf[13] = {0, 2, 1, 1, 3, 5, 4, 4, 6, 8, 7, 7, 9};
@@ -61,7 +54,7 @@ void PositionOption::SelectPosition1(int index) {
   Describe(position1);
   if (position1 == position2) ClearSecond();
   else if (position1 == position3) ClearThird("擅长位置与第三位置相同，清空第三位置");
-  Hide(position1Panel);
+  SetShown(position1Panel, false);
 }
 
 void PositionOption::SelectPosition2(int index) {
@@ -70,7 +63,7 @@ void PositionOption::SelectPosition2(int index) {
   Describe(position2);
   if (position1 == position2) ClearSecond();
   else if (position2 == position3) ClearThird("第二位置与第三位置相同，清空第三位置");
-  Hide(position2Panel);
+  SetShown(position2Panel, false);
 }
 
 void PositionOption::SelectPosition3(int index) {
@@ -79,5 +72,5 @@ void PositionOption::SelectPosition3(int index) {
   Describe(position1);
   if (position1 == position3) ClearThird("擅长位置与第三位置相同，清空第三位置");
   else if (position2 == position3) ClearThird("第二位置与第三位置相同，清空第三位置");
-  Hide(position3Panel);
+  SetShown(position3Panel, false);
 }

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
@@ -37,14 +38,6 @@ void SetSlot(fc::Node* slot, bool enabled, const std::string& text) {
   if (auto* button = slot->GetComponent<fc::Button>()) button->interactable = enabled;
   if (fc::Node* label = slot->FindChild("Label"))
     if (auto* t = label->GetComponent<fc::Text>()) t->text = text;
-}
-
-void Hide(fc::Node* node) {
-  if (node) node->Hide();
-}
-
-void Show(fc::Node* node) {
-  if (node) node->Show();
 }
 
 fc::Node* FindChildOrLog(fc::Node* parent, const std::string& name) {
@@ -148,7 +141,7 @@ void TeamEditingToolChooseTeamInterface::CloseAllPanel() {
   for (fc::Node* panel : {clubContinentsPanel, clubCountryPanel, clubTopLeaguePanel, clubSecondaryLeaguePanel,
                           nationalTeamContinentsPanel, nationalTeamCountryPanel, nationalTeamType,
                           searchTeamMembersContent})
-    Hide(panel);
+    SetShown(panel, false);
   if (!searchTeamMembersContent) return;
   while (searchTeamMembersContent->ChildCount() > 0)
     searchTeamMembersContent->DestroyChild(searchTeamMembersContent->GetChild(searchTeamMembersContent->ChildCount() - 1));
@@ -156,14 +149,14 @@ void TeamEditingToolChooseTeamInterface::CloseAllPanel() {
 
 void TeamEditingToolChooseTeamInterface::OpenClubContinentsPanel() {
   CloseAllPanel();
-  Show(clubContinentsPanel);
+  SetShown(clubContinentsPanel, true);
 }
 
 void TeamEditingToolChooseTeamInterface::SelectClubContinents(int continentIndex) {
   clubContinentIndex = continentIndex;
   CloseAllPanel();
-  Show(clubContinentsPanel);
-  Show(clubCountryPanel);
+  SetShown(clubContinentsPanel, true);
+  SetShown(clubCountryPanel, true);
   for (fc::Node* slot : clubCountryGameObject) SetSlot(slot, false, "");
   const std::vector<const char*>& countries = CountriesOf(continentIndex);
   for (size_t k = 0; k < countries.size() && k < clubCountryGameObject.size(); ++k)
@@ -172,8 +165,8 @@ void TeamEditingToolChooseTeamInterface::SelectClubContinents(int continentIndex
 
 void TeamEditingToolChooseTeamInterface::SelectClubCountry(int countryIndex) {
   CloseAllPanel();
-  Show(clubContinentsPanel);
-  Show(clubCountryPanel);
+  SetShown(clubContinentsPanel, true);
+  SetShown(clubCountryPanel, true);
   for (fc::Node* slot : clubTopLeagueTeamsGameObject) SetSlot(slot, false, "");
   for (fc::Node* slot : clubSecondaryLeagueTeamsGameObject) SetSlot(slot, false, "");
   const std::vector<const char*>& countries = CountriesOf(clubContinentIndex);
@@ -188,8 +181,8 @@ void TeamEditingToolChooseTeamInterface::SelectClubCountry(int countryIndex) {
     ListLeague(country ? FindChildOrLog(country, kSecondaryLeague) : nullptr, clubSecondaryLeagueTeams,
                clubSecondaryLeagueTeamsGameObject);
   }
-  Show(clubTopLeaguePanel);
-  Show(clubSecondaryLeaguePanel);
+  SetShown(clubTopLeaguePanel, true);
+  SetShown(clubSecondaryLeaguePanel, true);
 }
 
 void TeamEditingToolChooseTeamInterface::ListLeague(fc::Node* leagueNode, std::vector<Team*>& teams,
@@ -209,7 +202,7 @@ void TeamEditingToolChooseTeamInterface::SelectClub(const std::vector<Team*>& te
   // Only a listed club can be chosen; another index changes nothing.
   if (teamIndex < 0 || teamIndex >= static_cast<int>(teams.size())) return;
   TeamEditingToolTeamInformationInterface::team = teams[static_cast<size_t>(teamIndex)];
-  Show(teamInformationPanel);
+  SetShown(teamInformationPanel, true);
   CloseAllPanel();
 }
 

@@ -24,9 +24,8 @@
 namespace game_screen {
 namespace {
 
-using screen_parts::Box;
-using screen_parts::Button;
-using screen_parts::Label;
+using fc::Hidden;
+using screen_parts::kit;
 
 std::vector<std::string> Sprites(const std::string& prefix, int count) {
   std::vector<std::string> sprites;
@@ -37,21 +36,22 @@ std::vector<std::string> Sprites(const std::string& prefix, int count) {
 // A dialogue panel: the two speakers' pictures and names, the spoken text in
 // a scroll view, the continue button and the container of choice buttons.
 BeginnerDialogue* BuildDialogue(fc::Node& parent, const std::string& name, const std::string& script, bool shown) {
-  fc::Node* panel = Box(parent, name, "column", shown);
+  fc::Node* panel = kit.Box(parent, name, "column");
+  panel->SetActiveFlag(shown);
   panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.94f});
   auto* dialogue = panel->AddComponent<BeginnerDialogue>();
   dialogue->textAsset = TextAsset::Read(script);
   dialogue->allCharacterImages = Sprites("portrait/", 20);
-  fc::Node* speakers = Box(*panel, "Speakers", "row");
-  dialogue->coachImage = screen_parts::Picture(*speakers, "CoachImage", "portrait/coach");
-  dialogue->CoachNameText = Label(*speakers, "CoachNameText", "");
-  dialogue->playerImage = screen_parts::Picture(*speakers, "PlayerImage", "portrait/0");
-  dialogue->playNameText = Label(*speakers, "PlayNameText", "");
-  fc::Node* scroll = Box(*panel, "ScrollView", "column");
+  fc::Node* speakers = kit.Box(*panel, "Speakers", "row");
+  dialogue->coachImage = kit.Image(*speakers, "CoachImage", "portrait/coach")->node();
+  dialogue->CoachNameText = kit.Text(*speakers, "CoachNameText", "");
+  dialogue->playerImage = kit.Image(*speakers, "PlayerImage", "portrait/0")->node();
+  dialogue->playNameText = kit.Text(*speakers, "PlayNameText", "");
+  fc::Node* scroll = kit.Box(*panel, "ScrollView", "column");
   dialogue->scrollView = scroll->AddComponent<fc::ScrollView>();
-  dialogue->conTextText = Label(*scroll, "ConTextText", "", 32);
-  dialogue->continueBtn = Button(*panel, "ContinueBtn", "继续", [dialogue] { dialogue->GetText(); });
-  dialogue->choosePanel = Box(*panel, "ChoosePanel", "column");
+  dialogue->conTextText = kit.Text(*scroll, "ConTextText", "", 32);
+  dialogue->continueBtn = kit.Button(*panel, "ContinueBtn", "继续", [dialogue] { dialogue->GetText(); });
+  dialogue->choosePanel = kit.Box(*panel, "ChoosePanel", "column");
   dialogue->chooseBtnTemplate = fc::NodeTemplate("ChooseBtn", [](fc::Node& option) {
     option.AddComponent<fc::Image>("", fc::Color{0.18f, 0.49f, 0.2f, 1});
     option.AddComponent<fc::Button>();
@@ -63,48 +63,46 @@ BeginnerDialogue* BuildDialogue(fc::Node& parent, const std::string& name, const
 constexpr int kRosterRows = 34;
 
 ChooseTeam* BuildTeamPanel(fc::Node& parent, fc::Node* errorPanel) {
-  fc::Node* panel = Box(parent, "TeamPanel", "column", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.94f});
+  fc::Node* panel = kit.Panel(parent, "TeamPanel", "column", fc::Color{1, 1, 1, 0.94f});
   auto* choose = panel->AddComponent<ChooseTeam>();
   choose->teamPanel = panel;
   choose->errorPanel = errorPanel;
   choose->allTeamEmblemImages = Sprites("emblem/", 16);
   for (const auto& lineup : ChooseTeam::LineupNames()) choose->allTeamLineupImages.push_back("lineup/" + lineup);
-  fc::Node* head = Box(*panel, "Head", "row");
-  choose->teamEmblem = screen_parts::Picture(*head, "TeamEmblem", "emblem/0")->GetComponent<fc::Image>();
-  choose->teamName = Label(*head, "TeamName", "", 36);
-  choose->coachName = Label(*head, "CoachName", "");
-  choose->coachRank = Label(*head, "CoachRank", "");
-  choose->lineup = Label(*head, "Lineup", "");
-  choose->lineupImage = screen_parts::Picture(*head, "LineupImage", "")->GetComponent<fc::Image>();
-  fc::Node* roster = Box(*panel, "Roster", "grid:3");
+  fc::Node* head = kit.Box(*panel, "Head", "row");
+  choose->teamEmblem = kit.Image(*head, "TeamEmblem", "emblem/0");
+  choose->teamName = kit.Text(*head, "TeamName", "", 36);
+  choose->coachName = kit.Text(*head, "CoachName", "");
+  choose->coachRank = kit.Text(*head, "CoachRank", "");
+  choose->lineup = kit.Text(*head, "Lineup", "");
+  choose->lineupImage = kit.Image(*head, "LineupImage", "");
+  fc::Node* roster = kit.Box(*panel, "Roster", "grid:3");
   for (int k = 0; k < kRosterRows; ++k) {
     std::string row = std::to_string(k);
-    choose->characterPosition.push_back(Label(*roster, "Position" + row, "", 22));
-    choose->characterName.push_back(Label(*roster, "Name" + row, "", 22));
-    choose->characterGrade.push_back(Label(*roster, "Grade" + row, "", 22));
+    choose->characterPosition.push_back(kit.Text(*roster, "Position" + row, "", 22));
+    choose->characterName.push_back(kit.Text(*roster, "Name" + row, "", 22));
+    choose->characterGrade.push_back(kit.Text(*roster, "Grade" + row, "", 22));
   }
-  fc::Node* buttons = Box(*panel, "Buttons", "row");
-  Button(*buttons, "FrontBtn", "上一支", [choose] { choose->FrontBtn(); });
-  Button(*buttons, "BackBTn", "下一支", [choose] { choose->BackBTn(); });
-  choose->choosBtn = Button(*buttons, "ChooseTeamBtn", "加入", [choose] { choose->ChooseTeamBtn(); })
+  fc::Node* buttons = kit.Box(*panel, "Buttons", "row");
+  kit.Button(*buttons, "FrontBtn", "上一支", [choose] { choose->FrontBtn(); });
+  kit.Button(*buttons, "BackBTn", "下一支", [choose] { choose->BackBTn(); });
+  choose->choosBtn = kit.Button(*buttons, "ChooseTeamBtn", "加入", [choose] { choose->ChooseTeamBtn(); })
                          ->GetComponent<fc::Button>();
-  Button(*buttons, "CloseTeamsBtn", "返回", [choose] { choose->CloseTeamsPanle(); });
-  choose->popupPanel = Box(*panel, "PopupPanel", "dialog", false);
-  choose->popupPanel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.95f, 1});
-  choose->popupText = Label(*choose->popupPanel, "PopupText", "");
+  kit.Button(*buttons, "CloseTeamsBtn", "返回", [choose] { choose->CloseTeamsPanle(); });
+  choose->popupPanel = kit.Panel(*panel, "PopupPanel", "dialog", fc::Color{1, 1, 0.95f, 1});
+  choose->popupText = kit.Text(*choose->popupPanel, "PopupText", "");
   fc::Node* popup = choose->popupPanel;
-  Button(*popup, "CloseBtn", "知道了", [popup] { popup->Hide(); });
+  kit.Closer(*popup, "CloseBtn", "知道了");
   return choose;
 }
 
 // The tutorial: first dialogue, club panel, second dialogue with the skip button.
 fc::Node* BuildTutorial(fc::Node& root, fc::Node* mainInterface, fc::Node* errorPanel) {
-  fc::Node* tutorial = Box(root, "BeginnerPanel", "stack");
+  fc::Node* tutorial = kit.Box(root, "BeginnerPanel", "stack");
   BeginnerDialogue* first = BuildDialogue(*tutorial, "DialogPanel", "dialogue/beginner1.txt", true);
   ChooseTeam* choose = BuildTeamPanel(*tutorial, errorPanel);
   BeginnerDialogue* second = BuildDialogue(*tutorial, "DialogPanel2", "dialogue/beginner2.txt", false);
-  fc::Node* skip = Button(*tutorial, "SkipBtn", "跳过", [] {});
+  fc::Node* skip = kit.Button(*tutorial, "SkipBtn", "跳过", [] {});
   skip->SetActiveFlag(false);
   auto* skipper = skip->AddComponent<SkipDialogue>();
   skipper->closePanel = tutorial;
@@ -116,7 +114,7 @@ fc::Node* BuildTutorial(fc::Node& root, fc::Node* mainInterface, fc::Node* error
   auto* open = dialogPanel->AddComponent<OpenTeams>();
   open->dialogPanel = dialogPanel;
   open->teamPanel = teamPanel;
-  Button(*dialogPanel, "OpenTeamsBtn", "查看球队", [open] { open->OpenTeamsPanle(); });
+  kit.Button(*dialogPanel, "OpenTeamsBtn", "查看球队", [open] { open->OpenTeamsPanle(); });
   first->closePanel = dialogPanel;
   first->gameMainInterfacePanel = teamPanel;
   second->closePanel = tutorial;
@@ -133,13 +131,13 @@ void Build(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
   root.AddComponent<fc::Image>("bg/pitch");
   // Start-up order: the footballer first, then the weekly records and the world.
-  fc::Node* playerNode = Box(root, "Player", "stack");
+  fc::Node* playerNode = kit.Box(root, "Player", "stack");
   auto* loadPlayer = playerNode->AddComponent<LoadPlayer>();
   loadPlayer->character = playerNode->AddComponent<Character>();
   root.AddChild("WeeklySettlementSystem")->AddComponent<WeeklySettlementSystem>();
-  fc::Node* worldNode = Box(root, "CreateTeams", "stack");
+  fc::Node* worldNode = kit.Box(root, "CreateTeams", "stack");
   auto* createTeams = worldNode->AddComponent<CreateTeams>();
-  createTeams->youthTrainingCampteams = Box(*worldNode, "YouthTrainingCampTeams", "stack", false);
+  createTeams->youthTrainingCampteams = Hidden(kit.Box(*worldNode, "YouthTrainingCampTeams", "stack"));
 
   // The main screen waits for the tutorial or the loader to show it.
   GameMainInterface& mainUi = main_screen::Build(root);

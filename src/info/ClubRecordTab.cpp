@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int kCareerValues = 20;
 constexpr int kLastPage = 2;
-
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 std::string CurrentSeasonText() {
   const int y = GameDate::year;
@@ -43,7 +36,7 @@ std::string PerMatch(double sum, int matches) { return fc::FormatF1(fc::RoundAwa
 void ClubRecordTab::OnShow() {
   HidePanels();
   careerPanel_DatePanel_PanelsIndex = 0;
-  Show(seasonPanel, true);
+  SetShown(seasonPanel, true);
   OnShowExtra();
   const Character* c = Footballer();
   seasonIndex = c ? static_cast<int>(c->competitionInformation.competitionSeasons.size()) : 0;
@@ -51,13 +44,13 @@ void ClubRecordTab::OnShow() {
 }
 
 void ClubRecordTab::HidePanels() {
-  for (fc::Node* panel : panels) Show(panel, false);
+  for (fc::Node* panel : panels) SetShown(panel, false);
 }
 
 void ClubRecordTab::OpenSeasonPanel() {
   HidePanels();
   GetSeasonData();
-  Show(seasonPanel, true);
+  SetShown(seasonPanel, true);
 }
 
 void ClubRecordTab::SubSeasonIndex() {
@@ -75,20 +68,20 @@ void ClubRecordTab::AddSeasonIndex() {
 
 void ClubRecordTab::OpenCareerPanel() {
   HidePanels();
-  Show(careerPanel, true);
+  SetShown(careerPanel, true);
   OpenCareerPanel_CareerPanel();
 }
 
 void ClubRecordTab::OpenCareerPanel_CareerPanel() {
-  Show(careerPanel_CareerPanel, true);
-  Show(careerPanel_DatePanel, false);
+  SetShown(careerPanel_CareerPanel, true);
+  SetShown(careerPanel_DatePanel, false);
 }
 
 void ClubRecordTab::OpenCareerPanel_DatePanel() {
   GetCareerPanel_DatePanelData();
   careerPanel_DatePanel_PanelsIndex = 0;
-  Show(careerPanel_CareerPanel, false);
-  Show(careerPanel_DatePanel, true);
+  SetShown(careerPanel_CareerPanel, false);
+  SetShown(careerPanel_DatePanel, true);
   ShowPage();
 }
 
@@ -105,19 +98,19 @@ void ClubRecordTab::SubCareerPanel_DatePanel_Panels() {
 }
 
 void ClubRecordTab::ShowPage() {
-  for (fc::Node* page : careerPanel_DatePanel_Panels) Show(page, false);
+  for (fc::Node* page : careerPanel_DatePanel_Panels) SetShown(page, false);
   if (careerPanel_DatePanel_PanelsIndex < static_cast<int>(careerPanel_DatePanel_Panels.size()))
-    Show(careerPanel_DatePanel_Panels[careerPanel_DatePanel_PanelsIndex], true);
+    SetShown(careerPanel_DatePanel_Panels[careerPanel_DatePanel_PanelsIndex], true);
 }
 
 void ClubRecordTab::OpenHonorPanel() {
   HidePanels();
-  Show(honorPanel, true);
+  SetShown(honorPanel, true);
 }
 
 void ClubRecordTab::OpenContractrPanel() {
   HidePanels();
-  Show(contractPanel, true);
+  SetShown(contractPanel, true);
 }
 
 void ClubRecordTab::GetSeasonData() {

@@ -1,40 +1,36 @@
 #include "info/CountryTeamTab.h"
 
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 
-namespace {
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-}  // namespace
 
 void CountryTeamTab::OnShow() {
   HidePanels();
   careerPanel_DatePanel_PanelsIndex = 0;
-  Show(seasonPanel, true);
+  SetShown(seasonPanel, true);
   OnShowExtra();
 }
 
 void CountryTeamTab::HidePanels() {
-  for (fc::Node* panel : panels) Show(panel, false);
+  for (fc::Node* panel : panels) SetShown(panel, false);
 }
 
 void CountryTeamTab::ShowPage() {
-  for (fc::Node* page : careerPanel_DatePanel_Panels) Show(page, false);
+  for (fc::Node* page : careerPanel_DatePanel_Panels) SetShown(page, false);
   if (careerPanel_DatePanel_PanelsIndex < static_cast<int>(careerPanel_DatePanel_Panels.size()))
-    Show(careerPanel_DatePanel_Panels[careerPanel_DatePanel_PanelsIndex], true);
+    SetShown(careerPanel_DatePanel_Panels[careerPanel_DatePanel_PanelsIndex], true);
 }
 
 void CountryTeamTab::OpenSeasonPanel() {
   HidePanels();
-  Show(seasonPanel, true);
+  SetShown(seasonPanel, true);
 }
 
 void CountryTeamTab::OpenCareerPanel() {
   careerPanel_DatePanel_PanelsIndex = 0;
   HidePanels();
   ShowPage();
-  Show(careerPanel, true);
+  SetShown(careerPanel, true);
 }
 
 void CountryTeamTab::AddCareerPanel_DatePanel_Panels() {
@@ -51,5 +47,5 @@ void CountryTeamTab::SubCareerPanel_DatePanel_Panels() {
 
 void CountryTeamTab::OpenHonorPanel() {
   HidePanels();
-  Show(honorPanel, true);
+  SetShown(honorPanel, true);
 }

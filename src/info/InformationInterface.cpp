@@ -5,30 +5,20 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/LoadPlayer.h"
 
-namespace {
-
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-}  // namespace
 
 Character* InformationInterface::Footballer() const { return LoadPlayer::playerCharacter; }
 
 void InformationInterface::OnShow() {
   playerInformationIndex = 0;
   if (Character* footballer = Footballer()) FillCard(*footballer);
-  for (fc::Node* panel : panels) Show(panel, false);
+  for (fc::Node* panel : panels) SetShown(panel, false);
   OpenPlayerInformation();
-  Show(playerInformationPanel, true);
+  SetShown(playerInformationPanel, true);
 }
 
 std::string InformationInterface::GradeText(double grade) { return fc::FormatF1(fc::RoundEven(grade, 1)); }
@@ -55,8 +45,8 @@ void InformationInterface::FillCard(const Character& c) {
 }
 
 void InformationInterface::ShowTab(fc::Node* tab) {
-  for (fc::Node* panel : panels) Show(panel, false);
-  Show(tab, true);
+  for (fc::Node* panel : panels) SetShown(panel, false);
+  SetShown(tab, true);
 }
 
 void InformationInterface::OpenPlayerInformationPanel() { ShowTab(playerInformationPanel); }
@@ -76,12 +66,12 @@ void InformationInterface::SubPlayerInformationPanel() {
 }
 
 void InformationInterface::BackBtn() {
-  Show(informationPanel, false);
-  Show(gameMainInterfacePanel, true);
+  SetShown(informationPanel, false);
+  SetShown(gameMainInterfacePanel, true);
 }
 
 void InformationInterface::OpenPlayerInformation() {
-  for (fc::Node* page : playerInformationPanels) Show(page, false);
+  for (fc::Node* page : playerInformationPanels) SetShown(page, false);
   if (playerInformationIndex >= 0 && playerInformationIndex < static_cast<int>(playerInformationPanels.size()))
-    Show(playerInformationPanels[playerInformationIndex], true);
+    SetShown(playerInformationPanels[playerInformationIndex], true);
 }

@@ -6,6 +6,7 @@
 #include "footballer/EXPSystem.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -19,20 +20,6 @@ constexpr int kSkillPages = 3;
 constexpr int kHonorRows = 12;
 
 fc::Color LevelColour(int level) { return level < 11 ? kGreen : kYellow; }
-
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-fc::Text* At(const PlayerInformationInterface::Labels& labels, size_t i) {
-  return i < labels.size() ? labels[i] : nullptr;
-}
-
-fc::Slider* At(const PlayerInformationInterface::Bars& bars, size_t i) { return i < bars.size() ? bars[i] : nullptr; }
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 void SetColour(fc::Text* label, fc::Color colour) {
   if (label) label->color = colour;
@@ -72,47 +59,47 @@ int PlayerInformationInterface::ShownAttitude(Character& c) {
 
 void PlayerInformationInterface::OnShow() {
   HideSheets();
-  Show(retireFromAFootballTeamPopup, false);
+  SetShown(retireFromAFootballTeamPopup, false);
   skillIndex = traitIndex = honorIndex = 0;
   GetTalentProp();
-  Show(talentPanel, true);
+  SetShown(talentPanel, true);
   BuildTraitLists();
 }
 
 void PlayerInformationInterface::HideSheets() {
-  for (fc::Node* panel : panels) Show(panel, false);
+  for (fc::Node* panel : panels) SetShown(panel, false);
 }
 
 void PlayerInformationInterface::OpenTalentPanel() {
   HideSheets();
   GetTalentProp();
-  Show(talentPanel, true);
+  SetShown(talentPanel, true);
 }
 
 void PlayerInformationInterface::OpenMentalPanel() {
   HideSheets();
   GetMentalProp();
-  Show(mentalPanel, true);
+  SetShown(mentalPanel, true);
 }
 
 void PlayerInformationInterface::OpenSkillPanel() {
   HideSheets();
   skillIndex = 0;
   GetSkillProp();
-  Show(skillPanel, true);
+  SetShown(skillPanel, true);
 }
 
 void PlayerInformationInterface::OpenTraitPanel() {
   HideSheets();
   traitIndex = 0;
   GetTrait();
-  Show(traitPanel, true);
+  SetShown(traitPanel, true);
 }
 
 void PlayerInformationInterface::OpenHonorPanel() {
   HideSheets();
   honorIndex = 0;
-  Show(honorPanel, true);
+  SetShown(honorPanel, true);
 }
 
 void PlayerInformationInterface::AddSkillPanel() {
@@ -148,7 +135,7 @@ void PlayerInformationInterface::SubHonorPanel() {
   if (honorIndex > 0) --honorIndex;
 }
 
-void PlayerInformationInterface::OpenRetireFromAFootballTeamPopup() { Show(retireFromAFootballTeamPopup, true); }
+void PlayerInformationInterface::OpenRetireFromAFootballTeamPopup() { SetShown(retireFromAFootballTeamPopup, true); }
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr fc::Color kUserColour{1, 0, 0, 1};
 constexpr fc::Color kOtherColour{0, 0, 0, 1};
-
-void SetText(const RankingsInterface::Labels& labels, size_t row, const std::string& text) {
-  if (row < labels.size() && labels[row]) labels[row]->text = text;
-}
 
 void SetColour(const RankingsInterface::Labels& labels, size_t row, fc::Color colour) {
   if (row < labels.size() && labels[row]) labels[row]->color = colour;
@@ -72,23 +69,23 @@ void RankingsInterface::GetDataPanle_Data(const std::vector<Member>& list) {
     // A list shorter than the panel leaves the rest of the rows empty.
     const Character* f = r < list.size() ? MemberOf(list[r]) : nullptr;
     if (!f) {
-      for (const Labels* column : columns) SetText(*column, r, "");
+      for (const Labels* column : columns) SetText(At(*column, r), "");
       continue;
     }
     const Member e = list[r];
     if (button) button->onClick.AddListener([this, e] { OpenTeamMemberInformation(e.teamIndex, e.memberIndex); });
     const CompetitionInformation& c = f->competitionInformation;
-    SetText(dataNameText, r, f->characterName);
-    SetText(dataShootText, r, fc::FormatDouble(c.shootOfFieldAverage));
-    SetText(dataPassText, r, fc::FormatDouble(c.passOfFieldAverage));
-    SetText(dataDefendText, r, fc::FormatDouble(c.defendOfFieldAverage));
-    SetText(dataFoulText, r, fc::FormatDouble(c.foulOfFieldAverage));
-    SetText(dataYellowCardText, r, std::to_string(c.yellowCard));
-    SetText(dataRedCardText, r, std::to_string(c.redCard));
-    SetText(dataGoalsText, r, std::to_string(c.goals));
-    SetText(dataAssistText, r, std::to_string(c.assist));
-    SetText(dataMVPCountText, r, std::to_string(c.mvpCount));
-    SetText(dataCompetitionGradeOfAverageText, r, fc::FormatDouble(c.competitionGradeOfAverage));
+    SetText(At(dataNameText, r), f->characterName);
+    SetText(At(dataShootText, r), fc::FormatDouble(c.shootOfFieldAverage));
+    SetText(At(dataPassText, r), fc::FormatDouble(c.passOfFieldAverage));
+    SetText(At(dataDefendText, r), fc::FormatDouble(c.defendOfFieldAverage));
+    SetText(At(dataFoulText, r), fc::FormatDouble(c.foulOfFieldAverage));
+    SetText(At(dataYellowCardText, r), std::to_string(c.yellowCard));
+    SetText(At(dataRedCardText, r), std::to_string(c.redCard));
+    SetText(At(dataGoalsText, r), std::to_string(c.goals));
+    SetText(At(dataAssistText, r), std::to_string(c.assist));
+    SetText(At(dataMVPCountText, r), std::to_string(c.mvpCount));
+    SetText(At(dataCompetitionGradeOfAverageText, r), fc::FormatDouble(c.competitionGradeOfAverage));
     const fc::Color colour = f == LoadPlayer::playerCharacter ? kUserColour : kOtherColour;
     for (const Labels* column : columns) SetColour(*column, r, colour);
   }
@@ -100,7 +97,7 @@ void RankingsInterface::GetDataPanle_NullData() {
       &dataFoulText,  &dataYellowCardText, &dataRedCardText, &dataGoalsText,
       &dataAssistText, &dataMVPCountText, &dataCompetitionGradeOfAverageText};
   for (size_t r = 0; r < dataNameText.size(); ++r) {
-    for (const Labels* column : columns) SetText(*column, r, "");
+    for (const Labels* column : columns) SetText(At(*column, r), "");
     if (r < dataNameButtons.size() && dataNameButtons[r])
       if (auto* button = dataNameButtons[r]->GetComponent<fc::Button>()) button->onClick.RemoveAllListeners();
   }
@@ -156,7 +153,7 @@ void WriteClubRow(const TableColumns& columns, size_t row, const Team& team) {
       std::to_string(t.teamGoalDifference),
       fc::FormatDouble(t.teamMemberCompetitionGradeAverage),
       fc::FormatDouble(t.teamMemberGradeAverage)};
-  for (size_t c = 0; c < texts.size(); ++c) SetText(*columns.labels[c], row, texts[c]);
+  for (size_t c = 0; c < texts.size(); ++c) SetText(At(*columns.labels[c], row), texts[c]);
 }
 
 }  // namespace
@@ -193,14 +190,14 @@ void RankingsInterface::GetRankPanle_Null16() {
   SetZoneBadges(false);
   const TableColumns columns = Columns16(*this);
   for (size_t r = 0; r < rankTeamName16Text.size(); ++r)
-    for (const Labels* column : columns.labels) SetText(*column, r, "");
+    for (const Labels* column : columns.labels) SetText(At(*column, r), "");
 }
 
 void RankingsInterface::GetRankPanle_Null20() {
   SetZoneBadges(true);
   const TableColumns columns = Columns20(*this);
   for (size_t r = 0; r < rankTeamName20Text.size(); ++r)
-    for (const Labels* column : columns.labels) SetText(*column, r, "");
+    for (const Labels* column : columns.labels) SetText(At(*column, r), "");
 }
 
 void RankingsInterface::SetZoneBadges(bool twentyRows) {

@@ -6,6 +6,7 @@
 #include "info/RankingsInterface.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
@@ -23,16 +24,12 @@ constexpr int kLastLeague = 34;
 constexpr int kLastNationalCup = 33;
 constexpr int kLastContinent = 3;
 
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
 void HideAll(const RankingsInterface::Panels& panels) {
-  for (fc::Node* panel : panels) Show(panel, false);
+  for (fc::Node* panel : panels) SetShown(panel, false);
 }
 
 void ShowAt(const RankingsInterface::Panels& panels, int index) {
-  if (index >= 0 && index < static_cast<int>(panels.size())) Show(panels[index], true);
+  if (index >= 0 && index < static_cast<int>(panels.size())) SetShown(panels[index], true);
 }
 
 void SetTitle(fc::Text* title, const std::string& text) {
@@ -137,7 +134,7 @@ void RankingsInterface::DataPanelOpenAddContry() {
 }
 
 void RankingsInterface::OpenSelectCountry(int index) {
-  Show(selectCountryPanel, true);
+  SetShown(selectCountryPanel, true);
   HideAll(countryPanels);
   ShowAt(countryPanels, index);
 }
@@ -185,11 +182,11 @@ void RankingsInterface::OpenInternationalChampionsCupQualifierPanel() {
   GetRankPanel_NullInternationalChampionsCupQualifier();
   SetTitle(internationalChampionsCupRankCountryCompetitionText, "欧洲冠军杯预选赛");
   ShowAt(qualifierAllPanels, 0);
-  Show(qualifierPanel, true);
+  SetShown(qualifierPanel, true);
 }
 
 void RankingsInterface::OpenHelpPanle() {
-  Show(helpPanel, true);
+  SetShown(helpPanel, true);
   HideAll(helpPanelImage);
   ShowAt(helpPanelImage, helpImageIndex);
 }
@@ -209,30 +206,30 @@ void RankingsInterface::SubHelpPane() {
 }
 
 void RankingsInterface::BackBtn() {
-  Show(gameMainInterfacePanel, true);
-  Show(rankingsInterfacePanel, false);
+  SetShown(gameMainInterfacePanel, true);
+  SetShown(rankingsInterfacePanel, false);
 }
 
 void RankingsInterface::CloseAllPanel() {
   HideAll(allCompetionPanels);
   HideAll(countryPanels);
-  Show(selectCountryPanel, false);
-  Show(dataPanel, false);
-  Show(team16Panel, false);
-  Show(team20Panel, false);
-  Show(helpPanel, false);
+  SetShown(selectCountryPanel, false);
+  SetShown(dataPanel, false);
+  SetShown(team16Panel, false);
+  SetShown(team20Panel, false);
+  SetShown(helpPanel, false);
   HideAll(nationalCupAllPanels);
   HideAll(internationalChampionsCupAllPanels);
   HideAll(worldChampionsCupAllPanels);
-  Show(internationalCupEuropeRankPanel, false);
+  SetShown(internationalCupEuropeRankPanel, false);
   HideAll(internationalCupEuropeAllPanels);
-  Show(internationalCupOtherRankPanel, false);
+  SetShown(internationalCupOtherRankPanel, false);
   HideAll(internationalCupOtherAllPanels);
   HideAll(worldCupPreliminariesAllPanels);
   HideAll(worldCupAllPanels);
-  Show(qualifierBtn, false);
+  SetShown(qualifierBtn, false);
   HideAll(qualifierAllPanels);
-  Show(qualifierPanel, false);
+  SetShown(qualifierPanel, false);
 }
 
 void RankingsInterface::OpenPanel() {
@@ -250,7 +247,7 @@ void RankingsInterface::OpenPanel() {
       SetTitle(dataCountryCompetitionText, "暂无数据");
       GetDataPanle_NullData();
     }
-    Show(dataPanel, true);
+    SetShown(dataPanel, true);
     return;
   }
   if (competitionIndex == 0 || competitionIndex == 1) OpenLeagueTab();
@@ -261,7 +258,7 @@ void RankingsInterface::OpenPanel() {
 void RankingsInterface::OpenLeagueTab() {
   const int country = leagueCountryIndex;
   if (country == 0) {
-    Show(team16Panel, true);
+    SetShown(team16Panel, true);
     SetTitle(leagueRankCountryCompetitionText, "青训营");
     if (competitionIndex == 0) {
       ColourYouthRows();
@@ -276,10 +273,10 @@ void RankingsInterface::OpenLeagueTab() {
       std::string(kCountries[country]) + (competitionIndex == 0 ? "顶级联赛" : "次级联赛");
   SetTitle(leagueRankCountryCompetitionText, title);
   if (country <= 24) {
-    Show(team16Panel, true);
+    SetShown(team16Panel, true);
     GetRankPanle_Null16();
   } else {
-    Show(team20Panel, true);
+    SetShown(team20Panel, true);
     GetRankPanle_Null20();
   }
 }
@@ -299,7 +296,7 @@ void RankingsInterface::OpenCupTab() {
       SetTitle(internationalChampionsCupRankCountryCompetitionText,
                kChampionsCups[internationalChampionsCupCountryIndex]);
       GetRankPanel_NullInternationalChampionsCup();
-      Show(qualifierBtn, internationalChampionsCupCountryIndex == 0);
+      SetShown(qualifierBtn, internationalChampionsCupCountryIndex == 0);
       return;
     case 4:
       ShowAt(worldChampionsCupAllPanels, 1);
@@ -308,12 +305,12 @@ void RankingsInterface::OpenCupTab() {
       return;
     case 5:
       if (internationalCupCountryIndex == 0) {
-        Show(internationalCupEuropeRankPanel, true);
+        SetShown(internationalCupEuropeRankPanel, true);
         ShowAt(internationalCupEuropeAllPanels, 1);
         SetTitle(internationalCupRankCountryCompetitionText, "欧洲");
         GetRankPanel_NullInternationalCupEurope();
       } else if (internationalCupCountryIndex >= 1 && internationalCupCountryIndex <= kLastContinent) {
-        Show(internationalCupOtherRankPanel, true);
+        SetShown(internationalCupOtherRankPanel, true);
         ShowAt(internationalCupOtherAllPanels, 1);
         SetTitle(internationalCupRankCountryCompetitionText, kContinents[internationalCupCountryIndex]);
         GetRankPanel_NullInternationalCupOther();

@@ -12,6 +12,7 @@
 #include "match/CompetitionSystem.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/CreateTeams.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr fc::Color kUserColour{1, 0, 0, 1};
 constexpr fc::Color kOtherColour{0, 0, 0, 1};
-
-void Show(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-fc::Text* At(const TeamInformationInterface::Labels& labels, size_t i) { return i < labels.size() ? labels[i] : nullptr; }
 
 double Rating(const Character& c) {
   return c.position.position1.find("GK") != std::string::npos ? c.GetGKGrade() : c.GetGrade();
@@ -96,7 +87,7 @@ std::string TeamInformationInterface::BigGradeText(const std::string& s) {
 
 void TeamInformationInterface::OnShow() {
   coreTeamMemberIndex = keyTeamMemberIndex = rotationTeamMemberIndex = -1;
-  for (fc::Node* panel : {InformationPanel1, InformationPanel2, InformationPanel3}) Show(panel, false);
+  for (fc::Node* panel : {InformationPanel1, InformationPanel2, InformationPanel3}) SetShown(panel, false);
   coreTeamMemberList.clear();
   keyTeamMemberList.clear();
   rotationTeamMemberList.clear();
@@ -170,7 +161,7 @@ void TeamInformationInterface::OpenInformationPanel(int group, int index) {
   const Team* team = ShownTeam();
   if (!team || index < 0 || index >= static_cast<int>(g.list->size())) return;
   *g.chosen = index;
-  for (int other = 1; other <= 3; ++other) Show(GroupOf(other).panel, other == group);
+  for (int other = 1; other <= 3; ++other) SetShown(GroupOf(other).panel, other == group);
   const Character& m = *team->characters[(*g.list)[index]];
   if (g.image && m.characterImageIndex >= 0 && m.characterImageIndex < static_cast<int>(allCharacterImages.size()))
     g.image->sprite = allCharacterImages[m.characterImageIndex];
@@ -201,12 +192,12 @@ void TeamInformationInterface::OpenTeamDetailedDataInformation(int group) {
   OtherMemberPlayerInformationInterface::memberIndex = member;
   OtherMemberClubInformationInterface::teamIndex = teamIndex;
   OtherMemberClubInformationInterface::memberIndex = member;
-  Show(teamDetailedDataInformationPanel, true);
+  SetShown(teamDetailedDataInformationPanel, true);
 }
 
-void TeamInformationInterface::OpenAddFriendPanel() { Show(addFriendPanel, true); }
+void TeamInformationInterface::OpenAddFriendPanel() { SetShown(addFriendPanel, true); }
 
 void TeamInformationInterface::BackBtn() {
-  Show(teamInformationPanel, false);
-  Show(gameMainInterfacePanel, true);
+  SetShown(teamInformationPanel, false);
+  SetShown(gameMainInterfacePanel, true);
 }

@@ -7,18 +7,11 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
 namespace {
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 const std::string& OfferName(int club) {
   switch (club) {

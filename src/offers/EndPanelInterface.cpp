@@ -3,15 +3,9 @@
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "world/LoadPlayer.h"
 
-namespace {
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 void EndPanelInterface::OnShow() {
   for (fc::Node* panel : {mainInterfacePanel, helpPanel, recommendPanel, SuccessPanel, failurePanel})

@@ -6,17 +6,10 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 // "+" before a rise or no change, the value's own "-" before a fall.
 std::string Signed(const std::string& text, bool negative) { return negative ? text : "+" + text; }

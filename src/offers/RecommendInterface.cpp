@@ -12,6 +12,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
@@ -54,10 +55,6 @@ void SetButton(fc::Node* node, bool shown, bool clickable, const std::string& sp
 // The factors of an accepted cut or rise, as written in the answer rules.
 double CutFactor(int percent) { return percent == -5 ? 0.95 : percent == -10 ? 0.90 : 0.85; }
 double RiseFactor(int percent) { return percent == 5 ? 1.05 : percent == 10 ? 1.10 : 1.15; }
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

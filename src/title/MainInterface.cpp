@@ -2,18 +2,14 @@
 
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenKit.h"
 
-namespace {
-void Show(fc::Node* node) {
-  if (node != nullptr) node->Show();
-}
-}  // namespace
 
 void MainInterface::AllowSceneActivationTrue() { fc::Runtime::Current()->LoadScreenSetAsync("CreatePeople"); }
-void MainInterface::LoadBtn() { Show(loadingFilePanel); }
-void MainInterface::GameSettingsBtn() { Show(gameSettingsPanel); }
-void MainInterface::ProducerBtn() { Show(producerPanel); }
-void MainInterface::OfflineBtn() { Show(loadingPanel); }
-void MainInterface::OnlineBtn() { Show(nullPanel); }
-void MainInterface::AchievementBrn() { Show(nullPanel); }
+void MainInterface::LoadBtn() { SetShown(loadingFilePanel, true); }
+void MainInterface::GameSettingsBtn() { SetShown(gameSettingsPanel, true); }
+void MainInterface::ProducerBtn() { SetShown(producerPanel, true); }
+void MainInterface::OfflineBtn() { SetShown(loadingPanel, true); }
+void MainInterface::OnlineBtn() { SetShown(nullPanel, true); }
+void MainInterface::AchievementBrn() { SetShown(nullPanel, true); }
 void MainInterface::QuitBtn() { fc::Runtime::Current()->Quit(); }

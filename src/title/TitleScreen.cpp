@@ -18,54 +18,49 @@
 namespace title_screen {
 namespace {
 
-using screen_parts::Box;
-using screen_parts::Button;
-using screen_parts::Label;
+using fc::Hidden;
+using screen_parts::kit;
 
 // A hidden panel with a text and a close button.
 fc::Node* Notice(fc::Node& root, const std::string& name, const std::string& text) {
-  fc::Node* panel = Box(root, name, "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.96f});
-  Label(*panel, "Text", text);
-  Button(*panel, "CloseBtn", "关闭", [panel] { panel->Hide(); });
+  fc::Node* panel = kit.Panel(root, name, "dialog", fc::Color{1, 1, 1, 0.96f});
+  kit.Text(*panel, "Text", text);
+  kit.Closer(*panel, "CloseBtn", "关闭");
   return panel;
 }
 
 fc::Node* ScreenSettings(fc::Node& parent) {
-  fc::Node* panel = Box(parent, "ScreenSettingsPanel", "row");
+  fc::Node* panel = kit.Box(parent, "ScreenSettingsPanel", "row");
   auto* screen = panel->AddComponent<ScreenSettingsInterFace>();
-  Button(*panel, "FullScreenBtn", "全屏", [screen] { screen->SetFullScreen(); });
-  screen->selectImages[0] = screen_parts::Picture(*panel, "FullScreenMark", "mark/chosen");
-  Button(*panel, "WindowedBtn", "窗口", [screen] { screen->Setwindowed(); });
-  screen->selectImages[1] = screen_parts::Picture(*panel, "WindowedMark", "mark/chosen");
+  kit.Button(*panel, "FullScreenBtn", "全屏", [screen] { screen->SetFullScreen(); });
+  screen->selectImages[0] = kit.Image(*panel, "FullScreenMark", "mark/chosen")->node();
+  kit.Button(*panel, "WindowedBtn", "窗口", [screen] { screen->Setwindowed(); });
+  screen->selectImages[1] = kit.Image(*panel, "WindowedMark", "mark/chosen")->node();
   return panel;
 }
 
 fc::Node* GameSettings(fc::Node& root) {
-  fc::Node* panel = Box(root, "GameSettingsPanel", "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.96f});
-  Label(*panel, "Title", "设置", 36);
-  Label(*panel, "VolumeLabel", "音乐音量");
+  fc::Node* panel = kit.Panel(root, "GameSettingsPanel", "dialog", fc::Color{1, 1, 1, 0.96f});
+  kit.Text(*panel, "Title", "设置", 36);
+  kit.Text(*panel, "VolumeLabel", "音乐音量");
   auto* volume = panel->AddChild("VolumeSlider")->AddComponent<fc::Slider>();
   volume->minValue = -80;
   volume->maxValue = 0;
   volume->onValueChanged.AddPersistentListener([](float value) { fc::AudioMixer::Music().SetFloat("BGMVolum", value); });
   ScreenSettings(*panel);
-  Button(*panel, "CloseBtn", "关闭", [panel] { panel->Hide(); });
+  kit.Closer(*panel, "CloseBtn", "关闭");
   return panel;
 }
 
 fc::Node* Consent(fc::Node& root) {
-  fc::Node* panel = Box(root, "PrivacyClausePanel", "dialog");
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.98f});
+  fc::Node* panel = kit.Box(root, "PrivacyClausePanel", "dialog");
+  fc::Fill(*panel, fc::Color{1, 1, 1, 0.98f});
   auto* consent = panel->AddComponent<PrivacyClauseInterface>();
-  Label(*panel, "Title", "隐私条款", 36);
-  Label(*panel, "Text",
-        "本游戏只在你的电脑上运行，存档和设置只保存在本机的数据目录中，不会收集或发送任何个人信息。"
-        "点击同意后开始游戏；点击不同意将退出游戏。",
-        26);
-  Button(*panel, "YesBtn", "同意", [consent] { consent->YesBtn(); });
-  Button(*panel, "NoBtn", "不同意", [consent] { consent->NoBtn(); });
+  kit.Text(*panel, "Title", "隐私条款", 36);
+  kit.Text(*panel, "Text", "本游戏只在你的电脑上运行，存档和设置只保存在本机的数据目录中，不会收集或发送任何个人信息。"
+        "点击同意后开始游戏；点击不同意将退出游戏。", 26);
+  kit.Button(*panel, "YesBtn", "同意", [consent] { consent->YesBtn(); });
+  kit.Button(*panel, "NoBtn", "不同意", [consent] { consent->NoBtn(); });
   return panel;
 }
 
@@ -74,18 +69,18 @@ fc::Node* Consent(fc::Node& root) {
 void Build(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
   root.AddComponent<fc::Image>("bg/pitch");
-  fc::Node* menu = Box(root, "Menu", "column");
-  menu->AddComponent<fc::Image>("", fc::Color{1, 1, 1, 0.9f});
+  fc::Node* menu = kit.Box(root, "Menu", "column");
+  fc::Fill(*menu, fc::Color{1, 1, 1, 0.9f});
   auto* title = menu->AddComponent<MainInterface>();
   menu->AddChild("Emblem")->AddComponent<fc::Image>("emblem/1");
-  Label(*menu, "Title", "足球生涯", 72);
-  Button(*menu, "NewGameBtn", "新的游戏", [title] { title->AllowSceneActivationTrue(); });
-  Button(*menu, "LoadBtn", "读取存档", [title] { title->LoadBtn(); });
-  Button(*menu, "OnlineBtn", "联机模式", [title] { title->OnlineBtn(); });
-  Button(*menu, "AchievementBtn", "成就", [title] { title->AchievementBrn(); });
-  Button(*menu, "GameSettingsBtn", "设置", [title] { title->GameSettingsBtn(); });
-  Button(*menu, "ProducerBtn", "制作人员", [title] { title->ProducerBtn(); });
-  Button(*menu, "QuitBtn", "退出游戏", [title] { title->QuitBtn(); });
+  kit.Text(*menu, "Title", "足球生涯", 72);
+  kit.Button(*menu, "NewGameBtn", "新的游戏", [title] { title->AllowSceneActivationTrue(); });
+  kit.Button(*menu, "LoadBtn", "读取存档", [title] { title->LoadBtn(); });
+  kit.Button(*menu, "OnlineBtn", "联机模式", [title] { title->OnlineBtn(); });
+  kit.Button(*menu, "AchievementBtn", "成就", [title] { title->AchievementBrn(); });
+  kit.Button(*menu, "GameSettingsBtn", "设置", [title] { title->GameSettingsBtn(); });
+  kit.Button(*menu, "ProducerBtn", "制作人员", [title] { title->ProducerBtn(); });
+  kit.Button(*menu, "QuitBtn", "退出游戏", [title] { title->QuitBtn(); });
   title->nullPanel = Notice(root, "NullPanel", "该功能暂未开放。");
   title->producerPanel = Notice(root, "ProducerPanel", "足球生涯 制作组");
   title->gameSettingsPanel = GameSettings(root);

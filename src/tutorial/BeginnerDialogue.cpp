@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
@@ -20,14 +21,6 @@ int IdOf(const std::string& field) {
   int id = std::stoi(field, &used);
   if (used != field.size()) throw std::invalid_argument("not a line id: " + field);
   return id;
-}
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label != nullptr) label->text = text;
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
 }
 
 }  // namespace

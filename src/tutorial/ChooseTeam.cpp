@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "saves/LoadingInformation.h"
@@ -37,11 +38,7 @@ double RatingOf(const Character& member) {
   return member.position.position1.find("GK") != std::string::npos ? member.GetGKGrade() : member.GetGrade();
 }
 
-void SetText(fc::Text* label, const std::string& text) {
-  if (label != nullptr) label->text = text;
-}
-
-void SetSprite(fc::Image* image, const std::vector<std::string>& sprites, int i) {
+void SetSpriteAt(fc::Image* image, const std::vector<std::string>& sprites, int i) {
   if (image != nullptr && i >= 0 && i < static_cast<int>(sprites.size())) image->sprite = sprites[i];
 }
 
@@ -104,11 +101,11 @@ int ChooseTeam::GetLineupIndex(const std::string& lineupName) {
 
 void ChooseTeam::ShowPage() {
   const Team& club = *CreateTeams::playerteams.at(index);
-  SetSprite(teamEmblem, allTeamEmblemImages, club.teamEmblemIndex);
+  SetSpriteAt(teamEmblem, allTeamEmblemImages, club.teamEmblemIndex);
   SetText(teamName, club.teamName);
   SetText(coachName, club.coach.coachName);
   SetText(lineup, club.coach.lineup.lineupName);
-  SetSprite(lineupImage, allTeamLineupImages, GetLineupIndex(club.coach.lineup.lineupName));
+  SetSpriteAt(lineupImage, allTeamLineupImages, GetLineupIndex(club.coach.lineup.lineupName));
   SetText(coachRank, club.coach.rank);
 
   std::vector<int> order(club.characters.size());
