@@ -17,7 +17,7 @@
 #include "tutorial/SkipDialogue.h"
 #include "tutorial/TextAsset.h"
 #include "saves/ScreenParts.h"
-#include "world/CareerScreens.h"
+#include "game/CareerScreens.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 

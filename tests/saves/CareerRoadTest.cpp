@@ -10,7 +10,7 @@
 #include "match/CompetitionSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "world/CareerScreens.h"
+#include "game/CareerScreens.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 

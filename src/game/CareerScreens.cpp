@@ -1,4 +1,4 @@
-#include "world/CareerScreens.h"
+#include "game/CareerScreens.h"
 
 #include <array>
 
