@@ -29,7 +29,7 @@ void AttributeGrowth::Grow(int& exp, int& level, int potential, double amount) {
   } else {
     exp = EXPSystem::kMaxEXP;
   }
-  level = EXPSystem::GetLevel(exp);
+  level = EXPSystem::LevelFrom(exp, level);
 }
 
 void AttributeGrowth::GrowToCeiling(int& exp, int& level, double amount) {
@@ -38,10 +38,10 @@ void AttributeGrowth::GrowToCeiling(int& exp, int& level, double amount) {
   } else {
     exp = EXPSystem::kMaxEXP;
   }
-  level = EXPSystem::GetLevel(exp);
+  level = EXPSystem::LevelFrom(exp, level);
 }
 
 void AttributeGrowth::Shrink(int& exp, int& level, double amount) {
   exp = SaturatingAdd(exp, -static_cast<long long>(WholeEXP(amount)));
-  level = EXPSystem::GetLevel(exp);
+  level = EXPSystem::LevelFrom(exp, level);
 }

@@ -60,9 +60,46 @@ constexpr std::array<AgeFactors, 25> kAgeFactors{{{0.40, 0},  {0.35, 0},  {0.30,
                                                   {0, 0.40},  {0, 0.45},  {0, 0.50},  {0, 0.55}, {0, 0.60}}};
 
 int LetterRank(const std::string& grade) {
-  for (std::size_t i = 0; i < kLettersWorstFirst.size(); ++i)
-    if (kLettersWorstFirst[i] == grade) return static_cast<int>(i);
-  return -1;
+  if (grade.size() != 1) return -1;
+  switch (grade[0]) {
+    case 'I': return 0;
+    case 'H': return 1;
+    case 'G': return 2;
+    case 'F': return 3;
+    case 'E': return 4;
+    case 'D': return 5;
+    case 'C': return 6;
+    case 'B': return 7;
+    case 'A': return 8;
+    case 'S': return 9;
+    default: return -1;
+  }
+}
+
+// A rank `steps` places on (positive better), clamped at "I" and "S"; an
+// unknown letter (rank -1) stays unknown.
+int StepRank(int rank, int steps) {
+  if (rank < 0 || steps == 0) return rank;
+  rank += steps;
+  return rank < 0 ? 0 : rank > 9 ? 9 : rank;
+}
+
+// The letter of a known rank, written only when it differs.
+void PutRank(std::string& grade, int rank) {
+  if (rank < 0) return;
+  const char letter = kLettersWorstFirst[rank][0];
+  if (grade.size() != 1 || grade[0] != letter) grade.assign(1, letter);
+}
+
+// The factors of a rank (-1 each for an unknown letter).
+void PutFactors(int rank, double& addition, double& attenuation) {
+  if (rank < 0) {
+    addition = attenuation = -1;
+    return;
+  }
+  const LetterFactors& f = kLetterFactors[9 - rank];
+  addition = f.addition;
+  attenuation = f.attenuation;
 }
 
 const LetterFactors* FactorsOf(const std::string& grade) {
@@ -75,10 +112,55 @@ const LetterFactors* FactorsOf(const std::string& grade) {
 
 int EXPSystem::GetEXP(int level) { return level >= 1 && level <= 15 ? EXPPhase[level - 1] : -1; }
 
+// The same steps as GetAgeEXPGrade, GetAgeEXPAddition and GetAgeAddition in
+// turn, on letter ranks: the letters are written once, at the end.
 void EXPSystem::GetGrowthGrade(Character& ch) {
-  GetAgeEXPGrade(ch);
-  GetAgeEXPAddition(ch);
-  GetAgeAddition(ch);
+  const int age = ch.GetAge();
+  int skill, skeleton, mentality;
+  if (age >= 16) {
+    const AgeLetters* row = &kAgeLetters.back();
+    for (const auto& r : kAgeLetters)
+      if (age >= r.fromAge && age <= r.toAge) {
+        row = &r;
+        break;
+      }
+    skill = LetterRank(row->skill);
+    skeleton = LetterRank(row->skeleton);
+    mentality = LetterRank(row->mentality);
+  } else {
+    skill = LetterRank(ch.skillGrade);
+    skeleton = LetterRank(ch.skeletonGrade);
+    mentality = LetterRank(ch.mentalityGrade);
+  }
+  const Injury& injury = ch.injury;
+  if (injury.injuryTime > 0) {
+    const Trait& trait = ch.trait;
+    const bool t20 = trait.TraitIsTrue(20), t21 = trait.TraitIsTrue(21), t22 = trait.TraitIsTrue(22);
+    const int g = injury.injuryGrade;
+    if (g >= 1 && g <= 5) {
+      if (!t22) skill = StepRank(skill, -1);
+      if (!t21) mentality = StepRank(mentality, -1);
+      skeleton = StepRank(skeleton, -(t20 ? g - 1 : g));
+    } else {
+      if (t22) skill = StepRank(skill, 1);
+      if (t21) mentality = StepRank(mentality, 1);
+      if (t20) skeleton = StepRank(skeleton, 1);
+    }
+  }
+  TemporaryGrowthGrade& modifiers = ch.temporaryGrowthGrade;
+  skill = StepRank(skill, modifiers.GetSkillTemporaryGrowthGrade());
+  skeleton = StepRank(skeleton, modifiers.GetSkeletonTemporaryGrowthGrade());
+  mentality = StepRank(mentality, modifiers.GetMentalityTemporaryGrowthGrade());
+  PutRank(ch.skillGrade, skill);
+  PutRank(ch.skeletonGrade, skeleton);
+  PutRank(ch.mentalityGrade, mentality);
+  PutFactors(skill, ch.skillAddition, ch.skillAttenuation);
+  PutFactors(skeleton, ch.skeletonAddition, ch.skeletonAttenuation);
+  PutFactors(mentality, ch.mentalityAddition, ch.mentalityAttenuation);
+  if (age >= 16 && age <= 40) {
+    ch.ageAddition = kAgeFactors[age - 16].addition;
+    ch.ageAttenuation = kAgeFactors[age - 16].attenuation;
+  }
 }
 
 void EXPSystem::GetAgeEXPGrade(Character& ch) {

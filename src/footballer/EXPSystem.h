@@ -18,6 +18,13 @@ class EXPSystem {
   static int GetLevel(int EXP) {
     return static_cast<int>(std::upper_bound(EXPPhase.begin(), EXPPhase.begin() + 15, EXP) - EXPPhase.begin());
   }
+  // GetLevel(EXP) by way of the level the EXP had before its last change:
+  // most changes stay inside that level, which two comparisons show.
+  static int LevelFrom(int EXP, int level) {
+    if (level >= 0 && level <= 15 && (level == 0 || EXP >= EXPPhase[level - 1]) && (level == 15 || EXP < EXPPhase[level]))
+      return level;
+    return GetLevel(EXP);
+  }
   // The first EXP of a level 1..15; -1 for any other level.
   static int GetEXP(int level);
 

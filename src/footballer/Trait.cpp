@@ -176,10 +176,12 @@ void Trait::InitTraitTime() {
 }
 
 void Trait::SubTraitTime() {
-  for (int& days : traitTime)
-    if (days > 0) --days;
-  for (int i = 0; i < kCount; ++i)
-    if (traitTime[i] == 0) traitIsTrue[i] = 0;
+  // One pass, without branches, so that it runs as vector code.
+  for (int i = 0; i < kCount; ++i) {
+    const int days = traitTime[i] - (traitTime[i] > 0 ? 1 : 0);
+    traitTime[i] = days;
+    traitIsTrue[i] = days == 0 ? 0 : traitIsTrue[i];
+  }
 }
 
 void Trait::Add(int index) {
