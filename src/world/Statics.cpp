@@ -21,6 +21,7 @@
 #include "career/CaptainApplicationInterface.h"
 #include "career/FreeKickOrderInterface.h"
 #include "career/LocationChangeInterface.h"
+#include "career/MainCoach_OfficeInterface.h"
 #include "career/PenaltyOrderInterface.h"
 #include "offers/EndPanelInterface.h"
 #include "offers/RecommendInterface.h"
@@ -72,6 +73,7 @@ void ResetAllStatics() {
   FreeKickOrderInterface::Reset();
   LocationChangeInterface::Reset();
   CaptainApplicationInterface::Reset();
+  MainCoach_OfficeDialogue::Reset();
   RecommendInterface::Reset();
   BaseInformationPropRule::Reset();
   PositionOption::Reset();

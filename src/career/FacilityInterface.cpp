@@ -1,0 +1,113 @@
+#include "career/FacilityInterface.h"
+
+#include "calendar/GameDate.h"
+#include "calendar/GameSchedule.h"
+#include "career/OfficeRequest.h"
+#include "club/Team.h"
+#include "footballer/Character.h"
+#include "loop/ContinueBtn.h"
+#include "platform/Format.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "world/LoadPlayer.h"
+
+namespace {
+
+constexpr int kBrawnNeeded = 25;
+constexpr int kBrawnCost = 20;
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+void FacilityInterface::OnShow() {
+  if (promptPanel != nullptr) promptPanel->Hide();
+  index = -1;
+  const Team* club = ContinueBtn::UserClub();
+  if (club == nullptr) return;
+  const std::string& grade = Grade(*club);
+  if (gradeText != nullptr) gradeText->text = grade;
+  if (upgradeCostText != nullptr)
+    upgradeCostText->text =
+        fc::FormatN0(int64_t{Team::GetTrainingGroundOrGymOrPsychologicalCounselingRoomUpgradeCost(grade)});
+  if (maintenanceCostText != nullptr)
+    maintenanceCostText->text =
+        fc::FormatN0(int64_t{Team::GetTrainingGroundOrGymOrPsychologicalCounselingRoomMaintenanceCost(grade)}) +
+        "/周";
+}
+
+void FacilityInterface::OpenPanel() {
+  if (index == 1) {
+    if (LegendaryPartnerPanel != nullptr) LegendaryPartnerPanel->Show();
+    return;
+  }
+  if (index != 0) {
+    if (promptPanel != nullptr) promptPanel->Show();
+    return;
+  }
+  Character* user = LoadPlayer::playerCharacter;
+  if (user == nullptr || ContinueBtn::UserClub() == nullptr) return;
+  const Kind kind = Describe();
+  if (kind.needsBrawn && user->brawn < kBrawnNeeded) {
+    if (trainingFailedPopup != nullptr) trainingFailedPopup->Show();
+    return;
+  }
+  if (popupText != nullptr) popupText->text.clear();
+  if (kind.needsBrawn) user->SubBrawn(kBrawnCost);
+  office::WeeklySettlementFirst(weeklySettlementPanel);
+  UseSlot();
+  if (gameMainInterface != nullptr) gameMainInterface->Show();
+  if (clubInterface != nullptr) clubInterface->Hide();
+  if (popupText != nullptr) popupText->text += kind.completion;
+  if (popupPanel != nullptr) popupPanel->Show();
+}
+
+void FacilityInterface::UseSlot() {
+  Character* user = LoadPlayer::playerCharacter;
+  Team* club = ContinueBtn::UserClub();
+  if (user == nullptr || club == nullptr) return;
+  const auto& today = GameSchedule::scheduleDates[GameDate::dayOfYearIndex];
+  if (GameDate::currentTime == 0 && AttendsAtSlot0(today.time1)) {
+    ContinueBtn::GameContinue(false);
+    return;
+  }
+  if ((GameDate::currentTime == 0 && MissesAtSlot0(today.time1)) ||
+      (GameDate::currentTime == 1 && Contains(today.time2, "比赛日")))
+    ContinueBtn::PlayerAbsenteeism();
+  ContinueBtn::GameContinue(true);
+  Train(*club, *user);
+}
+
+void FacilityInterface::ClosePanel() {
+  if (closePanel != nullptr) closePanel->Hide();
+}
+
+const std::string& TeamGymInterface::Grade(const Team& club) const { return club.gymRank; }
+bool TeamGymInterface::MissesAtSlot0(const std::string& time1) const {
+  return time1 == "青训营技巧训练" || time1 == "青训营心理训练";
+}
+void TeamGymInterface::Train(Team& club, Character& user) const { club.gym.ADDSkeleton(user, club.gymRank); }
+
+const std::string& TeamTrainingGroundInterface::Grade(const Team& club) const { return club.trainingGroundRank; }
+bool TeamTrainingGroundInterface::MissesAtSlot0(const std::string& time1) const {
+  return Contains(time1, "青训营心理训练");
+}
+bool TeamTrainingGroundInterface::AttendsAtSlot0(const std::string& time1) const {
+  return Contains(time1, "青训营技巧训练");
+}
+void TeamTrainingGroundInterface::Train(Team& club, Character& user) const {
+  club.assistantCoach.ADDSkill(user, club.GetTrainingGroundAddition());
+}
+
+const std::string& TeamPsychologicalCounselingRoomInterface::Grade(const Team& club) const {
+  return club.psychologicalCounselingRoomRank;
+}
+bool TeamPsychologicalCounselingRoomInterface::MissesAtSlot0(const std::string& time1) const {
+  return Contains(time1, "青训营技巧训练");
+}
+bool TeamPsychologicalCounselingRoomInterface::AttendsAtSlot0(const std::string& time1) const {
+  return Contains(time1, "青训营心理训练");
+}
+void TeamPsychologicalCounselingRoomInterface::Train(Team& club, Character& user) const {
+  club.psychologicalMentor.ADDMentality(user, club.GetpsychologicalCounselingRoomAddition());
+}
