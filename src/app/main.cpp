@@ -9,6 +9,8 @@
 #include "platform/AppData.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "saves/SlotSave.h"
+#include "saves/SlotScreen.h"
 #include "world/DevWorld.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
   }
   fc::Log::SetTrace(options->trace);
   fc::Log::SetFile((fc::AppData::Dir() / "football-career.log").string());
+  // A save that the last run could not finish is completed or undone first.
+  slot_save::RecoverSlots(slot_screen::kSlots);
   if (options->seed) {
     fc::RandomSource::Seed(*options->seed);
   } else {

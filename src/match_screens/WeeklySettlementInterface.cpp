@@ -8,19 +8,12 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/SaveRecord.h"
 #include "platform/Text.h"
 #include "saves/LoadingInformation.h"
-#include "saves/Save.h"
-#include "saves/SaveContractRecommend.h"
-#include "saves/SaveCoolingTime.h"
-#include "saves/SaveHotNews.h"
-#include "saves/SaveLwzPlot.h"
-#include "saves/SaveMail.h"
-#include "saves/SaveSchedule.h"
-#include "saves/SaveTeams.h"
-#include "saves/SaveTime.h"
-#include "saves/SaveWeekSchedule.h"
 #include "saves/SaveWeeklySettlement.h"
+#include "saves/ScreenParts.h"
+#include "saves/SlotSave.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -133,19 +126,15 @@ void WeeklySettlementInterface::ShowChanges(AttributeRows& rows, const std::vect
 
 void WeeklySettlementInterface::SaveGame() {
   LoadingInformation::index = LoadingInformation::loadOrSavaIndex;
-  if (LoadPlayer::playerCharacter) Save::SavePlayer(*LoadPlayer::playerCharacter);
-  SaveTime::SaveGameTime(SaveTime::FromGameDate());
-  SaveSchedule::SaveGameSchedule();
-  SaveTeams teams;
-  teams.teams = CreateTeams::playerteams;
-  teams.SaveTeam();
-  SaveWeeklySettlement::SaveMatchAndMoney();
-  SaveMail().SaveMailInformation();
-  SaveHotNews().SaveHotNewsInformation();
-  SaveCoolingTime().SaveCoolingTimeInformation();
-  SaveWeekSchedule().SaveWeekScheduleInformation();
-  SaveContractRecommend().SaveContractRecommendInformation();
-  SaveLwzPlot().SaveLwzPlotInformation();
+  const int slot = LoadingInformation::index;
+  try {
+    if (LoadPlayer::playerCharacter == nullptr) throw fc::SaveError("no footballer loaded");
+    slot_save::SaveCareer(slot_save::Road::WeeklySave, *LoadPlayer::playerCharacter);
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(messagePanel, slot_save::SaveFailed(slot, e));
+    return;
+  }
+  screen_parts::ShowMessage(messagePanel, slot_save::Saved(slot));
 }
 
 void WeeklySettlementInterface::CloseWeeklySettlementPanel() {

@@ -49,6 +49,7 @@ class WeeklySettlementInterface : public fc::Component {
   std::array<fc::Text*, 13> moneyTexts{};
   fc::Text* weeklyIncomeText = nullptr;
   fc::Node* seasonSettlementPanel = nullptr;
+  fc::Node* messagePanel = nullptr;  // tells how the save went
 
   void OnShow() override;
   void SaveGame();

@@ -11,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
+#include "saves/ScreenParts.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
 
@@ -81,6 +82,7 @@ fc::Node* Build(fc::Node& parent) {
   fc::Node* btns = kit.Box(*panel, "btns", "row");
   kit.Button(*btns, "SaveGameBtn", "保存游戏", [ui] { ui->SaveGame(); });
   kit.Button(*btns, "CloseBtn", "关闭", [ui] { ui->CloseWeeklySettlementPanel(); });
+  ui->messagePanel = screen_parts::MessagePanel(*panel, "MessagePanel");
   return panel;
 }
 

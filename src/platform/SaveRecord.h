@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Json.h"
 
@@ -13,6 +14,10 @@ namespace fc {
 class SaveError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A failure of the file system carries its cause (such as "permission
+  // denied" or "no space"), so that the game can say what went wrong.
+  SaveError(const std::string& what, std::error_code cause) : std::runtime_error(what), cause(cause) {}
+  std::error_code cause;
 };
 
 // Appends the 23 + k + n bytes of one record holding `json` to `out`.

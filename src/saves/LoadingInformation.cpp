@@ -14,20 +14,10 @@
 #include "platform/Runtime.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
-#include "saves/Save.h"
-#include "saves/SaveBeginnerPanel.h"
-#include "saves/SaveContractRecommend.h"
-#include "saves/SaveCoolingTime.h"
-#include "saves/SaveHotNews.h"
-#include "saves/SaveLwzPlot.h"
-#include "saves/SaveMail.h"
-#include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
-#include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
-#include "saves/SaveWeekSchedule.h"
-#include "saves/SaveWeeklySettlement.h"
-#include "world/CreateTeams.h"
+#include "saves/ScreenParts.h"
+#include "saves/SlotSave.h"
 
 namespace {
 
@@ -155,12 +145,16 @@ void LoadingInformation::OpenDeletePanel() {
 }
 
 void LoadingInformation::DeleteFile() {
-  if (index >= 0) {
-    std::error_code ec;
-    fs::path folder = fc::SaveFile::PathOf(SaveSlot::Folder(index));
-    if (fs::exists(folder, ec)) fs::remove_all(folder);
-  }
   if (deletepanel != nullptr) deletepanel->Hide();
+  if (index >= 0) {
+    try {
+      slot_save::DeleteSlot(index);
+    } catch (const std::exception& e) {
+      screen_parts::ReportError(messagePanel, slot_save::DeleteFailed(index, e));
+      GetLoadingInformation();
+      return;
+    }
+  }
   CheckFile();
 }
 
@@ -178,29 +172,29 @@ void LoadingInformation::OpenCoverPanel() {
 
 void LoadingInformation::SaveFile() {
   if (index < 0) return;
-  if (player == nullptr) throw std::runtime_error("no footballer to save");
-  Save::SavePlayer(*player);
-  SaveTime::SaveGameTime(SaveTime::FromGameDate());
-  SaveSchedule::SaveGameSchedule();
-  SaveTeams teams;
-  teams.teams = CreateTeams::playerteams;
-  teams.SaveTeam();
-  SaveWeeklySettlement::SaveMatchAndMoney();
-  SaveBeginnerPanel().SavePanel();
-  SaveMail().SaveMailInformation();
-  SaveHotNews().SaveHotNewsInformation();
-  SaveCoolingTime().SaveCoolingTimeInformation();
-  SaveWeekSchedule().SaveWeekScheduleInformation();
-  SaveContractRecommend().SaveContractRecommendInformation();
-  SaveLwzPlot().SaveLwzPlotInformation();
+  const int slot = index;
+  try {
+    if (player == nullptr) throw fc::SaveError("no footballer to save");
+    slot_save::SaveCareer(slot_save::Road::SlotScreen, *player);
+  } catch (const std::exception& e) {
+    GetLoadingInformation();
+    screen_parts::ReportError(messagePanel, slot_save::SaveFailed(slot, e));
+    return;
+  }
   GetLoadingInformation();
+  screen_parts::ShowMessage(messagePanel, slot_save::Saved(slot));
 }
 
 void LoadingInformation::SavePlayerFile() {
   if (index < 0 || SaveSlot::IsOccupied(index)) return;
-  if (player == nullptr) throw std::runtime_error("no footballer to store");
-  SaveTime::SaveGameTime(SaveTime::CareerStart());
-  Save::SavePlayer(*player);
+  const int slot = index;
+  try {
+    if (player == nullptr) throw fc::SaveError("no footballer to store");
+    slot_save::StoreNewFootballer(*player);
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(messagePanel, slot_save::SaveFailed(slot, e));
+    return;
+  }
   if (auto* image = At(characterImage, index)) {
     int i = player->characterImageIndex;
     image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";

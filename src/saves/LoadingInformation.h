@@ -34,6 +34,7 @@ class LoadingInformation : public fc::Component {
   fc::Node* loadingInterface = nullptr;
   fc::Node* deletepanel = nullptr;
   fc::Node* coverPanel = nullptr;
+  fc::Node* messagePanel = nullptr;  // tells how a save, load or deletion went
   fc::Button* loadBtn = nullptr;
   std::vector<std::string> allcharacterImages;
 

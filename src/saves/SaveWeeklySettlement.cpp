@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "saves/LoadingInformation.h"
+#include "saves/SaveSlot.h"
 #include "world/LoadPlayer.h"
 
 namespace {
@@ -14,9 +15,7 @@ constexpr const char* kCharacterFile = "weeklySettlement_Character.txt";
 constexpr const char* kMatchAndMoneyFile = "weeklySettlement_MatchAndMoney.txt";
 }  // namespace
 
-std::string SaveWeeklySettlement::SlotFile(int slot, const char* file) {
-  return "Loading" + std::to_string(slot) + "/" + file;
-}
+std::string SaveWeeklySettlement::SlotFile(int slot, const char* file) { return SaveSlot::File(slot, file); }
 
 void SaveWeeklySettlement::SaveCharacter() {
   if (LoadPlayer::playerCharacter == nullptr) {
@@ -24,8 +23,14 @@ void SaveWeeklySettlement::SaveCharacter() {
     return;
   }
   const Character& user = *LoadPlayer::playerCharacter;
-  fc::SaveFile::Write(SlotFile(LoadingInformation::loadOrSavaIndex, kCharacterFile),
-                      [&](fc::RecordWriter& w) { w.Write(user); });
+  const int slot = LoadingInformation::loadOrSavaIndex;
+  auto write = [&] { fc::SaveFile::Write(SlotFile(slot, kCharacterFile), [&](fc::RecordWriter& w) { w.Write(user); }); };
+  if (slot < 0) return write();
+  // Alone, the snapshot is a transaction of its own; inside a road's
+  // transaction of the same slot it joins that one.
+  fc::SaveTransaction store(SaveSlot::Folder(slot), fc::SaveTransaction::Start::KeepingOtherFiles);
+  write();
+  store.Commit();
 }
 
 void SaveWeeklySettlement::LoadCharacter() {

@@ -18,12 +18,23 @@ fc::Node* ErrorPanel(fc::Node& parent) {
   return panel;
 }
 
+fc::Node* MessagePanel(fc::Node& parent, const std::string& name) {
+  fc::Node* panel = kit.Panel(parent, name, "dialog");
+  kit.Text(*panel, "Message", "", 28);
+  kit.Closer(*panel, "CloseBtn", "知道了");
+  return panel;
+}
+
+void ShowMessage(fc::Node* panel, const std::string& message) {
+  if (panel == nullptr) return;
+  auto labels = panel->GetComponentsInChildren<fc::Text>();
+  if (!labels.empty()) labels.front()->text = message;
+  panel->Show();
+}
+
 void ReportError(fc::Node* errorPanel, const std::string& message) {
   fc::Log::Write(message);
-  if (errorPanel == nullptr) return;
-  auto labels = errorPanel->GetComponentsInChildren<fc::Text>();
-  if (!labels.empty()) labels.front()->text = message;
-  errorPanel->Show();
+  ShowMessage(errorPanel, message);
 }
 
 }  // namespace screen_parts

@@ -27,8 +27,14 @@ inline fc::Node* Button(fc::Node& parent, const std::string& name, const std::st
 // A hidden modal panel with a message label and a close button.
 fc::Node* ErrorPanel(fc::Node& parent);
 
+// A hidden modal panel that tells the player how an action went, with a
+// message label and a close button.
+fc::Node* MessagePanel(fc::Node& parent, const std::string& name);
+
 // Puts the message into the first label below the panel and shows it; the
 // message also goes to the log.
 void ReportError(fc::Node* errorPanel, const std::string& message);
+// The same for a message that is no error: it does not go to the log.
+void ShowMessage(fc::Node* panel, const std::string& message);
 
 }  // namespace screen_parts

@@ -67,6 +67,7 @@ LoadingInformation* Build(fc::Node& parent, Buttons buttons, Character* player, 
   screen->deletepanel = Confirmation(*panel, "DeletePanel", "确定删除这个存档吗？", [screen] { screen->DeleteFile(); });
   screen->coverPanel =
       Confirmation(*panel, "CoverPanel", "这个存档已有记录，确定覆盖吗？", [screen] { screen->SaveFile(); });
+  screen->messagePanel = screen_parts::MessagePanel(*panel, "MessagePanel");
   return screen;
 }
 

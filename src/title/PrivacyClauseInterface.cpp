@@ -6,6 +6,8 @@
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "platform/SaveFile.h"
+#include "saves/ScreenParts.h"
+#include "saves/SlotSave.h"
 
 namespace {
 constexpr const char* kFile = "privacyClause.txt";
@@ -33,7 +35,13 @@ void PrivacyClauseInterface::Awake() {
 
 void PrivacyClauseInterface::YesBtn() {
   isPrivacyClause = true;
-  SavePrivacyClauseInformation();
+  try {
+    SavePrivacyClauseInformation();
+  } catch (const std::exception& e) {
+    // The game goes on with the consent given; only the next start asks again.
+    screen_parts::ReportError(messagePanel, "无法保存你的同意记录：" + slot_save::WriteCause(e) + "。下次启动游戏时会再次询问。");
+    fc::Log::Write(std::string("privacyClause.txt: ") + e.what());
+  }
   node()->Hide();
 }
 

@@ -5,10 +5,16 @@
 #include "platform/Component.h"
 #include "platform/FieldList.h"
 
+namespace fc {
+class Node;
+}
+
 class PrivacyClauseInterface : public fc::Component {
  public:
   bool isPrivacyClause = false;
   SAVE_FIELDS(PrivacyClauseInterface, isPrivacyClause)
+
+  fc::Node* messagePanel = nullptr;  // tells the player when the answer cannot be kept
 
   // Reads the consent; the panel stays up without it.
   void Awake() override;

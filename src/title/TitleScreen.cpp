@@ -61,6 +61,7 @@ fc::Node* Consent(fc::Node& root) {
         "点击同意后开始游戏；点击不同意将退出游戏。", 26);
   kit.Button(*panel, "YesBtn", "同意", [consent] { consent->YesBtn(); });
   kit.Button(*panel, "NoBtn", "不同意", [consent] { consent->NoBtn(); });
+  consent->messagePanel = screen_parts::MessagePanel(root, "ConsentMessagePanel");
   return panel;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/SaveFile.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -26,9 +27,11 @@
 #include "saves/SaveHotNews.h"
 #include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
+#include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveWeeklySettlement.h"
 #include "saves/ScreenParts.h"
+#include "saves/SlotSave.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -187,9 +190,17 @@ void ChooseTeam::Join() {
   PrepareClubs();
   GameSchedule::YouthTrainingCampFootballTimeOfDay();
   GameSchedule::YouthTrainingCampCompetition();
-  SaveCareerStart();
   ContinueBtn();
   PostWelcome();
+  // The career's first stores, one transaction of the slot.
+  const int slot = LoadingInformation::index;
+  try {
+    fc::SaveTransaction store(SaveSlot::Folder(slot), fc::SaveTransaction::Start::KeepingOtherFiles);
+    SaveCareerStart();
+    store.Commit();
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(errorPanel, slot_save::SaveFailed(slot, e));
+  }
 }
 
 // Every club's set-piece orders, team sheet, combat power, season roles and
@@ -219,6 +230,8 @@ void ChooseTeam::SaveCareerStart() {
   SaveSchedule::SaveGameSchedule();
   if (WeeklySettlementSystem::playerCharacter != nullptr) Save::LoadPlayer(*WeeklySettlementSystem::playerCharacter);
   SaveWeeklySettlement::SaveCharacter();
+  SaveMail().SaveMailInformation();
+  SaveHotNews().SaveHotNewsInformation();
 }
 
 void ChooseTeam::PostWelcome() {
@@ -234,10 +247,8 @@ void ChooseTeam::PostWelcome() {
                  "</color>会与来自世界各地的球员一决高下。现在，让我们从<color=red>" + character->teamName +
                  "</color>开始旅程，一起踏上世界的足球顶峰吧！";
   MailInterface::mails.push_back(mail);
-  SaveMail().SaveMailInformation();
 
   HotNewsInterface::AddHotNews(
       NewsOfToday("欢迎新闻", "欢迎新球员", "欢迎球员<color=red>" + character->characterName + "</color>来到青训营", ""));
   for (const StartNews& n : kSeasonNews) HotNewsInterface::AddHotNews(NewsOfToday(n.title, n.titlecontext, n.context, n.type));
-  SaveHotNews().SaveHotNewsInformation();
 }

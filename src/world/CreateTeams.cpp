@@ -1,6 +1,7 @@
 #include "world/CreateTeams.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "footballer/RandomName.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/SaveFile.h"
 #include "saves/LoadingInformation.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveContractRecommend.h"
@@ -18,10 +20,12 @@
 #include "saves/SaveLwzPlot.h"
 #include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
+#include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/ScreenParts.h"
+#include "saves/SlotSave.h"
 #include "world/LoadPlayer.h"
 
 namespace {
@@ -63,6 +67,14 @@ void CreateTeams::LoadClock(fc::Node* errorPanel, const char* message) {
 
 void CreateTeams::CreateWorld() {
   LoadClock(errorPanel, "错误(Bug):创建游戏_加载游戏时间");
+  // The new career's clubs and plan are stored as one transaction of the slot.
+  const int slot = LoadingInformation::index;
+  std::optional<fc::SaveTransaction> store;
+  try {
+    store.emplace(SaveSlot::Folder(slot), fc::SaveTransaction::Start::KeepingOtherFiles);
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(errorPanel, slot_save::SaveFailed(slot, e));
+  }
   try {
     CreateClubs();
   } catch (const std::exception& e) {
@@ -77,6 +89,11 @@ void CreateTeams::CreateWorld() {
     SaveSchedule::SaveGameSchedule();
   } catch (const std::exception&) {
     screen_parts::ReportError(errorPanel, "错误(Bug):创建游戏_日程表存储");
+  }
+  try {
+    if (store) store->Commit();
+  } catch (const std::exception& e) {
+    screen_parts::ReportError(errorPanel, slot_save::SaveFailed(slot, e));
   }
   LoadingInformation::IsCreate = false;
 }

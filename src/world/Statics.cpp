@@ -37,11 +37,13 @@
 #include "platform/AudioMixer.h"
 #include "platform/Display.h"
 #include "platform/Random.h"
+#include "platform/SaveFile.h"
 
 namespace fc {
 
 void ResetAllStatics() {
   RandomSource::Reset();
+  FileSteps::Reset();
   AudioMixer::Reset();
   Display::Reset();
   // Owners of game statics add their resets here, one line each.

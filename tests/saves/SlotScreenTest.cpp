@@ -100,6 +100,41 @@ TEST_F(SlotScreen, SavingWritesEveryFileButTheSnapshotAndAsksBeforeOverwriting) 
   EXPECT_EQ(Row(3, "PlayerName"), "改名");
 }
 
+TEST_F(SlotScreen, EveryWriteSaysHowItWent) {
+  auto message = [&] { return root.Find("LoadingFilePanel/MessagePanel/Message")->GetComponent<fc::Text>()->text; };
+  auto shown = [&] { return root.Find("LoadingFilePanel/MessagePanel")->activeSelf(); };
+  auto readOnly = [] {
+    fc::FileSteps::before = [](std::string_view, const fs::path& path) {
+      throw fc::SaveError(path.string() + ": refused", std::make_error_code(std::errc::read_only_file_system));
+    };
+  };
+  player.characterName = "甲";
+  player.year = "2006";
+  player.month = player.day = "1";
+  screen->OnShow();
+  screen->SelectLoadFile(1);
+  screen->SaveFile();
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(message(), "存档2保存成功。");
+
+  player.characterName = "乙";
+  readOnly();
+  screen->SaveFile();
+  EXPECT_EQ(message(), "存档2保存失败：存档文件夹是只读的。原有存档没有改变。");
+  EXPECT_EQ(Row(1, "PlayerName"), "甲");
+  screen->DeleteFile();
+  EXPECT_EQ(message(), "存档2删除失败：存档文件夹是只读的。");
+  EXPECT_EQ(Row(1, "PlayerName"), "甲");
+  screen->SelectLoadFile(2);
+  screen->SavePlayerFile();
+  EXPECT_EQ(message(), "存档3保存失败：存档文件夹是只读的。原有存档没有改变。");
+  EXPECT_FALSE(LoadingInformation::IsCreate);
+  EXPECT_FALSE(loading->activeSelf());
+  fc::FileSteps::Reset();
+  EXPECT_TRUE(SaveSlot::IsOccupied(1));
+  EXPECT_FALSE(SaveSlot::IsOccupied(2));
+}
+
 TEST_F(SlotScreen, TheFirstStoreGoesOnlyIntoAnEmptySlot) {
   StoreNewFootballer(1);
   LoadingInformation::IsCreate = false;

@@ -1,0 +1,220 @@
+#include "saves/SlotCheck.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "calendar/GameDate.h"
+#include "calendar/GameSchedule.h"
+#include "calendar/SetSchedulePanel.h"
+#include "club/Team.h"
+#include "loop/WeeklySettlementSystem.h"
+#include "platform/Log.h"
+#include "platform/SaveFile.h"
+#include "saves/SaveBeginnerPanel.h"
+#include "saves/SaveContractRecommend.h"
+#include "saves/SaveCoolingTime.h"
+#include "saves/SaveHotNews.h"
+#include "saves/SaveLwzPlot.h"
+#include "saves/SaveMail.h"
+#include "saves/SaveSchedule.h"
+#include "saves/SaveSlot.h"
+#include "saves/SaveTeams.h"
+#include "saves/SaveWeekSchedule.h"
+#include "saves/SlotSave.h"
+
+namespace slot_check {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFiles[] = {
+    "player.txt",   "time.txt",     "schedule.txt",    "teams.txt",       "weeklySettlement_Character.txt",
+    "weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt", "coolingTime.txt", "weekSchedule.txt",
+    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt"};
+
+constexpr int kClubs = 16;
+constexpr int kMaxMembers = 200;
+
+void InRange(const char* file, const char* what, long long value, long long lo, long long hi) {
+  if (value < lo || value > hi)
+    throw Damage(file, std::string(what) + "超出范围（" + std::to_string(value) + "）");
+}
+
+int DateNumber(const char* file, const char* what, const std::string& text) {
+  try {
+    size_t used = 0;
+    int value = std::stoi(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  throw Damage(file, std::string(what) + "不是数字（" + text + "）");
+}
+
+// The slot's files, read whole.
+class Files {
+ public:
+  explicit Files(int slot) : slot_(slot) {}
+  const std::string* Get(const char* file) {
+    auto it = bytes_.find(file);
+    if (it == bytes_.end()) {
+      std::optional<std::string> bytes;
+      try {
+        bytes = fc::SaveFile::ReadBytes(SaveSlot::File(slot_, file));
+      } catch (const fc::SaveError& e) {
+        fc::Log::Write(e.what());
+        throw Damage(file, "无法读取（不是文件，或没有读取权限）");
+      }
+      it = bytes_.emplace(file, std::move(bytes)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+  }
+  bool Has(const char* file) { return Get(file) != nullptr; }
+  // Reads the file's records with `read`; then the file must have ended.
+  bool Read(const char* file, const std::function<void(fc::RecordReader&)>& read) {
+    const std::string* bytes = Get(file);
+    if (bytes == nullptr) return false;
+    fc::RecordReader reader(*bytes, file);
+    try {
+      read(reader);
+    } catch (const fc::SaveError& e) {
+      fc::Log::Write(e.what());
+      throw Damage(file, "内容已损坏或不完整");
+    }
+    if (!reader.AtEnd()) throw Damage(file, "记录比应有的多");
+    return true;
+  }
+
+ private:
+  int slot_;
+  std::map<std::string, std::optional<std::string>> bytes_;
+};
+
+void CheckPlayer(const char* file, const Character& p) {
+  InRange(file, "出生年份", DateNumber(file, "出生年份", p.year), 1000, 9999);
+  InRange(file, "出生月份", DateNumber(file, "出生月份", p.month), 1, 12);
+  InRange(file, "出生日期", DateNumber(file, "出生日期", p.day), 1, 31);
+  InRange(file, "球队编号", p.youthTrainingCampTeamNumber, 0, kClubs);
+}
+
+void CheckTime(const SaveTime& t) {
+  const char* file = "time.txt";
+  InRange(file, "年份", t.year, 1900, 9999);
+  InRange(file, "月份", t.month, 1, 12);
+  InRange(file, "日期", t.day, 1, GameDate::MonthLength(t.month));
+  InRange(file, "星期", t.weekNumber, 1, 7);
+  InRange(file, "时段", t.currentTime, 0, 2);
+  InRange(file, "年内日序号", t.dayOfYearIndex, 0, GameSchedule::kDays - 1);
+  InRange(file, "年内周序号", t.weekOfYearIndex, 0, GameSchedule::kDays / 7 - 1);
+  InRange(file, "年内月序号", t.monthOfYearIndex, 1, 12);
+}
+
+void CheckTeams(Files& files) {
+  files.Read("teams.txt", [](fc::RecordReader& r) {
+    SaveTeams list;
+    r.Read(list);
+    InRange("teams.txt", "球队数", static_cast<long long>(list.teams.size()), kClubs, kClubs);
+    for (size_t i = 0; i < list.teams.size(); ++i) {
+      Team club;
+      r.Read(club);
+      InRange("teams.txt", "球队编号", club.teamNumber, static_cast<long long>(i) + 1, static_cast<long long>(i) + 1);
+      InRange("teams.txt", "球员数", static_cast<long long>(club.characters.size()), 1, kMaxMembers);
+      for (size_t j = 0; j < club.characters.size(); ++j) {
+        Character member;
+        r.Read(member);
+      }
+    }
+  });
+}
+
+template <class Record>
+void CheckOne(Files& files, const char* file, const std::function<void(const Record&)>& check = nullptr) {
+  files.Read(file, [&](fc::RecordReader& r) {
+    Record record;
+    r.Read(record);
+    if (check) check(record);
+  });
+}
+
+}  // namespace
+
+Slot Check(int slot) {
+  Slot result;
+  const fs::path folder = fc::SaveFile::PathOf(SaveSlot::Folder(slot));
+  try {
+    fc::SaveTransaction::Recover(SaveSlot::Folder(slot));
+  } catch (const fc::SaveError& e) {
+    fc::Log::Write(e.what());
+    throw Damage(SaveSlot::Folder(slot), "中断的存档无法整理");
+  }
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return result;
+  if (!fs::is_directory(folder, ec)) throw Damage(SaveSlot::Folder(slot), "不是文件夹");
+  Files files(slot);
+  bool any = false;
+  for (const char* file : kFiles) any = files.Has(file) || any;
+  if (!any) return result;
+
+  if (!files.Read("player.txt", [&](fc::RecordReader& r) { r.Read(result.player); }))
+    throw Damage("player.txt", "文件缺失");
+  CheckPlayer("player.txt", result.player);
+  if (!files.Read("time.txt", [&](fc::RecordReader& r) { r.Read(result.time); })) throw Damage("time.txt", "文件缺失");
+  CheckTime(result.time);
+
+  bool onlyStored = true;
+  for (const char* file : kFiles)
+    if (std::string(file) != "player.txt" && std::string(file) != "time.txt" && files.Has(file)) onlyStored = false;
+  if (onlyStored) {
+    result.kind = Slot::Kind::NewFootballer;
+    return result;
+  }
+  result.kind = Slot::Kind::Career;
+  if (!files.Has("teams.txt")) throw Damage("teams.txt", "文件缺失");
+  CheckTeams(files);
+  if (!files.Has("schedule.txt")) throw Damage("schedule.txt", "文件缺失");
+  files.Read("schedule.txt", [](fc::RecordReader& r) {
+    auto plan = std::make_unique<SaveSchedule>();
+    r.Read(*plan);
+    for (const auto& date : plan->scheduleDates) {
+      InRange("schedule.txt", "月份", date.month, 1, 12);
+      InRange("schedule.txt", "日期", date.day, 1, 31);
+    }
+  });
+  CheckOne<Character>(files, "weeklySettlement_Character.txt",
+                      [](const Character& c) { CheckPlayer("weeklySettlement_Character.txt", c); });
+  files.Read("weeklySettlement_MatchAndMoney.txt", [](fc::RecordReader& r) {
+    WeeklySettlementSystem::Money money;
+    r.Read(money);
+    for (int i = 0; i < WeeklySettlementSystem::kRounds; ++i) {
+      WeeklySettlementSystem::Match match;
+      r.Read(match);
+    }
+  });
+  CheckOne<SaveMail>(files, "mail.txt", [](const SaveMail& m) {
+    for (const auto& mail : m.mails) InRange("mail.txt", "回复", mail.attitudeForMail, 0, 2);
+  });
+  CheckOne<SaveHotNews>(files, "hotNew.txt", [](const SaveHotNews& n) {
+    for (const auto& news : n.hotNews) InRange("hotNew.txt", "回复", news.attitudeForMail, 0, 2);
+  });
+  CheckOne<SaveCoolingTime>(files, "coolingTime.txt");
+  CheckOne<SaveWeekSchedule>(files, "weekSchedule.txt", [](const SaveWeekSchedule& w) {
+    for (const auto& cell : w.week) {
+      InRange("weekSchedule.txt", "活动", cell.type, 0, 4);
+      InRange("weekSchedule.txt", "地点", cell.location, 0, 2);
+    }
+  });
+  CheckOne<SaveContractRecommend>(files, "contractRecommend.txt");
+  CheckOne<SaveLwzPlot>(files, "lwzPlot.txt");
+  SaveBeginnerPanel flag;
+  files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });
+  result.clubChosen = flag.isBeginner;
+  if (result.clubChosen) InRange("player.txt", "球队编号", result.player.youthTrainingCampTeamNumber, 1, kClubs);
+  return result;
+}
+
+std::string Damaged(int slot, const Damage& damage) {
+  return slot_save::SlotName(slot) + "已损坏，无法读取：" + damage.what() + "。";
+}
+
+}  // namespace slot_check
