@@ -13,6 +13,7 @@
 #include "platform/Routine.h"
 #include "platform/Runtime.h"
 #include "platform/SaveFile.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTime.h"
@@ -22,15 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class T>
-T* At(const std::vector<T*>& row, int k) {
-  return k >= 0 && k < static_cast<int>(row.size()) ? row[k] : nullptr;
-}
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label != nullptr) label->text = text;
-}
 
 fs::file_time_type PlayerFileTime(int slot) {
   return fs::last_write_time(fc::SaveFile::PathOf(SaveSlot::File(slot, "player.txt")));
@@ -80,9 +72,9 @@ void LoadingInformation::OnHide() {
 }
 
 void LoadingInformation::ClearRow(int k) {
-  if (auto* image = At(characterImage, k)) image->sprite.clear();
-  for (const auto* row : {&playerName, &country, &year, &loadFileTime, &gameTimeText, &club}) SetText(At(*row, k), "");
-  if (auto* marker = At(newLoadTime, k)) marker->Hide();
+  if (auto* image = fc::At(characterImage, k)) image->sprite.clear();
+  for (const auto* row : {&playerName, &country, &year, &loadFileTime, &gameTimeText, &club}) fc::SetText(fc::At(*row, k), "");
+  if (auto* marker = fc::At(newLoadTime, k)) marker->Hide();
 }
 
 void LoadingInformation::GetLoadingInformation() {
@@ -107,24 +99,24 @@ void LoadingInformation::GetLoadingInformation() {
     ShowRow(k);
   }
   if (anyOccupied && SaveSlot::IsOccupied(newest))
-    if (auto* marker = At(newLoadTime, newest)) marker->Show();
+    if (auto* marker = fc::At(newLoadTime, newest)) marker->Show();
 }
 
 void LoadingInformation::ShowRow(int k) {
   Character scratch;
   fc::SaveFile::Read(SaveSlot::File(k, "player.txt"), [&](fc::RecordReader& r) { r.Read(scratch); });
-  if (auto* image = At(characterImage, k)) {
+  if (auto* image = fc::At(characterImage, k)) {
     int i = scratch.characterImageIndex;
     image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";
   }
-  SetText(At(playerName, k), scratch.characterName);
-  SetText(At(country, k), scratch.country);
-  SetText(At(club, k), scratch.teamName);
-  SetText(At(loadFileTime, k), "存档时间:" + FullDateTime(PlayerFileTime(k)));
+  fc::SetText(fc::At(playerName, k), scratch.characterName);
+  fc::SetText(fc::At(country, k), scratch.country);
+  fc::SetText(fc::At(club, k), scratch.teamName);
+  fc::SetText(fc::At(loadFileTime, k), "存档时间:" + FullDateTime(PlayerFileTime(k)));
   SaveTime time;
   SaveTime::LoadGameTime(k, time);
-  SetText(At(year, k), std::to_string(AgeOn(scratch.year, scratch.month, scratch.day, time.year, time.month, time.day)));
-  SetText(At(gameTimeText, k), GameTimeText(time.year, time.month, time.day, time.currentTime));
+  fc::SetText(fc::At(year, k), std::to_string(AgeOn(scratch.year, scratch.month, scratch.day, time.year, time.month, time.day)));
+  fc::SetText(fc::At(gameTimeText, k), GameTimeText(time.year, time.month, time.day, time.currentTime));
 }
 
 void LoadingInformation::LoadPlayer() {
@@ -195,12 +187,12 @@ void LoadingInformation::SavePlayerFile() {
     screen_parts::ReportError(messagePanel, slot_save::SaveFailed(slot, e));
     return;
   }
-  if (auto* image = At(characterImage, index)) {
+  if (auto* image = fc::At(characterImage, index)) {
     int i = player->characterImageIndex;
     image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";
   }
-  SetText(At(playerName, index), player->characterName);
-  SetText(At(country, index), player->country);
+  fc::SetText(fc::At(playerName, index), player->characterName);
+  fc::SetText(fc::At(country, index), player->country);
   IsCreate = true;
   loadOrSavaIndex = index;
   if (loadingInterface != nullptr) loadingInterface->Show();
