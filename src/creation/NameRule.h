@@ -1,6 +1,6 @@
 #pragma once
 // The rule for every typed name of the wizard: 1 to 5 characters after
-// trimming, and no banned fragment. Answers the message to show, "" when the
+// trimming, no control or invisible format character, and no banned fragment. Answers the message to show, "" when the
 // name is accepted; a refused name is to be emptied.
 #include <string>
 

@@ -73,7 +73,7 @@ void SetCharacterProp::Report(const char* message) { screen_parts::ReportError(c
 
 void SetCharacterProp::CreateCharacterFrontProp() {
   Character& c = *character;
-  FC_STEP("错误(Bug):玩家名字", false, c.characterName = TextOf(palyername))
+  FC_STEP("错误(Bug):玩家名字", false, c.characterName = Trim(TextOf(palyername)))
   FC_STEP("错误(Bug):出生日期", false, BirthDate())
   FC_STEP("错误(Bug):国籍", true, GetCharacterCountry())
   FC_STEP("错误(Bug):身份地位", true, c.socialStatus = "新秀")

@@ -202,6 +202,10 @@ void TeamEditingToolChooseTeamInterface::SelectClub(const std::vector<Team*>& te
   // Only a listed club can be chosen; another index changes nothing.
   if (teamIndex < 0 || teamIndex >= static_cast<int>(teams.size())) return;
   TeamEditingToolTeamInformationInterface::team = teams[static_cast<size_t>(teamIndex)];
+  // Showing an open panel runs no show handler: its labels are refilled here.
+  if (teamInformationPanel && teamInformationPanel->activeSelf()) {
+    if (auto* info = teamInformationPanel->GetComponent<TeamEditingToolTeamInformationInterface>()) info->OnShow();
+  }
   SetShown(teamInformationPanel, true);
   CloseAllPanel();
 }

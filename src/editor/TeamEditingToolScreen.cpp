@@ -104,7 +104,9 @@ void BuildSearch(fc::Node& bar, fc::Node& root, Tool& tool) {
 }
 
 void BuildInformationPanel(fc::Node& root, Tool& tool) {
-  fc::Node* panel = kit.Panel(root, "teamInformationPanel", "popup");
+  // A panel in the page, not a popup: the browser stays usable while it is
+  // open, and a club chosen there refills it.
+  fc::Node* panel = kit.Panel(root, "teamInformationPanel", "column");
   auto* info = panel->AddComponent<TeamEditingToolTeamInformationInterface>();
   fc::Node* nameRow = kit.Box(*panel, "nameRow", "row");
   kit.Text(*nameRow, "nameCaption", "俱乐部：", 28);

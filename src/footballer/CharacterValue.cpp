@@ -1,5 +1,6 @@
 // The market value of a footballer: the season's worth added to the stored
 // value, then a factor by age.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,13 +11,12 @@
 namespace {
 
 // The stored value is a 32-bit integer: a long career of a highly rated
-// footballer can outgrow it, so the value stops at the largest one (and, for
-// a factor below 0, at the smallest one) instead of wrapping round.
+// footballer can outgrow it, so the value stops at the largest one instead of
+// wrapping round. A value is never below 0.
 int SaturateValue(double v) {
   constexpr double kMax = std::numeric_limits<int>::max();
-  constexpr double kMin = std::numeric_limits<int>::min();
   if (v >= kMax) return std::numeric_limits<int>::max();
-  if (v <= kMin) return std::numeric_limits<int>::min();
+  if (v <= 0) return 0;
   return static_cast<int>(v);
 }
 
@@ -39,7 +39,7 @@ double AgeFactor(int age) {
   if (age >= 18 && age <= 22) return 1.2;
   if (age >= 23 && age <= 26) return 1.1;
   if (age >= 31 && age <= 36) return 1 - 0.05 * (age - 30);
-  if (age >= 37) return 0.65 - 0.1 * (age - 36);
+  if (age >= 37) return std::max(0.0, 0.65 - 0.1 * (age - 36));  // 0 from 43 on
   return 1;
 }
 

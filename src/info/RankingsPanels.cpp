@@ -177,6 +177,10 @@ void RankingsInterface::GetRankPanle_16(const std::vector<Team*>& teams, const s
 }
 
 void RankingsInterface::GetSecondLeagueYouthRows() {
+  // The plain badges and the row colours of the top-league tab's youth table,
+  // not those of whichever table was shown last.
+  ColourYouthRows();
+  SetZoneBadges(false);
   const TableColumns columns = Columns16(*this);
   for (size_t r = 0; r < youthTrainingCampTeams.size() && r < youthTrainingCampTeamIndexList.size(); ++r) {
     Team* team = youthTrainingCampTeams[youthTrainingCampTeamIndexList[r]];
@@ -203,6 +207,11 @@ void RankingsInterface::GetRankPanle_Null20() {
 void RankingsInterface::SetZoneBadges(bool twentyRows) {
   const Pictures& badges = twentyRows ? rankTeamNumber20Images : rankTeamNumber16Images;
   const int country = leagueCountryIndex;
+  // The youth camp, on either tab: every row its plain number.
+  if (country == 0) {
+    for (int k = 0; k < static_cast<int>(badges.size()); ++k) SetBadge(badges, k, normalRankNumberImages, k);
+    return;
+  }
   if (competitionIndex == 1) {
     if (!twentyRows) {
       SetBadges(badges, 1, 2, upGradeRankNumberImages, 0);
@@ -211,10 +220,6 @@ void RankingsInterface::SetZoneBadges(bool twentyRows) {
       SetBadges(badges, 1, 3, upGradeRankNumberImages, 0);
       SetBadges(badges, 4, 20, normalRankNumberImages, 3);
     }
-    return;
-  }
-  if (country == 0) {
-    for (int k = 0; k < static_cast<int>(badges.size()); ++k) SetBadge(badges, k, normalRankNumberImages, k);
     return;
   }
   // Continental places of the top leagues, by country.

@@ -360,12 +360,14 @@ void PostTableNews(const std::vector<Team*>& team) {
 }  // namespace
 
 void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& team) {
-  competitionInfromationText.clear();
-  competitionInformation.assign(8, {});
+  // A round counter outside the season changes nothing, not even the last
+  // round's ticker and match records.
   if (team.empty()) throw std::invalid_argument("青训营联赛: 没有球队");
   const int r = team[0]->numberOfYouthTrainingCampCompetitions;
   if (r < 0 || r >= static_cast<int>(youthTrainingCampCompetition.size()))
     throw std::out_of_range("青训营联赛: 轮次 " + std::to_string(r) + " 不在 0..29 之内");
+  competitionInfromationText.clear();
+  competitionInformation.assign(8, {});
 
   for (int v = 0; v < 8; ++v) PlayMatch(team, r, v);
 

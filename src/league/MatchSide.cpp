@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <tuple>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/PositionText.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace {
@@ -222,7 +222,11 @@ int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minut
   int last = -1;
   for (size_t j = 0;; ++j) {
     if (budget < 1) break;
-    if (j >= list.size()) throw std::runtime_error("伤病替补人数不够");
+    if (j >= list.size()) {
+      // No one left to bring on: the side plays short and the round goes on.
+      fc::Log::Write("伤病替补人数不够: " + club.teamName + " 少一人比赛");
+      break;
+    }
     const int r = list[j];
     AddEvent("InjuruRotation", off, r, 0, minute);
     Generate(r);

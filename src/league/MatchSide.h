@@ -79,7 +79,8 @@ class MatchSide {
   static bool SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryVoid = true);
 
   // Replaces the injured `firstOff` at `minute` from `list`, in a chain while
-  // each replacement is injured in turn and the budget lasts. The last one
-  // brought on, or -1.
+  // each replacement is injured in turn and the budget lasts; when the list
+  // runs out the side plays short (a log line says so). The last one brought
+  // on, or -1.
   int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
 };

@@ -221,7 +221,12 @@ bool Swap(MatchSide& side, const std::vector<int>& bench, int s, int c, int g) {
   Member& in = side.Record(c);
   in.startTime = L - g;
   in.endTime = L;
-  if (in.endTime - in.startTime < 1) return false;
+  if (in.endTime - in.startTime < 1) {
+    // He never comes on: his record stays the zero record of the match start.
+    in.startTime = 0;
+    in.endTime = 0;
+    return false;
+  }
   side.AddEvent("NormalRotation", s, c, 0, in.startTime);
   side.MarkUsed(s);
   side.MarkUsed(c);

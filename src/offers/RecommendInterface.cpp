@@ -1,5 +1,6 @@
 #include "offers/RecommendInterface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "footballer/Character.h"
@@ -159,6 +160,7 @@ void RecommendInterface::CreateTeam1Information() {
 }
 
 void RecommendInterface::CreateTeam2Information() {
+  KeepFreeRows(1, 2);
   fc::Random rng;
   int row = 0;
   do row = Draw(rng, 0, kOfferRows - 1);
@@ -167,11 +169,23 @@ void RecommendInterface::CreateTeam2Information() {
 }
 
 void RecommendInterface::CreateTeam3Information() {
+  KeepFreeRows(2, 1);
   fc::Random rng;
   int row = 0;
   do row = Draw(rng, 0, kOfferRows - 1);
   while (isUse[static_cast<size_t>(row)]);
   FillOfferFromRow(2, row);
+}
+
+void RecommendInterface::KeepFreeRows(int club, int needed) {
+  if (std::count(isUse.begin(), isUse.end(), false) >= needed) return;
+  // A panel shown again and again has drawn every row: the marks start again,
+  // but the clubs already drawn into this offer set stay marked.
+  isUse = {};
+  for (int k = 0; k < club; ++k) {
+    const int row = *OfferOf(k).emblemIndex;
+    if (row >= 0 && row < kOfferRows) isUse[static_cast<size_t>(row)] = true;
+  }
 }
 
 void RecommendInterface::FillOfferFromRow(int club, int row) {

@@ -187,6 +187,8 @@ class RecommendInterface : public fc::Component {
  private:
   // Draws club k from row `row` of the offer table and fills its card.
   void FillOfferFromRow(int club, int row);
+  // Before club `club` (1 or 2) is drawn: at least `needed` rows free.
+  void KeepFreeRows(int club, int needed);
   void DrawCard(int club);
   void ResetCardButtons(int club);
   void ShowMarks(int club);

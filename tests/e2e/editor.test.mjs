@@ -1,6 +1,7 @@
 // End-to-end test of the club editing tool: starts the program on the screen
 // set "TeamEditingTool", walks continent, country and league in the real page
-// in headless Chromium, opens one club's information panel and searches.
+// in headless Chromium, opens one club's information panel, chooses a
+// second club while it is open, and searches.
 // Usage: node editor.test.mjs <football-career program> <folder for the screenshot>
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -37,6 +38,18 @@ try {
     assert.equal(await textOf(node("teamInformationPanel", "teamName")), club);
     assert.equal(await page.locator(node("clubTopLeaguePanel")).count(), 0);
     await page.screenshot({ path: path.join(outDir, "editor-club.png"), fullPage: true });
+  });
+  await step("a second club chosen while the panel is open refills it", async () => {
+    const first = await textOf(node("teamInformationPanel", "teamName"));
+    await page.click(node("openClubBtn"));
+    await page.click(node("clubContinentsPanel", "continent1"));
+    await page.click(node("clubCountryPanel", "country7"));
+    await page.waitForSelector(node("clubSecondaryLeaguePanel", "team5", "Label"));
+    const second = await textOf(node("clubSecondaryLeaguePanel", "team5", "Label"));
+    assert.notEqual(second, first);
+    await page.click(node("clubSecondaryLeaguePanel", "team5"));
+    await page.waitForFunction(([sel, name]) => document.querySelector(sel)?.textContent.trim() === name,
+                               [`${node("teamInformationPanel", "teamName")} > .text`, second], { timeout: 10000 });
     await page.click(node("teamInformationPanel", "closeBtn"));
     await page.waitForSelector(node("teamInformationPanel"), { state: "detached" });
   });

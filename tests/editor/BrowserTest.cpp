@@ -97,14 +97,14 @@ TEST_F(Browser, ChoosingAClubShowsItsPanelAndHidesTheBrowser) {
   EXPECT_EQ(driver.ReadText("teamInformationPanel/rankRow/teamRank"), "");
   for (const char* panel : {"clubContinentsPanel", "clubCountryPanel", "leagues/clubTopLeaguePanel"})
     EXPECT_FALSE(driver.IsShown(panel)) << panel;
-  // The panel stays up through browsing; a second choice sets the club but
-  // the labels keep what the first showing wrote.
+  // The panel stays up through browsing; a second choice refills it.
   ChooseContinent(1);
   Press(Country(7));
   EXPECT_TRUE(driver.IsShown("teamInformationPanel"));
   Press(Secondary(5));
   EXPECT_EQ(TeamEditingToolTeamInformationInterface::team, tool->clubSecondaryLeagueTeams[5]);
-  EXPECT_EQ(driver.ReadText("teamInformationPanel/nameRow/teamName"), kEditorClubTable[1].clubs[2].clubName);
+  EXPECT_EQ(driver.ReadText("teamInformationPanel/nameRow/teamName"), tool->clubSecondaryLeagueTeams[5]->teamName);
+  EXPECT_NE(tool->clubSecondaryLeagueTeams[5]->teamName, kEditorClubTable[1].clubs[2].clubName);
   Press("teamInformationPanel/closeBtn");
   // An index past the list chooses nothing.
   tool->SelectClubTopLeague(16);

@@ -30,6 +30,8 @@ TEST(MarketValue, SeasonWorthAndAgeFactor) {
       {1000000, 0, 0, 0, 36, 700000},
       {1000000, 0, 0, 0, 37, 550000},
       {1000000, 0, 0, 0, 42, 50000},
+      {1000000, 0, 0, 5.0, 43, 0},           // the factor stops at 0, never below
+      {2100000000, 0, 0, 36.0, 60, 0},
       {1000000, 0, 0, 0, 17, 1000000},
   };
   for (const Case& c : cases)

@@ -242,6 +242,23 @@ TEST_F(Rankings, ZoneBadgesFollowTheLeague) {
   EXPECT_EQ(ui->rankTeamNumber20Images[2]->sprite, "rank/3");
 }
 
+TEST_F(Rankings, TheSecondLeagueYouthTableHasPlainBadgesAndTheUsersRowInRed) {
+  Open();
+  Press("competitionTabs/tab1");
+  ui->SetLeagueCountryIndex(1);  // a second league: promotion badges on rows 1-2
+  ASSERT_EQ(ui->rankTeamNumber16Images[0]->sprite, "rank/升级1");
+  for (auto* label : ui->rankTeamScore16Text) label->color = fc::Color{0, 1, 0, 1};
+  ui->SetLeagueCountryIndex(0);
+  EXPECT_EQ(ui->leagueRankCountryCompetitionText->text, "青训营");
+  EXPECT_EQ(ui->rankTeamNumber16Images[0]->sprite, "rank/1");
+  EXPECT_EQ(ui->rankTeamNumber16Images[1]->sprite, "rank/2");
+  const auto& order = ui->youthTrainingCampTeamIndexList;
+  for (int r = 0; r < 16; ++r) {
+    const fc::Color expected = order[r] == 2 ? fc::Color{1, 0, 0, 1} : fc::Color{0, 0, 0, 1};
+    EXPECT_EQ(ui->rankTeamScore16Text[r]->color, expected) << r;
+  }
+}
+
 TEST_F(Rankings, QualifierOfTheEuropeanCupAndHelpPages) {
   Open();
   Press("competitionTabs/tab3");

@@ -94,14 +94,21 @@ TEST(LeagueRound, AbsentUserGetsNotAvailableLineAndRealScore) {
   }
 }
 
-TEST(LeagueRound, CounterOutsideTheSeasonPlaysNothing) {
+TEST(LeagueRound, CounterOutsideTheSeasonChangesNothing) {
   LeagueFixture league;
-  CompetitionSystem::competitionInfromationText = "old";
-  for (Team* club : league.clubs()) club->numberOfYouthTrainingCampCompetitions = 30;
-  EXPECT_THROW(CompetitionSystem::YouthTrainingCampCompetition(league.clubs()), std::out_of_range);
-  EXPECT_TRUE(CompetitionSystem::competitionInfromationText.empty());
-  EXPECT_EQ(CompetitionSystem::competitionInformation.size(), 8u);
-  for (const Team* club : league.clubs()) EXPECT_TRUE(club->teamCompetitionInformation.competitionInformation.empty());
+  for (int counter : {30, -1}) {
+    // The last round's ticker and records stay as they are.
+    CompetitionSystem::competitionInfromationText = "old";
+    CompetitionSystem::competitionInformation.assign(8, {});
+    CompetitionSystem::competitionInformation[3].team1Goals = 2;
+    for (Team* club : league.clubs()) club->numberOfYouthTrainingCampCompetitions = counter;
+    EXPECT_THROW(CompetitionSystem::YouthTrainingCampCompetition(league.clubs()), std::out_of_range) << counter;
+    EXPECT_EQ(CompetitionSystem::competitionInfromationText, "old");
+    ASSERT_EQ(CompetitionSystem::competitionInformation.size(), 8u);
+    EXPECT_EQ(CompetitionSystem::competitionInformation[3].team1Goals, 2);
+    for (const Team* club : league.clubs())
+      EXPECT_TRUE(club->teamCompetitionInformation.competitionInformation.empty());
+  }
 }
 
 TEST(LeagueRound, WholeSeasonRunsWithoutFault) {

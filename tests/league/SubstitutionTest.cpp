@@ -5,6 +5,7 @@
 #include "LeagueFixture.h"
 #include "league/MatchSide.h"
 #include "match/PositionText.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 using leaguetest::LeagueFixture;
@@ -304,6 +305,28 @@ TEST_F(SubstitutionFixture, TopFormStartersBlockFormSubstitutions) {
   CompetitionSystem::GetNormalRotation(clubs(), 0, 1, 0);
   EXPECT_TRUE(Match().team1Text.empty());
   EXPECT_EQ(Match().team1RotationCount, 5);
+  // The candidates whose minute was the final whistle never came on: their
+  // records hold zeros, like everyone else's off the pitch.
+  MatchSide side = Home();
+  for (int k = 0; k < side.MemberCount(); ++k) {
+    if (side.IsStarter(k)) continue;
+    EXPECT_EQ(side.Record(k).startTime, 0) << k;
+    EXPECT_EQ(side.Record(k).endTime, 0) << k;
+  }
+}
+
+TEST_F(SubstitutionFixture, AnInjuryChainWithNoOneLeftPlaysShortAndGoesOn) {
+  fc::Log::StartCapture();
+  MatchSide side = Home();
+  const int s = OutfieldStarters().front();
+  side.Record(s).isInjury = true;
+  side.Record(s).injuryTime = side.Record(s).endTime = 30;
+  EXPECT_EQ(side.InjuryChain({}, s, 30), -1);
+  EXPECT_TRUE(side.events.empty());
+  EXPECT_EQ(side.budget, 5);
+  EXPECT_EQ(side.Record(s).endTime, 30);
+  EXPECT_TRUE(fc::Log::Contains("伤病替补人数不够"));
+  fc::Log::StopCapture();
 }
 
 TEST_F(SubstitutionFixture, EFormStarterLeavesAtHalfTime) {

@@ -1,5 +1,6 @@
 // The offers' weekly wage, formation test and formation draw, and the drawing
 // of three distinct clubs with their terms.
+#include <algorithm>
 #include <set>
 
 #include "OffersFixture.h"
@@ -133,6 +134,28 @@ TEST_F(OfferDraw, ClubsTwoAndThreeRedrawRowsAlreadyUsed) {
   EXPECT_EQ(RecommendInterface::mainPanelTeam2EmblemIndex, 40);
   EXPECT_EQ(RecommendInterface::mainPanelTeam2Country, "伊朗");
   EXPECT_EQ(RecommendInterface::mainPanelTeam2CompetitionType, "伊朗次级联赛、伊朗国家杯");
+}
+
+TEST_F(OfferDraw, APanelThatHasDrawnEveryRowStartsTheMarksAgain) {
+  struct Case {
+    const char* what;
+    std::vector<int> freeRows;
+  } cases[] = {{"no row free", {}}, {"one row free", {50}}};
+  for (const Case& c : cases) {
+    offers->isUse.fill(true);
+    for (int row : c.freeRows) offers->isUse[static_cast<size_t>(row)] = false;
+    offers->CreateTeam1Information();
+    offers->CreateTeam2Information();
+    offers->CreateTeam3Information();
+    const int rows[] = {RecommendInterface::mainPanelTeam1EmblemIndex, RecommendInterface::mainPanelTeam2EmblemIndex,
+                        RecommendInterface::mainPanelTeam3EmblemIndex};
+    EXPECT_NE(rows[0], rows[1]) << c.what;
+    EXPECT_NE(rows[0], rows[2]) << c.what;
+    EXPECT_NE(rows[1], rows[2]) << c.what;
+    // Only this set's three clubs are marked now.
+    EXPECT_EQ(std::count(offers->isUse.begin(), offers->isUse.end(), true), 3) << c.what;
+    for (int row : rows) EXPECT_TRUE(offers->isUse[static_cast<size_t>(row)]) << c.what;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "SaveSlotFixture.h"
 #include "creation/CreationTables.h"
+#include "creation/NameRule.h"
 #include "creation/SensitiveStr.h"
 #include "creation/SetCharacterProp.h"
 #include "footballer/Character.h"
@@ -80,7 +81,7 @@ TEST_F(Wizard, ThePagesBuildTheFootballerAndTheFirstStoreOpensTheCareer) {
   FinishParentsAndBody();
   ASSERT_TRUE(Shown("Wizard/Life"));
   Character& c = Footballer();
-  EXPECT_EQ(c.characterName, " 李雷 ");  // stored as typed
+  EXPECT_EQ(c.characterName, "李雷");  // trimmed, as the parents' names
   EXPECT_EQ(GameDate::year, 2022);
   EXPECT_EQ(c.year, "2005");  // born 2 August: 17 years before the start year
   EXPECT_EQ(c.country, "德国");
@@ -101,7 +102,7 @@ TEST_F(Wizard, ThePagesBuildTheFootballerAndTheFirstStoreOpensTheCareer) {
   EXPECT_EQ(Text("Wizard/Skill/Pool"), "0");
   Press("Wizard/Skill/Navigation/ContinueBtn");
   ASSERT_TRUE(Shown("Wizard/Trait"));
-  EXPECT_EQ(Text("Wizard/Trait/Card/NameText"), " 李雷 ");
+  EXPECT_EQ(Text("Wizard/Trait/Card/NameText"), "李雷");
   EXPECT_EQ(Text("Wizard/Trait/Card/HeightText"), "180cm");
   EXPECT_EQ(c.brawn, c.maxBrawn);
   EXPECT_GT(c.characterSkill.maxSkillProp[0], 1);
@@ -121,9 +122,52 @@ TEST_F(Wizard, ThePagesBuildTheFootballerAndTheFirstStoreOpensTheCareer) {
   screens.driver.Advance(0.1);
   EXPECT_EQ(screens.runtime.screenSetName(), "Game");
   ASSERT_NE(LoadPlayer::playerCharacter, nullptr);
-  EXPECT_EQ(LoadPlayer::playerCharacter->characterName, " 李雷 ");
+  EXPECT_EQ(LoadPlayer::playerCharacter->characterName, "李雷");
   EXPECT_EQ(CreateTeams::playerteams.size(), 16u);
   EXPECT_FALSE(LoadingInformation::IsCreate);
+}
+
+TEST(NameRule, ControlAndInvisibleFormatCharactersAreRefused) {
+  const std::string refused = "名字不能包含换行、控制字符或不可见字符";
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string message;
+  } cases[] = {
+      {"plain", "李雷", ""},
+      {"spaces around", " 李雷 ", ""},
+      {"a space inside", "李 雷", ""},
+      {"NUL", std::string("李\0雷", 4 + 3), refused},
+      {"line feed", "李\n雷", refused},
+      {"carriage return", "李\r雷", refused},
+      {"tab", "李\t雷", refused},
+      {"delete", "李\x7f雷", refused},
+      {"a C1 control", "李\u0085雷", refused},
+      {"line separator", "李\u2028雷", refused},
+      {"right-to-left override", "\u202e李雷", refused},
+      {"right-to-left isolate", "李\u2067雷", refused},
+      {"left-to-right mark", "李雷\u200e", refused},
+      {"zero-width space", "李\u200b雷", refused},
+      {"zero-width joiner", "李\u200d雷", refused},
+      {"byte order mark", "\ufeff李雷", refused},
+      {"soft hyphen", "李\u00ad雷", refused},
+      {"a tag character", "李雷\U000E0041", refused},
+      {"ill-formed bytes", "李\xff雷", refused},
+      {"too long comes first", "一二三四五\u200b", "名字的长度要在1-5个字符之间"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(name_rule::Check(c.name), c.message) << c.what;
+}
+
+TEST_F(Wizard, ANameWithAnInvisibleCharacterIsEmptiedWithItsMessage) {
+  const std::string input = std::string(kBase) + "/Identity/NameInput";
+  Type(input, "李\u202e雷");
+  EXPECT_EQ(Input(input), "");
+  EXPECT_EQ(Text("MessagePanel/Text"), "名字不能包含换行、控制字符或不可见字符");
+  FillBasicInformation();
+  Press(std::string(kBase) + "/Navigation/ContinueBtn");
+  ASSERT_TRUE(Shown("Wizard/Family"));
+  Type("Wizard/Family/Father/NameInput", "李\n父");
+  EXPECT_EQ(Input("Wizard/Family/Father/NameInput"), "");
 }
 
 TEST(CreationTables, BodyPotentialBandsAtTheirEdges) {
