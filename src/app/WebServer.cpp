@@ -16,7 +16,7 @@ namespace fc {
 namespace {
 
 constexpr auto kLongPoll = std::chrono::seconds(20);
-constexpr size_t kPollsPerClient = 4;
+constexpr size_t kPollsPerClient = 6;  // a browser opens at most six connections to one site
 constexpr auto kEventWait = std::chrono::seconds(10);
 
 struct PageFile {

@@ -342,7 +342,7 @@ TEST(WebServer, SlowClientsAndManyLongPollsLeaveEventsAnswered) {
   int answered = 0;
   for (auto& poll : polls) answered += poll->Status(std::chrono::milliseconds(1)) == 200;
   // The oldest are answered at once: a client keeps only a few waiting.
-  EXPECT_GE(answered, 26);
+  EXPECT_GE(answered, 24);
 
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(s.Press("PressButton"), 200);
