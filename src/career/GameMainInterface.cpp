@@ -19,8 +19,8 @@
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "saves/SaveBeginnerPanel.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -52,23 +52,6 @@ std::string FirstKeyword(const std::string& activity, const Keywords& keywords) 
 void SetGradeSprite(fc::Image* image, const std::array<std::string, 6>& sprites, const std::string& grade) {
   const int index = GameMainInterface::GradeIndex(grade);
   if (index >= 0) SetSprite(image, sprites[index]);
-}
-
-Team* UserClub(const Character& user) {
-  const int index = user.youthTrainingCampTeamNumber - 1;
-  if (index < 0 || index >= static_cast<int>(CreateTeams::playerteams.size())) return nullptr;
-  return CreateTeams::playerteams[index];
-}
-
-Team* ClubInLeagueSlot(int slot) {
-  for (Team* club : CreateTeams::playerteams)
-    if (club && club->rankingOfYouthTrainingCampCompetitions == slot) return club;
-  return nullptr;
-}
-
-const GameSchedule::ScheduleDate* Today() {
-  if (GameDate::dayOfYearIndex < 0 || GameDate::dayOfYearIndex >= GameSchedule::kDays) return nullptr;
-  return &GameSchedule::scheduleDates[GameDate::dayOfYearIndex];
 }
 
 }  // namespace
@@ -110,7 +93,7 @@ void GameMainInterface::DrawCard() {
   SetText(staminaText, std::to_string(user->brawn));
   SetText(characterGradeText, fc::FormatF1(fc::RoundEven(user->GetGrade(), 1)));
   if (suspensionImage) {
-    const auto* today = Today();
+    const auto* today = world::TodayPlan();
     const bool matchDay = today && today->time2.find("比赛日") != std::string::npos;
     suspensionImage->SetActive(matchDay && user->numberOfSuspensions >= 1);
   }
@@ -150,7 +133,7 @@ void GameMainInterface::DrawDateAndSlots() {
   const std::array<fc::Image*, 3> images = {time1Image, time2Image, time3Image};
   for (int slot = 0; slot < 3; ++slot)
     SetSprite(images[slot], slot == GameDate::currentTime ? currentTimeSprite[slot] : defaulttimeSprite[slot]);
-  const auto* today = Today();
+  const auto* today = world::TodayPlan();
   if (!today) return;
   const bool leave = today->isLeave;
   SetText(time1Text, leave ? "" : SlotText(today->time1, 0));
@@ -160,7 +143,7 @@ void GameMainInterface::DrawDateAndSlots() {
 
 void GameMainInterface::DrawNextMatch() {
   const Character* user = LoadPlayer::playerCharacter;
-  Team* club = user ? UserClub(*user) : nullptr;
+  Team* club = user ? world::ClubOf(*user) : nullptr;
   if (!club) return;
   const int round = club->numberOfYouthTrainingCampCompetitions;
   if (round >= kRounds) {
@@ -172,9 +155,9 @@ void GameMainInterface::DrawNextMatch() {
   for (const auto& match : CompetitionSystem::youthTrainingCampCompetition[round]) {
     if (match[0] == slot) {
       DrawClubCard(*club, 1);
-      if (Team* away = ClubInLeagueSlot(match[1])) DrawClubCard(*away, 2);
+      if (Team* away = world::ClubInLeagueSlot(match[1])) DrawClubCard(*away, 2);
     } else if (match[1] == slot) {
-      if (Team* home = ClubInLeagueSlot(match[0])) DrawClubCard(*home, 1);
+      if (Team* home = world::ClubInLeagueSlot(match[0])) DrawClubCard(*home, 1);
       DrawClubCard(*club, 2);
     }
   }
@@ -221,7 +204,7 @@ void GameMainInterface::Open(fc::Node* panel) {
 
 void GameMainInterface::OpenTeamInformationPanel(int index) {
   const Character* user = LoadPlayer::playerCharacter;
-  const Team* club = user ? UserClub(*user) : nullptr;
+  const Team* club = user ? world::ClubOf(*user) : nullptr;
   if (!club || club->numberOfYouthTrainingCampCompetitions >= kRounds) return;
   teamIndex = index;
   Open(teamInformationPanel);

@@ -3,8 +3,8 @@
 #include "club/Coach.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ std::string HeadCoachName() {
   const Character* user = LoadPlayer::playerCharacter;
   std::string name = "主教练:";
   if (!user) return name;
-  const int club = user->youthTrainingCampTeamNumber - 1;
-  if (club >= 0 && club < static_cast<int>(CreateTeams::playerteams.size()))
-    name += CreateTeams::playerteams[club]->coach.coachName;
+  if (const Team* club = world::ClubOf(*user)) name += club->coach.coachName;
   return name;
 }
 

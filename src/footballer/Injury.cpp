@@ -6,8 +6,8 @@
 #include "footballer/Character.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 Injury::Injury()
     : injuryName5{"脊椎错位(头部)",   "鼻梁骨骨折(头部)", "严重脑震荡(头部)",   "肾脏移植(上半身)",
@@ -143,9 +143,7 @@ void Injury::SendInjuryMail(const Character& character) const {
   MailInterface::Mail mail;
   mail.title = "伤病邮件";
   mail.fromName = "主教练:";
-  const int club = character.youthTrainingCampTeamNumber - 1;
-  if (club >= 0 && club < static_cast<int>(CreateTeams::playerteams.size()) && CreateTeams::playerteams[club])
-    mail.fromName += CreateTeams::playerteams[club]->coach.coachName;
+  if (const Team* club = world::ClubOf(character)) mail.fromName += club->coach.coachName;
   mail.year = GameDate::year;
   mail.month = GameDate::month;
   mail.day = GameDate::day;

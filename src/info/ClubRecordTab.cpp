@@ -10,7 +10,7 @@
 #include "platform/Rounding.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -24,9 +24,8 @@ std::string CurrentSeasonText() {
 }
 
 std::string ClubNameOf(const Character& c) {
-  const int index = c.youthTrainingCampTeamNumber - 1;
-  if (index < 0 || index >= static_cast<int>(CreateTeams::playerteams.size())) return "";
-  return CreateTeams::playerteams[index]->teamName;
+  const Team* club = world::ClubOf(c);
+  return club ? club->teamName : "";
 }
 
 std::string PerMatch(double sum, int matches) { return fc::FormatF1(fc::RoundAway(sum / matches, 1)); }

@@ -6,8 +6,8 @@
 #include "footballer/Character.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 constexpr fc::Color kWhite{1, 1, 1, 1};
@@ -24,9 +24,7 @@ void DetailedInformationPanelInterface::OpenPanel() {
 
 void DetailedInformationPanelInterface::ClosePanel() {
   const Character* user = LoadPlayer::playerCharacter;
-  const int club = user ? user->youthTrainingCampTeamNumber - 1 : -1;
-  const Team* team =
-      club >= 0 && club < static_cast<int>(CreateTeams::playerteams.size()) ? CreateTeams::playerteams[club] : nullptr;
+  const Team* team = world::UserClub();
   for (int i = 0; memberPanel && i < memberPanel->ChildCount(); ++i) {
     // The row's second text label is the member's name.
     std::vector<fc::Text*> labels = memberPanel->GetChild(i)->GetComponentsInChildren<fc::Text>();

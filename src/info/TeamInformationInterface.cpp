@@ -15,8 +15,8 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ TeamInformationInterface::Group TeamInformationInterface::GroupOf(int group) {
 }
 
 Team* TeamInformationInterface::ShownTeam() const {
-  if (teamIndex < 0 || teamIndex >= static_cast<int>(CreateTeams::playerteams.size())) return nullptr;
-  return CreateTeams::playerteams[teamIndex];
+  return world::Club(teamIndex);
 }
 
 bool TeamInformationInterface::ComesFirst(const Character& a, const Character& b) {
@@ -100,10 +99,9 @@ void TeamInformationInterface::OnShow() {
           label->color = kOtherColour;
         }
   }
-  const Character* user = LoadPlayer::playerCharacter;
-  const int userClub = user ? user->youthTrainingCampTeamNumber - 1 : -1;
-  if (userClub < 0 || userClub >= static_cast<int>(CreateTeams::playerteams.size())) return;
-  const Team& mine = *CreateTeams::playerteams[userClub];
+  const Team* club = world::UserClub();
+  if (!club) return;
+  const Team& mine = *club;
   const int round = mine.numberOfYouthTrainingCampCompetitions;
   const auto& table = CompetitionSystem::youthTrainingCampCompetition;
   if (round < 0 || round >= static_cast<int>(table.size())) return;
@@ -115,11 +113,7 @@ void TeamInformationInterface::OnShow() {
 }
 
 void TeamInformationInterface::GetTeamInformation(int index) {
-  for (size_t i = 0; i < CreateTeams::playerteams.size(); ++i)
-    if (CreateTeams::playerteams[i]->rankingOfYouthTrainingCampCompetitions == index) {
-      teamIndex = static_cast<int>(i);
-      break;
-    }
+  if (const int club = world::ClubIndexInLeagueSlot(index); club >= 0) teamIndex = club;
   Team* team = ShownTeam();
   if (!team) return;
   for (int group = 1; group <= 3; ++group) {

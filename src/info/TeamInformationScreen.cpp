@@ -16,6 +16,7 @@
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace team_information_screen {
 namespace {
@@ -140,10 +141,8 @@ void BuildDevScreenSet(fc::Node& root) {
   for (int side = 0; side < 2; ++side)
     kit.Button(*main, "teamBtn" + std::to_string(side), side == 0 ? "主队" : "客队", [main, card, side] {
       // The main screen's opener: only while fixtures are left this season.
-      const Character* user = LoadPlayer::playerCharacter;
-      const int club = user ? user->youthTrainingCampTeamNumber - 1 : -1;
-      if (club < 0 || club >= static_cast<int>(CreateTeams::playerteams.size())) return;
-      if (CreateTeams::playerteams[club]->numberOfYouthTrainingCampCompetitions >= 30) return;
+      const Team* club = world::UserClub();
+      if (!club || club->numberOfYouthTrainingCampCompetitions >= 30) return;
       GameMainInterface::teamIndex = side;
       card->Show();
       main->Hide();

@@ -8,8 +8,8 @@
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Log.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -40,12 +40,13 @@ int UserLeagueSlot() {
     fc::Log::Write("fixture builder: no user's footballer, no travel written");
     return 0;
   }
-  int index = user->youthTrainingCampTeamNumber - 1;
-  if (index < 0 || index >= static_cast<int>(CreateTeams::playerteams.size()) || !CreateTeams::playerteams[index]) {
-    fc::Log::Write("fixture builder: no club " + std::to_string(index + 1) + " for the user, no travel written");
+  const Team* club = world::ClubOf(*user);
+  if (!club) {
+    fc::Log::Write("fixture builder: no club " + std::to_string(user->youthTrainingCampTeamNumber) +
+                   " for the user, no travel written");
     return 0;
   }
-  return CreateTeams::playerteams[index]->rankingOfYouthTrainingCampCompetitions;
+  return club->rankingOfYouthTrainingCampCompetitions;
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "loop/ContinueBtn.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
 void ReducedStep() {
-  if (!GameSchedule::scheduleDates[GameDate::dayOfYearIndex].isLeave) ContinueBtn::ADDGameDate();
+  if (!world::TodayPlan()->isLeave) ContinueBtn::ADDGameDate();
   CalendarJump::ADDOtherMemberGameDate();
   if (GameDate::currentTime == 2) ContinueBtn::GetExperienceDecay();
   GameDate::ADDCurrentTime();

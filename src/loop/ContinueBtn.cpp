@@ -19,7 +19,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -105,16 +105,6 @@ void ContinueBtn::OpenPanel() {
   if (GameDate::weekNumber == 7 && GameDate::currentTime == 1) ShowPanel(weeklySettlementPanel);
 }
 
-Character* ContinueBtn::User() { return LoadPlayer::playerCharacter; }
-
-Team* ContinueBtn::UserClub() {
-  const Character* user = User();
-  if (user == nullptr) return nullptr;
-  const int index = user->youthTrainingCampTeamNumber - 1;
-  if (index < 0 || index >= static_cast<int>(CreateTeams::playerteams.size())) return nullptr;
-  return CreateTeams::playerteams[index];
-}
-
 fc::Text* ContinueBtn::PanelText(fc::Node* panel, int n) {
   if (panel == nullptr) return nullptr;
   auto texts = panel->GetComponentsInChildren<fc::Text>();
@@ -135,7 +125,7 @@ void ContinueBtn::ShowDialogue(int textIndex) {
 }
 
 void ContinueBtn::GameContinue(bool isAbsenteeism) {
-  const auto& today = GameSchedule::scheduleDates[GameDate::dayOfYearIndex];
+  const auto& today = *world::TodayPlan();
   if (!isAbsenteeism && !today.isLeave) ADDGameDate();
   ADDOtherMemberGameDate(isAbsenteeism);
   if (GameDate::currentTime == 2) GetExperienceDecay();
@@ -174,12 +164,8 @@ void ContinueBtn::StoryDialogues() {
 }
 
 bool ContinueBtn::UserPlayedLastRound(const std::vector<CompetitionSystem::CompetitionInformation>& records) {
-  const Character* user = User();
-  const Team* club = UserClub();
-  if (user == nullptr || club == nullptr) return false;
-  int memberIndex = -1;
-  for (size_t i = 0; i < club->characters.size(); ++i)
-    if (club->characters[i] == user) memberIndex = static_cast<int>(i);
+  const Character* user = world::User();
+  const int memberIndex = world::UserMemberIndex();
   if (memberIndex < 0) return false;
   const int number = user->youthTrainingCampTeamNumber;
   const std::vector<CompetitionSystem::TeamMemberInformation>* members = nullptr;
@@ -236,7 +222,7 @@ void ContinueBtn::DatedNews() {
 
 void ContinueBtn::CloseStory() {
   if (fc::Text* popup = PanelText(playerPopupPanel, 0)) popup->text = kStoryClosedPopup;
-  if (Character* user = User()) user->temporaryAttitude.temporaryAttitude.push_back({-1, -2});
+  if (Character* user = world::User()) user->temporaryAttitude.temporaryAttitude.push_back({-1, -2});
   ShowPanel(playerPopupPanel);
   if (fc::Text* narration = PanelText(playerPlotDialoguePanel, 1)) narration->text = kStoryClosedNarration;
   ShowPanel(playerPlotDialoguePanel);

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
+#include "world/WorldLookups.h"
 
 namespace {
 constexpr int kIdleTrait = 50;  // "闲散"
@@ -16,8 +17,8 @@ const char* const kIdleTraitLine = "由于旷工，获得特性:闲散\n";
 }  // namespace
 
 void ContinueBtn::PlayerAbsenteeism() {
-  GameSchedule::scheduleDates[GameDate::dayOfYearIndex].isAbsenteeism = true;
-  Character* user = User();
+  world::TodayPlan()->isAbsenteeism = true;
+  Character* user = world::User();
   if (user == nullptr) return;
   user->ADDBrawn(15);
   user->SubTrustValueOfHeadCoach(3);
@@ -33,7 +34,7 @@ void ContinueBtn::PlayerAbsenteeism() {
 }
 
 void ContinueBtn::Absenteeism() {
-  const GameSchedule::ScheduleDate& today = GameSchedule::scheduleDates[GameDate::dayOfYearIndex];
+  const GameSchedule::ScheduleDate& today = *world::TodayPlan();
   if (GameDate::currentTime == 0 && (today.time1 == "青训营技巧训练" || today.time1 == "青训营心理训练"))
     PlayerAbsenteeism();
   else if (GameDate::currentTime == 1 && today.time2.find("比赛日") != std::string::npos)

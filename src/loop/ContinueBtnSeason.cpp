@@ -11,6 +11,7 @@
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
 #include "world/CreateTeams.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ApplyWeeklySchedule() {
 
 void PlanTheYear() {
   GameSchedule::CreatYearCalendar();
-  const Character* user = ContinueBtn::User();
+  const Character* user = world::User();
   if (user == nullptr) return;
   if (user->isYouthTrainingCampPlayer) {
     GameSchedule::YouthTrainingCampFootballTimeOfDay();

@@ -14,13 +14,11 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
 const char* const kTooTiredPopup = "由于体力值不足25，无法进行训练\n此日程安排变更为休息";
-
-GameSchedule::ScheduleDate& Today() { return GameSchedule::scheduleDates[GameDate::dayOfYearIndex]; }
 
 // Brawn below 25 turns a personal training into a rest, with a message.
 bool TooTiredToTrain(Character& user) {
@@ -70,14 +68,14 @@ void ContinueBtn::TrustByForm(Character& ch) {
 }
 
 void ContinueBtn::ADDGameDate() {
-  Character* user = User();
-  Team* club = UserClub();
+  Character* user = world::User();
+  Team* club = world::UserClub();
   if (user == nullptr || club == nullptr) {
     fc::Log::Write("ContinueBtn.ADDGameDate: no user footballer in a club; his slot is skipped");
     return;
   }
   EXPSystem::GetGrowthGrade(*user);
-  const GameSchedule::ScheduleDate& today = Today();
+  const GameSchedule::ScheduleDate& today = *world::TodayPlan();
   switch (GameDate::currentTime) {
     case 0: {
       const std::string& text = today.time1;
@@ -136,7 +134,7 @@ void ContinueBtn::MoveRoundCounters() {
 void ContinueBtn::OthersSlot(bool isAbsenteeism, bool isJump) {
   const int weekday = GameDate::weekNumber;
   const int slot = GameDate::currentTime;
-  const Character* user = User();
+  const Character* user = world::User();
   for (Team* club : CreateTeams::playerteams) {
     for (Character* ch : club->characters) {
       if (ch == user) continue;
@@ -164,8 +162,8 @@ void ContinueBtn::OthersSlot(bool isAbsenteeism, bool isJump) {
     }
   }
 
-  if (slot == 1 && Today().time2 == "青训营比赛日") {
-    const bool onLeave = Today().isLeave;
+  if (slot == 1 && world::TodayPlan()->time2 == "青训营比赛日") {
+    const bool onLeave = world::TodayPlan()->isLeave;
     if (isAbsenteeism || !isParticipateInPreompetitionTrainingOrTravelTime || onLeave) {
       if (onLeave) {
         fc::Log::Write("游戏角色请假");
@@ -216,7 +214,7 @@ void ContinueBtn::CloseDay(Character& ch) {
 
 void ContinueBtn::MoneyOfWeek() {
   if (GameDate::weekNumber != 7 || GameDate::currentTime != 2) return;
-  Character* user = User();
+  Character* user = world::User();
   if (user == nullptr) return;
   user->money += CaeerOfWeek(user->father.career);
   user->money += CaeerOfWeek(user->mother.career);

@@ -13,24 +13,9 @@
 #include "platform/Text.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
-
-Team* UserClub() {
-  Character* user = LoadPlayer::playerCharacter;
-  if (!user) return nullptr;
-  int index = user->youthTrainingCampTeamNumber - 1;
-  const auto& teams = CreateTeams::playerteams;
-  return index >= 0 && index < static_cast<int>(teams.size()) ? teams[index] : nullptr;
-}
-
-// The club index of the first club whose league slot is the given one, or -1.
-int ClubWithSlot(int slot) {
-  const auto& teams = CreateTeams::playerteams;
-  for (const Team* team : teams)
-    if (team->rankingOfYouthTrainingCampCompetitions == slot) return team->teamNumber - 1;
-  return -1;
-}
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -71,7 +56,7 @@ void CompetitionInterface::OnShow() {
 }
 
 bool CompetitionInterface::FindFixture() {
-  Team* user = UserClub();
+  Team* user = world::UserClub();
   if (!user) return false;
   int round = user->numberOfYouthTrainingCampCompetitions;
   if (round < 0 || round >= static_cast<int>(CompetitionSystem::youthTrainingCampCompetition.size())) return false;
@@ -80,10 +65,10 @@ bool CompetitionInterface::FindFixture() {
   for (int m = 0; m < static_cast<int>(matches.size()); ++m) {
     if (matches[m][0] == slot) {
       team1Index = user->teamNumber - 1;
-      team2Index = ClubWithSlot(matches[m][1]);
+      team2Index = world::ClubIndexInLeagueSlot(matches[m][1]);
     } else if (matches[m][1] == slot) {
       team2Index = user->teamNumber - 1;
-      team1Index = ClubWithSlot(matches[m][0]);
+      team1Index = world::ClubIndexInLeagueSlot(matches[m][0]);
     } else {
       continue;
     }
@@ -168,7 +153,7 @@ void CompetitionInterface::InjuryCompetitionSelectBtn(int index) {
 
 void CompetitionInterface::ApplyStarterOption(int option) {
   Character* user = LoadPlayer::playerCharacter;
-  Team* club = UserClub();
+  Team* club = world::UserClub();
   if (option != 0 && option != 2) return;
   Character* copy = nullptr;
   for (size_t i = 0; club && i < club->cloneCharacter.size() && i < club->characters.size(); ++i)

@@ -16,7 +16,7 @@
 #include "platform/ScrollView.h"
 #include "world/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace competition_panel_screen {
 namespace {
@@ -220,8 +220,8 @@ void BuildDevScreenSet(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
   if (!DevWorld::Root()) DevWorld::Build();
   auto& teams = CreateTeams::playerteams;
-  int home = LoadPlayer::playerCharacter ? LoadPlayer::playerCharacter->youthTrainingCampTeamNumber - 1 : 0;
-  if (home < 0 || home >= static_cast<int>(teams.size())) home = 0;
+  const Character* user = world::User();
+  const int home = user && world::ClubIndexOf(*user) >= 0 ? world::ClubIndexOf(*user) : 0;
   int away = (home + 1) % static_cast<int>(teams.size());
   CompetitionInterface::team1Index = home;
   CompetitionInterface::team2Index = away;

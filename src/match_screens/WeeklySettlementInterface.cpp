@@ -16,6 +16,7 @@
 #include "saves/SlotSave.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ void WeeklySettlementInterface::OnShow() {
   const Character* user = LoadPlayer::playerCharacter;
   if (!user) return;
   int w = GameDate::weekOfYearIndex;
-  const Team* club = nullptr;
-  int index = user->youthTrainingCampTeamNumber - 1;
-  if (index >= 0 && index < static_cast<int>(CreateTeams::playerteams.size())) club = CreateTeams::playerteams[index];
+  const Team* club = world::ClubOf(*user);
   int n = club ? club->numberOfYouthTrainingCampCompetitions : 0;
   int saturday = 7 * w + 5;
   bool leagueDay = saturday >= 0 && saturday < GameSchedule::kDays &&

@@ -10,8 +10,8 @@
 #include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -84,8 +84,9 @@ void BeginnerDialogue::ShowSpoken() {
   const std::string& speaker = contextStr[2];
   const Character* user = LoadPlayer::playerCharacter;
   if (speaker == "教练") {
-    const Team& club = *CreateTeams::playerteams.at(user->youthTrainingCampTeamNumber - 1);
-    SetText(CoachNameText, "主教练:" + club.coach.coachName);
+    const Team* club = user ? world::ClubOf(*user) : nullptr;
+    if (!club) throw std::out_of_range("the coach's line without the user's club");
+    SetText(CoachNameText, "主教练:" + club->coach.coachName);
     SetShown(playerImage, false);
     SetText(playNameText, "");
     SetShown(coachImage, true);
