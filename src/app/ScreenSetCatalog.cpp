@@ -4,6 +4,7 @@
 #include "app/WidgetTestScreen.h"
 #include "calendar/GameCalendarScreen.h"
 #include "calendar/WeeklyScheduleScreen.h"
+#include "career/ClubScreen.h"
 #include "creation/CreatePeopleScreen.h"
 #include "info/InformationScreen.h"
 #include "info/RankingsScreen.h"
@@ -43,6 +44,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(season_settlement_screen::kScreenSetName, season_settlement_screen::BuildDevScreenSet);
   ScreenSets::Register(end_panel_screen::kScreenSetName, end_panel_screen::BuildDevScreenSet);
   ScreenSets::Register(main_screen::kScreenSetName, main_screen::BuildDevScreenSet);
+  ScreenSets::Register(club_screen::kScreenSetName, club_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/LoadPlayer.h"
@@ -24,21 +25,17 @@ Character* CaptainOf(const Team& club) {
   return nullptr;
 }
 
-void ShowNode(fc::Node* node) {
-  if (node != nullptr) node->Show();
-}
-
 }  // namespace
 
 void CaptainApplicationInterface::OnShow() {
   index = -1;
   const Team* club = ContinueBtn::UserClub();
   const Character* captain = club != nullptr ? CaptainOf(*club) : nullptr;
-  if (captainName != nullptr) captainName->text = captain != nullptr ? captain->characterName : "";
+  fc::SetText(captainName, captain != nullptr ? captain->characterName : "");
 }
 
 void CaptainApplicationInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 void CaptainApplicationInterface::CaptainConfirmBtn() {
@@ -55,10 +52,10 @@ void CaptainApplicationInterface::CaptainConfirmBtn() {
 
 void CaptainApplicationInterface::SayCaptainAlready() {
   office::CoachSays("你这是喝大了吗？难道你忘了你就是队长袖标的拥有者？");
-  ShowNode(Dialogue);
-  if (popupText != nullptr) popupText->text = "主教练信任值-2";
+  fc::SetShown(Dialogue, true);
+  fc::SetText(popupText, "主教练信任值-2");
   LoadPlayer::playerCharacter->SubTrustValueOfHeadCoach(2);
-  ShowNode(popupPanel);
+  fc::SetShown(popupPanel, true);
 }
 
 void CaptainApplicationInterface::Apply() {
@@ -73,22 +70,22 @@ void CaptainApplicationInterface::Apply() {
   }
   if (!office::IsOpen(year, month, day)) {
     office::CoachSays("我已经和你说得很明白了，目前我不想和你讨论这个话题。");
-    ShowNode(Dialogue);
+    fc::SetShown(Dialogue, true);
     return;
   }
   if (!office::CaptaincyBefore(*captain, user)) {
     office::Set(year, month, day, {9999, 8, 1});
     club.captain = userIndex;
     office::CoachSays("恭喜你，下场比赛你就可以佩戴上队长袖标。");
-    if (popupText != nullptr) popupText->text = "前队长好感度-2";
+    fc::SetText(popupText, "前队长好感度-2");
   } else {
     office::Set(year, month, day, office::NextFirstAugust());
     user.temporaryAttitude.temporaryAttitude.push_back({-1, -2});
     office::CoachSays("我很欣赏你勇于担责的表现，不过目前的你还没有达到我的要求，下个赛季我们再来讨论这个事情吧。");
-    if (popupText != nullptr) popupText->text = "心态-1，队长好感度-1";
+    fc::SetText(popupText, "心态-1，队长好感度-1");
   }
-  ShowNode(popupPanel);
-  ShowNode(Dialogue);
+  fc::SetShown(popupPanel, true);
+  fc::SetShown(Dialogue, true);
 }
 
 void CaptainApplicationInterface::Resign() {
@@ -96,7 +93,7 @@ void CaptainApplicationInterface::Resign() {
   Character& user = *LoadPlayer::playerCharacter;
   if (CaptainOf(club) != &user) {
     office::CoachSays("你还不是队长。");
-    ShowNode(Dialogue);
+    fc::SetShown(Dialogue, true);
     return;
   }
   std::vector<int> others;
@@ -113,28 +110,28 @@ void CaptainApplicationInterface::Resign() {
   club.captain = others.front();
   office::CoachSays("球员" + user.characterName + "卸任队长，球队更新球员" + club.characters[club.captain]->characterName +
                     "为队长");
-  ShowNode(Dialogue);
+  fc::SetShown(Dialogue, true);
 }
 
 void Captain_permissionsInterface::OnShow() {
   index = -1;
   for (fc::Node* panel : allPanels)
-    if (panel != nullptr) panel->Hide();
+    fc::SetShown(panel, false);
 }
 
 void Captain_permissionsInterface::OpenPanel() {
-  if (index >= 0 && index < static_cast<int>(allPanels.size())) ShowNode(allPanels[index]);
+  if (index >= 0 && index < static_cast<int>(allPanels.size())) fc::SetShown(allPanels[index], true);
 }
 
 void Captain_permissionsInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 void TeamMembers::OnShow() {
-  if (card.detailedInformationPanel != nullptr) card.detailedInformationPanel->Hide();
+  fc::SetShown(card.detailedInformationPanel, false);
   const Team* club = ContinueBtn::UserClub();
   const Character* captain = club != nullptr ? CaptainOf(*club) : nullptr;
-  if (captainNameText != nullptr) captainNameText->text = captain != nullptr ? captain->characterName : "";
+  fc::SetText(captainNameText, captain != nullptr ? captain->characterName : "");
   GetTeamMember();
 }
 
@@ -178,6 +175,6 @@ void TeamMembers::OpenDetailedInformationPanel(int index) {
 }
 
 void TeamMembers::ClosePanel() {
-  if (backPanel != nullptr) backPanel->Show();
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(backPanel, true);
+  fc::SetShown(closePanel, false);
 }

@@ -6,18 +6,8 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
-
-namespace {
-
-void Hide(fc::Node* node) {
-  if (node != nullptr) node->Hide();
-}
-void Show(fc::Node* node) {
-  if (node != nullptr) node->Show();
-}
-
-}  // namespace
 
 bool ClubMainInterface::IsOffSeason(int month, int day) {
   return (month == 12 && day > 17) || (month == 1 && day < 6) || (month == 5 && day > 13) || month == 6 ||
@@ -25,28 +15,28 @@ bool ClubMainInterface::IsOffSeason(int month, int day) {
 }
 
 void ClubMainInterface::OnShow() {
-  for (fc::Node* panel : allPanels) Hide(panel);
-  for (fc::Node* panel : LegendaryPartnerInterfaces) Hide(panel);
-  Hide(temporarilyClosedPanel);
+  for (fc::Node* panel : allPanels) fc::SetShown(panel, false);
+  for (fc::Node* panel : LegendaryPartnerInterfaces) fc::SetShown(panel, false);
+  fc::SetShown(temporarilyClosedPanel, false);
 }
 
 void ClubMainInterface::OpenPanel(int index) {
   if (index < 0 || index >= static_cast<int>(allPanels.size())) return;
   if (index == 1 && IsOffSeason(GameDate::month, GameDate::day)) {
-    if (popupText != nullptr) popupText->text = "现在正处于休赛期，教练正在休假\n请休赛期结束后再来";
-    Show(popupPanel);
+    fc::SetText(popupText, "现在正处于休赛期，教练正在休假\n请休赛期结束后再来");
+    fc::SetShown(popupPanel, true);
     ClosePanel();
     return;
   }
-  Show(allPanels[index]);
+  fc::SetShown(allPanels[index], true);
 }
 
 void ClubMainInterface::ClosePanel() {
-  Hide(closePanel);
-  Show(gameMainInterfacePanel);
+  fc::SetShown(closePanel, false);
+  fc::SetShown(gameMainInterfacePanel, true);
 }
 
-void ClosablePanelInterface::ClosePanel() { Hide(closePanel); }
+void ClosablePanelInterface::ClosePanel() { fc::SetShown(closePanel, false); }
 
 void AssistantCoachInterface::OnShow() {
   const Team* club = ContinueBtn::UserClub();
@@ -55,26 +45,26 @@ void AssistantCoachInterface::OnShow() {
   if (grade >= 0 && grade < static_cast<int>(gradeImages.size())) gradeImage->sprite = gradeImages[grade];
 }
 
-void ClosePopup::ClosePopupPanel() { Hide(ClosePanel); }
+void ClosePopup::ClosePopupPanel() { fc::SetShown(ClosePanel, false); }
 
-void TemporarilyClosedInterface::OpenTemporarilyClosedPanel() { Show(temporarilyClosedPanel); }
-void TemporarilyClosedInterface::CloseTemporarilyClosedPanel() { Hide(temporarilyClosedPanel); }
+void TemporarilyClosedInterface::OpenTemporarilyClosedPanel() { fc::SetShown(temporarilyClosedPanel, true); }
+void TemporarilyClosedInterface::CloseTemporarilyClosedPanel() { fc::SetShown(temporarilyClosedPanel, false); }
 
 void LegendaryPartnerInterface::OpenAllPartnerPanel() {
-  Show(allPartnerPanel);
-  Hide(mainInterfacePanel);
+  fc::SetShown(allPartnerPanel, true);
+  fc::SetShown(mainInterfacePanel, false);
 }
 
 void KindLegendaryPartnerInterface::OnShow() {
-  Show(mainInterfacePanel);
-  Hide(allPartnerPanel);
+  fc::SetShown(mainInterfacePanel, true);
+  fc::SetShown(allPartnerPanel, false);
 }
 
-void AllPartnerPanelInterface::OpenDetailedInformationPanel() { Show(detailedInformationPanel); }
+void AllPartnerPanelInterface::OpenDetailedInformationPanel() { fc::SetShown(detailedInformationPanel, true); }
 
 void AllPartnerPanelInterface::ClosePanel() {
-  Show(backPanel);
-  Hide(closePanel);
+  fc::SetShown(backPanel, true);
+  fc::SetShown(closePanel, false);
 }
 
-void KindAllPartnerPanelInterface::OnShow() { Hide(detailedInformationPanel); }
+void KindAllPartnerPanelInterface::OnShow() { fc::SetShown(detailedInformationPanel, false); }

@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/LoadPlayer.h"
@@ -20,12 +21,7 @@ namespace {
 
 void SetGradeSprite(fc::Image* image, const std::vector<std::string>& sprites, const std::string& grade) {
   const int index = GameMainInterface::GradeIndex(grade);
-  if (image != nullptr && index >= 0 && index < static_cast<int>(sprites.size())) image->sprite = sprites[index];
-}
-
-template <class T>
-T* At(const std::vector<T*>& list, size_t i) {
-  return i < list.size() ? list[i] : nullptr;
+  if (index >= 0 && index < static_cast<int>(sprites.size())) fc::SetSprite(image, sprites[index]);
 }
 
 }  // namespace
@@ -50,14 +46,14 @@ void TeamMedicalRoomInterface::GetInjury() {
     return std::tie(a->injury.injuryTime, a->injury.injuryGrade) > std::tie(b->injury.injuryTime, b->injury.injuryGrade);
   });
   for (size_t r = 0; r < injured.size() && r < nameTexts.size(); ++r) {
-    if (fc::Text* t = At(nameTexts, r)) t->text = injured[r]->characterName;
-    if (fc::Text* t = At(injuryNameTexts, r)) t->text = injured[r]->injury.injuryName;
-    if (fc::Text* t = At(durationDaysTexts, r)) t->text = std::to_string(injured[r]->injury.injuryTime) + "天";
+    if (fc::Text* t = fc::At(nameTexts, r)) t->text = injured[r]->characterName;
+    if (fc::Text* t = fc::At(injuryNameTexts, r)) t->text = injured[r]->injury.injuryName;
+    if (fc::Text* t = fc::At(durationDaysTexts, r)) t->text = std::to_string(injured[r]->injury.injuryTime) + "天";
   }
 }
 
 void TeamMedicalRoomInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 int PlayerDressingRoomInterface::RoleValue(const std::string& seasonTeamPosition) {
@@ -72,12 +68,12 @@ int PlayerDressingRoomInterface::RoleValue(const std::string& seasonTeamPosition
 void PlayerDressingRoomInterface::OnShow() {
   const Character* user = LoadPlayer::playerCharacter;
   if (user != nullptr) SetGradeSprite(dressingRoomRankImage, rankImages, user->PlayerDressingRoomRank);
-  if (card.detailedInformationPanel != nullptr) card.detailedInformationPanel->Hide();
-  if (replaceFootballBootsPanel != nullptr) replaceFootballBootsPanel->Hide();
+  fc::SetShown(card.detailedInformationPanel, false);
+  fc::SetShown(replaceFootballBootsPanel, false);
   for (size_t r = 0; r < Btns.size(); ++r) {
     if (Btns[r] != nullptr) Btns[r]->interactable = true;
-    if (fc::Text* t = At(positionText, r)) t->color = fc::Color::Black();
-    if (fc::Text* t = At(nameText, r)) t->color = fc::Color::White();
+    if (fc::Text* t = fc::At(positionText, r)) t->color = fc::Color::Black();
+    if (fc::Text* t = fc::At(nameText, r)) t->color = fc::Color::White();
   }
   GetTeamMember();
 }
@@ -85,8 +81,8 @@ void PlayerDressingRoomInterface::OnShow() {
 void PlayerDressingRoomInterface::GetTeamMember() {
   for (size_t r = 0; r < Btns.size(); ++r) {
     if (Btns[r] != nullptr) Btns[r]->interactable = false;
-    if (fc::Text* t = At(positionText, r)) t->text.clear();
-    if (fc::Text* t = At(nameText, r)) t->text.clear();
+    if (fc::Text* t = fc::At(positionText, r)) t->text.clear();
+    if (fc::Text* t = fc::At(nameText, r)) t->text.clear();
   }
   membersList.clear();
   const Team* club = ContinueBtn::UserClub();
@@ -105,11 +101,11 @@ void PlayerDressingRoomInterface::GetTeamMember() {
     const Character& m = *members[membersList[r]];
     const bool isUser = &m == LoadPlayer::playerCharacter;
     if (Btns[r] != nullptr) Btns[r]->interactable = !isUser;
-    if (fc::Text* t = At(positionText, r)) {
+    if (fc::Text* t = fc::At(positionText, r)) {
       t->text = fc::Utf8First(m.position.position1, 2);
       if (isUser) t->color = fc::Color::Red();
     }
-    if (fc::Text* t = At(nameText, r)) {
+    if (fc::Text* t = fc::At(nameText, r)) {
       t->text = m.characterName;
       if (isUser) t->color = office::kUserYellow;
     }
@@ -124,11 +120,11 @@ void PlayerDressingRoomInterface::OpenDetailedInformationPanel(int index) {
 }
 
 void PlayerDressingRoomInterface::OpenReplaceFootballBootsPanel() {
-  if (replaceFootballBootsPanel != nullptr) replaceFootballBootsPanel->Show();
+  fc::SetShown(replaceFootballBootsPanel, true);
 }
 
 void PlayerDressingRoomInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 int ReplaceFootballBootsPanelInterface::SlotsOf(const std::string& grade) {
@@ -152,5 +148,5 @@ void ReplaceFootballBootsPanelInterface::OnShow() {
 }
 
 void ReplaceFootballBootsPanelInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }

@@ -8,6 +8,7 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Format.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
@@ -21,12 +22,12 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 }  // namespace
 
 void FacilityInterface::OnShow() {
-  if (promptPanel != nullptr) promptPanel->Hide();
+  fc::SetShown(promptPanel, false);
   index = -1;
   const Team* club = ContinueBtn::UserClub();
   if (club == nullptr) return;
   const std::string& grade = Grade(*club);
-  if (gradeText != nullptr) gradeText->text = grade;
+  fc::SetText(gradeText, grade);
   if (upgradeCostText != nullptr)
     upgradeCostText->text =
         fc::FormatN0(int64_t{Team::GetTrainingGroundOrGymOrPsychologicalCounselingRoomUpgradeCost(grade)});
@@ -38,28 +39,28 @@ void FacilityInterface::OnShow() {
 
 void FacilityInterface::OpenPanel() {
   if (index == 1) {
-    if (LegendaryPartnerPanel != nullptr) LegendaryPartnerPanel->Show();
+    fc::SetShown(LegendaryPartnerPanel, true);
     return;
   }
   if (index != 0) {
-    if (promptPanel != nullptr) promptPanel->Show();
+    fc::SetShown(promptPanel, true);
     return;
   }
   Character* user = LoadPlayer::playerCharacter;
   if (user == nullptr || ContinueBtn::UserClub() == nullptr) return;
   const Kind kind = Describe();
   if (kind.needsBrawn && user->brawn < kBrawnNeeded) {
-    if (trainingFailedPopup != nullptr) trainingFailedPopup->Show();
+    fc::SetShown(trainingFailedPopup, true);
     return;
   }
   if (popupText != nullptr) popupText->text.clear();
   if (kind.needsBrawn) user->SubBrawn(kBrawnCost);
   office::WeeklySettlementFirst(weeklySettlementPanel);
   UseSlot();
-  if (gameMainInterface != nullptr) gameMainInterface->Show();
-  if (clubInterface != nullptr) clubInterface->Hide();
+  fc::SetShown(gameMainInterface, true);
+  fc::SetShown(clubInterface, false);
   if (popupText != nullptr) popupText->text += kind.completion;
-  if (popupPanel != nullptr) popupPanel->Show();
+  fc::SetShown(popupPanel, true);
 }
 
 void FacilityInterface::UseSlot() {
@@ -79,7 +80,7 @@ void FacilityInterface::UseSlot() {
 }
 
 void FacilityInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 const std::string& TeamGymInterface::Grade(const Team& club) const { return club.gymRank; }

@@ -9,6 +9,7 @@
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
@@ -59,7 +60,7 @@ bool LeaveInterface::IsOffSeasonDay(int month, int day) {
 }
 
 void LeaveInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 void LeaveInterface::LeaveConfirmBtn() {
@@ -70,7 +71,7 @@ void LeaveInterface::LeaveConfirmBtn() {
   office::WeeklySettlementFirst(weeklySettlementPanel);
   if (!office::IsOpen(year, month, day)) {
     office::CoachSays("你已经请过假了。");
-    if (Dialogue != nullptr) Dialogue->Show();
+    fc::SetShown(Dialogue, true);
     ContinueBtn::Absenteeism();
     return;
   }
@@ -88,10 +89,10 @@ void LeaveInterface::LeaveConfirmBtn() {
     user->fansNumber = Cut(user->fansNumber, kind.fansRate);
     user->characterValue = Cut(user->characterValue, kind.valueRate);
   }
-  if (popupText != nullptr) popupText->text = kind.popup;
-  if (popupPanel != nullptr) popupPanel->Show();
+  fc::SetText(popupText, kind.popup);
+  fc::SetShown(popupPanel, true);
   office::Exchange(kind.request, kind.answers[rng.Next(0, 3)]);
-  if (Dialogue != nullptr) Dialogue->Show();
+  fc::SetShown(Dialogue, true);
   ++allLeave1Count;
   ++allLeave2Count;
   if (index == 0) {

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
@@ -74,10 +75,10 @@ void LocationChangeInterface::ChangePosition() {
     }
   }
   office::CoachSays(answer);
-  if (Dialogue != nullptr) Dialogue->Show();
+  fc::SetShown(Dialogue, true);
   ContinueBtn::Absenteeism();
 }
 
 void LocationChangeInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }

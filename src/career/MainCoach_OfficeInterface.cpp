@@ -9,16 +9,9 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
-
-namespace {
-
-void SetText(fc::Text* text, const std::string& value) {
-  if (text != nullptr) text->text = value;
-}
-
-}  // namespace
 
 void MainCoach_OfficeDialogue::OnShow() {
   dialogueIndex = -1;
@@ -34,38 +27,38 @@ void MainCoach_OfficeDialogue::NextDialogueText() {
   const DialogueText& line = dialogueTexts[dialogueIndex];
   if (line.Type == "Coach") {
     const Team* club = ContinueBtn::UserClub();
-    SetText(nameText, "主教练:" + (club != nullptr ? club->coach.coachName : std::string()));
+    fc::SetText(nameText, "主教练:" + (club != nullptr ? club->coach.coachName : std::string()));
   } else if (line.Type == "Member") {
     const Character* user = LoadPlayer::playerCharacter;
-    SetText(nameText, user != nullptr ? user->characterName : std::string());
+    fc::SetText(nameText, user != nullptr ? user->characterName : std::string());
   } else {
     return;
   }
-  SetText(dialogueText, line.Text);
+  fc::SetText(dialogueText, line.Text);
 }
 
 void MainCoach_OfficeDialogue::BackBtn() {
-  if (clubPanel != nullptr) clubPanel->Hide();
-  if (gameMainInterface != nullptr) gameMainInterface->Show();
-  if (Dialogue != nullptr) Dialogue->Hide();
+  fc::SetShown(clubPanel, false);
+  fc::SetShown(gameMainInterface, true);
+  fc::SetShown(Dialogue, false);
 }
 
 void MainCoach_OfficeInterface::OnShow() {
   for (fc::Node* panel : allPanels)
-    if (panel != nullptr) panel->Hide();
+    fc::SetShown(panel, false);
   const Team* club = ContinueBtn::UserClub();
   const Character* user = LoadPlayer::playerCharacter;
   if (club == nullptr || user == nullptr) return;
-  SetText(mainCoachName, club->coach.coachName);
-  SetText(mainCoachRank, club->coach.rank);
-  SetText(mainCoachLineup, club->coach.lineup.lineupName);
-  SetText(mainCoachStyle, club->coach.style);
-  SetText(mainCoachTrustValue, std::to_string(user->trustValueOfHeadCoach));
-  SetText(teamPosition, user->seasonTeamPosition);
-  SetText(position, user->position.position1);
-  SetText(penaltyOrder, std::to_string(user->penaltyOrder));
-  SetText(freeKickOrder, std::to_string(user->freeKickOrder));
-  SetText(uniformNumber, std::to_string(user->uniformNumber));
+  fc::SetText(mainCoachName, club->coach.coachName);
+  fc::SetText(mainCoachRank, club->coach.rank);
+  fc::SetText(mainCoachLineup, club->coach.lineup.lineupName);
+  fc::SetText(mainCoachStyle, club->coach.style);
+  fc::SetText(mainCoachTrustValue, std::to_string(user->trustValueOfHeadCoach));
+  fc::SetText(teamPosition, user->seasonTeamPosition);
+  fc::SetText(position, user->position.position1);
+  fc::SetText(penaltyOrder, std::to_string(user->penaltyOrder));
+  fc::SetText(freeKickOrder, std::to_string(user->freeKickOrder));
+  fc::SetText(uniformNumber, std::to_string(user->uniformNumber));
 }
 
 void MainCoach_OfficeInterface::OpenPanel(int index) {
@@ -74,7 +67,7 @@ void MainCoach_OfficeInterface::OpenPanel(int index) {
 }
 
 void MainCoach_OfficeInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 void MainCoach_OfficeInterface::AskQuestions() {
@@ -88,9 +81,9 @@ void MainCoach_OfficeInterface::AskQuestions() {
   office::WeeklySettlementFirst(weeklySettlementPanel);
   if (office::IsOpen(year, month, day)) {
     fc::Random rng;
-    if (popupPanel != nullptr) popupPanel->Show();
+    fc::SetShown(popupPanel, true);
     const int trust = rng.Next(0, 5);
-    SetText(popupText, kPopups[trust]);
+    fc::SetText(popupText, kPopups[trust]);
     if (trust < 2) user->SubTrustValueOfHeadCoach(2 - trust);
     if (trust > 2) user->AddTrustValueOfHeadCoach(trust - 2);
     office::CoachSays(kAnswers[rng.Next(0, 3)]);
@@ -98,6 +91,6 @@ void MainCoach_OfficeInterface::AskQuestions() {
   } else {
     office::CoachSays("目前我不想和你讨论这个话题，请过一段时间再来吧");
   }
-  if (Dialogue != nullptr) Dialogue->Show();
+  fc::SetShown(Dialogue, true);
   ContinueBtn::Absenteeism();
 }

@@ -6,16 +6,9 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Rounding.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-
-namespace {
-
-void Put(fc::Text* text, const std::string& value) {
-  if (text != nullptr) text->text = value;
-}
-
-}  // namespace
 
 std::string MemberCard::Positions(const Character& m) {
   std::string out = fc::Utf8First(m.position.position1, 2);
@@ -33,16 +26,15 @@ std::string MemberCard::GradeText(double grade) {
 
 void MemberCard::Fill(const Character& m, const std::string& role,
                       const std::vector<std::string>& allCharacterImages) {
-  if (characterImage != nullptr && m.characterImageIndex >= 0 &&
-      m.characterImageIndex < static_cast<int>(allCharacterImages.size()))
-    characterImage->sprite = allCharacterImages[m.characterImageIndex];
-  Put(characterName, m.characterName);
-  Put(characterGrade, GradeText(m.GetGrade()));
-  Put(characterPosition, Positions(m));
-  Put(characterTeamPosition, role);
-  Put(characterTrustValueOfHeadCoach, std::to_string(m.trustValueOfHeadCoach));
-  Put(characterClubInterestValue, "");
-  Put(characterValue, "");
-  Put(characterLikability, "");
-  if (detailedInformationPanel != nullptr) detailedInformationPanel->Show();
+  if (m.characterImageIndex >= 0 && m.characterImageIndex < static_cast<int>(allCharacterImages.size()))
+    fc::SetSprite(characterImage, allCharacterImages[m.characterImageIndex]);
+  fc::SetText(characterName, m.characterName);
+  fc::SetText(characterGrade, GradeText(m.GetGrade()));
+  fc::SetText(characterPosition, Positions(m));
+  fc::SetText(characterTeamPosition, role);
+  fc::SetText(characterTrustValueOfHeadCoach, std::to_string(m.trustValueOfHeadCoach));
+  fc::SetText(characterClubInterestValue, "");
+  fc::SetText(characterValue, "");
+  fc::SetText(characterLikability, "");
+  fc::SetShown(detailedInformationPanel, true);
 }

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "loop/ContinueBtn.h"
@@ -30,7 +31,7 @@ void SetPieceOrderInterface::Select(int index) {
 }
 
 void SetPieceOrderInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }
 
 void SetPieceOrderInterface::FillRows() {
@@ -74,11 +75,11 @@ void SetPieceOrderInterface::Request() {
   const Order order = OrderOf(*club);
   office::WeeklySettlementFirst(weeklySettlementPanel);
   if (!office::IsOpen(*order.year, *order.month, *order.day)) {
-    if (popupText != nullptr) popupText->text = "主教练信任值-1";
-    if (popupPanel != nullptr) popupPanel->Show();
+    fc::SetText(popupText, "主教练信任值-1");
+    fc::SetShown(popupPanel, true);
     user->SubTrustValueOfHeadCoach(1);
     office::CoachSays("我不明白为什么你要如此频繁的请求更换顺位，现在还不到讨论它的时候。");
-    if (Dialogue != nullptr) Dialogue->Show();
+    fc::SetShown(Dialogue, true);
     return;
   }
   const int members = static_cast<int>(club->characters.size());
@@ -104,14 +105,14 @@ void SetPieceOrderInterface::Request() {
     user->*order.place = q;
     office::Set(*order.year, *order.month, *order.day, office::NextFirstAugust());
     office::CoachSays(order.granted);
-    if (Dialogue != nullptr) Dialogue->Show();
+    fc::SetShown(Dialogue, true);
     std::stable_sort(order.list->begin(), order.list->end(), [club, &order](int a, int b) {
       return club->characters[a]->*order.place < club->characters[b]->*order.place;
     });
   } else {
     office::Set(*order.year, *order.month, *order.day, office::PlanDaysAhead(15));
     office::CoachSays(order.refused);
-    if (Dialogue != nullptr) Dialogue->Show();
+    fc::SetShown(Dialogue, true);
   }
 }
 

@@ -8,13 +8,14 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
 namespace {
 
 void SetDigit(fc::Image* image, const std::vector<std::string>& sprites, int digit) {
-  if (image != nullptr && digit >= 0 && digit < static_cast<int>(sprites.size())) image->sprite = sprites[digit];
+  if (digit >= 0 && digit < static_cast<int>(sprites.size())) fc::SetSprite(image, sprites[digit]);
 }
 
 }  // namespace
@@ -35,10 +36,10 @@ void UniformNumberInterface::TakeMembers() {
 
 void UniformNumberInterface::OnShow() {
   TakeMembers();
-  if (chooseNumberPanel != nullptr) chooseNumberPanel->Hide();
+  fc::SetShown(chooseNumberPanel, false);
   const Character* user = LoadPlayer::playerCharacter;
   if (user == nullptr) return;
-  if (playerNumber != nullptr) playerNumber->text = std::to_string(user->uniformNumber);
+  fc::SetText(playerNumber, std::to_string(user->uniformNumber));
   number1 = user->uniformNumber / 10 % 10;
   number2 = user->uniformNumber % 10;
   if (content == nullptr || !memberNumberPrefab) return;
@@ -62,7 +63,7 @@ void UniformNumberInterface::OnHide() {
 
 void UniformNumberInterface::OpenChooseNumberPanel() {
   GetNumber();
-  if (chooseNumberPanel != nullptr) chooseNumberPanel->Show();
+  fc::SetShown(chooseNumberPanel, true);
 }
 
 void UniformNumberInterface::GetNumber() {
@@ -71,7 +72,7 @@ void UniformNumberInterface::GetNumber() {
   const int number = 10 * number1 + number2;
   const auto it = std::find_if(characters.begin(), characters.end(),
                                [number](const Character* m) { return m->uniformNumber == number; });
-  if (nameText != nullptr) nameText->text = it != characters.end() ? (*it)->characterName : "无";
+  fc::SetText(nameText, it != characters.end() ? (*it)->characterName : "无");
 }
 
 void UniformNumberInterface::AddNumber1() {
@@ -92,5 +93,5 @@ void UniformNumberInterface::SubNumber2() {
 }
 
 void UniformNumberInterface::ClosePanel() {
-  if (closePanel != nullptr) closePanel->Hide();
+  fc::SetShown(closePanel, false);
 }

@@ -6,6 +6,7 @@
 #include "calendar/GameCalendarScreen.h"
 #include "calendar/SetSchedulePanel.h"
 #include "calendar/WeeklyScheduleScreen.h"
+#include "career/ClubScreen.h"
 #include "career/GameMainInterface.h"
 #include "career/DialoguePanels.h"
 #include "career/GameMainInterfaceDialogue.h"
@@ -198,10 +199,10 @@ void WireMainButtons(fc::Node& root, GameMainInterface& main) {
   main.teamInformationPanel = root.FindChild("teamInformationPanel");
   main.teamInformationPanel->GetComponent<TeamInformationInterface>()->gameMainInterfacePanel = mainPanel;
 
-  // Mail, the map and the club are not open yet.
+  // Mail and the map are not open yet.
   main.mailPanel = BuildClosedPlace(root, "mailClosedPanel", "邮件", mainPanel);
   main.mapPanel = BuildClosedPlace(root, "mapClosedPanel", "地图", mainPanel);
-  main.clubPanel = BuildClosedPlace(root, "clubClosedPanel", "俱乐部", mainPanel);
+  main.clubPanel = club_screen::Build(root, mainPanel);
 }
 
 }  // namespace
@@ -227,6 +228,7 @@ fc::Node* Wire(fc::Node& root, GameMainInterface& main, Character* player) {
   // Sunday: the weekly settlement with its save; on 1 August its close opens
   // the season settlement, which leads to the save slots.
   fc::Node* weekly = weekly_settlement_screen::Build(root);
+  club_screen::LinkWeeklySettlement(*main.clubPanel, weekly);
   fc::Node* season = season_settlement_screen::Build(root);
   weekly->GetComponent<WeeklySettlementInterface>()->seasonSettlementPanel = season;
   loop->weeklySettlementPanel = weekly;
