@@ -97,6 +97,9 @@ void PlayerDressingRoomInterface::GetTeamMember() {
     return std::make_tuple(RoleValue(x.seasonTeamPosition), office::RoleRating(x), x.reputation, x.fansNumber) >
            std::make_tuple(RoleValue(y.seasonTeamPosition), office::RoleRating(y), y.reputation, y.fansNumber);
   });
+  // Rows beyond the list stay out of sight.
+  for (size_t r = 0; r < Btns.size(); ++r)
+    if (Btns[r] != nullptr) fc::SetShown(Btns[r]->node(), r < membersList.size());
   for (size_t r = 0; r < membersList.size() && r < Btns.size(); ++r) {
     const Character& m = *members[membersList[r]];
     const bool isUser = &m == LoadPlayer::playerCharacter;

@@ -23,6 +23,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
+#include "tutorial/ChooseTeam.h"
 #include "world/DevWorld.h"
 
 namespace club_screen {
@@ -31,6 +32,9 @@ namespace {
 using fc::Hidden;
 
 const fc::Kit kit = fc::Kit().TextSize(24).ButtonSize(24).Ink(fc::Color::Black());
+// Rows that carry white and yellow names sit on a dark box.
+constexpr fc::Color kRowFill{0.3f, 0.36f, 0.42f, 1};
+const fc::Kit rowKit = kit.ButtonFill(kRowFill).Ink(fc::Color::White());
 constexpr int kSquadRows = 33;
 constexpr int kMedicalRows = 12;
 constexpr int kBootSlots = 15;
@@ -141,8 +145,8 @@ fc::Node* BuildOrder(fc::Node& parent, const Context& ctx, const std::string& na
   kit.Text(*page, "help", "选择你想要的顺位，然后向主教练申请。", 20);
   fc::Node* grid = kit.Box(*page, "rows", "grid:3");
   for (int r = 0; r < kSquadRows; ++r) {
-    fc::Node* row = kit.Button(*grid, "row" + std::to_string(r), "", [ui, r] { ui->Select(r); });
-    kit.Text(*row, "place", std::to_string(r + 1) + ".", 20);
+    fc::Node* row = rowKit.Button(*grid, "row" + std::to_string(r), "", [ui, r] { ui->Select(r); });
+    rowKit.Text(*row, "place", std::to_string(r + 1) + ".", 20);
     fc::Text* label = row->AddComponent<fc::Text>("", 22);
     ui->characterName.push_back(label);
     ui->characterBtns.push_back(row->GetComponent<fc::Button>());
@@ -196,7 +200,7 @@ fc::Node* BuildTeamMembers(fc::Node& parent, fc::Node* back) {
   ui->captainNameText = kit.Field(*page, "captain", "队长");
   ui->memberPanel = kit.Box(*page, "memberPanel", "grid:3");
   ui->memberPrefab = kit.Template("member", "row", [](fc::Node& row) {
-    fc::Fill(row, fc::Color{0.3f, 0.36f, 0.42f, 1});
+    fc::Fill(row, kRowFill);
     row.AddComponent<fc::Button>();
     row.AddChild("position")->AddComponent<fc::Text>("", 20)->color = fc::Color::White();
     row.AddChild("name")->AddComponent<fc::Text>("", 22)->color = fc::Color::White();
@@ -390,10 +394,14 @@ fc::Node* BuildDressingRoom(fc::Node& parent) {
   ui->dressingRoomRankImage = kit.Picture(*page, "dressingRoomRankImage", "grade/E", 64, 64);
   fc::Node* grid = kit.Box(*page, "rows", "grid:3");
   for (int r = 0; r < kSquadRows; ++r) {
-    fc::Node* row = kit.Box(*grid, "row" + std::to_string(r), "row");
-    fc::Fill(*row, fc::Color{0.3f, 0.36f, 0.42f, 1});
+    fc::Node* row = rowKit.Box(*grid, "row" + std::to_string(r), "row");
+    fc::Fill(*row, kRowFill);
     ui->Btns.push_back(fc::Pressable(*row, [ui, r] { ui->OpenDetailedInformationPanel(r); }));
-    ui->positionText.push_back(kit.Text(*row, "position", "", 20));
+    // The position's black (the user's red) reads on a paper chip, the
+    // names' white and yellow on the dark row.
+    fc::Node* chip = kit.Box(*row, "positionChip", "row");
+    fc::Fill(*chip);
+    ui->positionText.push_back(kit.Text(*chip, "position", "", 20));
     ui->nameText.push_back(kit.Text(*row, "name", "", 22));
   }
   BuildCard(*page, ui->card, "detailedInformationPanel");
@@ -489,7 +497,10 @@ void LinkWeeklySettlement(fc::Node& club, fc::Node* weeklySettlementPanel) {
 
 void BuildDevScreenSet(fc::Node& root) {
   root.AddComponent<fc::Layout>("screen");
-  if (!DevWorld::Root()) DevWorld::Build();
+  if (!DevWorld::Root()) {
+    DevWorld::Build();
+    ChooseTeam::PrepareClubs();  // orders and season roles, as the club choice sets them
+  }
   GameMainInterface& main = main_screen::Build(root);
   main.clubPanel = Build(root, main.closePanel);
 }

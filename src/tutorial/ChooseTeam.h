@@ -52,12 +52,14 @@ class ChooseTeam : public fc::Component {
 
   // The sixteen beginner formations in the order of their pictures.
   static const std::vector<std::string>& LineupNames();
+  // Every club's set-piece orders, team sheet, combat power, season roles and
+  // market values, as joining a club sets them.
+  static void PrepareClubs();
 
  private:
   void ShowPage();
   bool Refuse();
   void Join();
-  static void PrepareClubs();
   void SaveCareerStart();
   void PostWelcome();
 };
