@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Character* CaptainOf(const Team& club) {
 
 void CaptainApplicationInterface::OnShow() {
   index = -1;
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   const Character* captain = club != nullptr ? CaptainOf(*club) : nullptr;
   fc::SetText(captainName, captain != nullptr ? captain->characterName : "");
 }
@@ -40,7 +41,7 @@ void CaptainApplicationInterface::ClosePanel() {
 
 void CaptainApplicationInterface::CaptainConfirmBtn() {
   if (index != 0 && index != 1) return;
-  Team* club = ContinueBtn::UserClub();
+  Team* club = world::UserClub();
   if (club == nullptr || LoadPlayer::playerCharacter == nullptr) return;
   office::WeeklySettlementFirst(weeklySettlementPanel);
   if (index == 0)
@@ -59,7 +60,7 @@ void CaptainApplicationInterface::SayCaptainAlready() {
 }
 
 void CaptainApplicationInterface::Apply() {
-  Team& club = *ContinueBtn::UserClub();
+  Team& club = *world::UserClub();
   Character& user = *LoadPlayer::playerCharacter;
   Character* captain = CaptainOf(club);
   const int userIndex = office::UserIndex(club);
@@ -89,7 +90,7 @@ void CaptainApplicationInterface::Apply() {
 }
 
 void CaptainApplicationInterface::Resign() {
-  Team& club = *ContinueBtn::UserClub();
+  Team& club = *world::UserClub();
   Character& user = *LoadPlayer::playerCharacter;
   if (CaptainOf(club) != &user) {
     office::CoachSays("你还不是队长。");
@@ -129,7 +130,7 @@ void Captain_permissionsInterface::ClosePanel() {
 
 void TeamMembers::OnShow() {
   fc::SetShown(card.detailedInformationPanel, false);
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   const Character* captain = club != nullptr ? CaptainOf(*club) : nullptr;
   fc::SetText(captainNameText, captain != nullptr ? captain->characterName : "");
   GetTeamMember();
@@ -141,7 +142,7 @@ void TeamMembers::OnHide() {
 }
 
 void TeamMembers::GetTeamMember() {
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr || memberPanel == nullptr || !memberPrefab) return;
   for (size_t i = 0; i < club->characters.size(); ++i) {
     const Character* m = club->characters[i];
@@ -161,7 +162,7 @@ void TeamMembers::GetTeamMember() {
 }
 
 void TeamMembers::OpenDetailedInformationPanel(int index) {
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr || memberPanel == nullptr || index < 0 || index >= static_cast<int>(club->characters.size()))
     return;
   for (int r = 0; r < memberPanel->ChildCount(); ++r) {

@@ -3,11 +3,11 @@
 #include "calendar/GameDate.h"
 #include "career/GameMainInterface.h"
 #include "club/Team.h"
-#include "loop/ContinueBtn.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
+#include "world/WorldLookups.h"
 
 bool ClubMainInterface::IsOffSeason(int month, int day) {
   return (month == 12 && day > 17) || (month == 1 && day < 6) || (month == 5 && day > 13) || month == 6 ||
@@ -39,7 +39,7 @@ void ClubMainInterface::ClosePanel() {
 void ClosablePanelInterface::ClosePanel() { fc::SetShown(closePanel, false); }
 
 void AssistantCoachInterface::OnShow() {
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr || gradeImage == nullptr) return;
   const int grade = GameMainInterface::GradeIndex(club->assistantCoach.rank);
   if (grade >= 0 && grade < static_cast<int>(gradeImages.size())) gradeImage->sprite = gradeImages[grade];

@@ -8,7 +8,6 @@
 #include "career/OfficeRequest.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "loop/ContinueBtn.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -16,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -30,14 +30,14 @@ void TeamMedicalRoomInterface::OnShow() {
   for (const auto* list : {&nameTexts, &injuryNameTexts, &durationDaysTexts})
     for (fc::Text* text : *list)
       if (text != nullptr) text->text.clear();
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr) return;
   SetGradeSprite(grade, gradeSprites, club->medicalRoomGrade);
   GetInjury();
 }
 
 void TeamMedicalRoomInterface::GetInjury() {
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr) return;
   std::vector<const Character*> injured;
   for (const Character* m : club->characters)
@@ -85,7 +85,7 @@ void PlayerDressingRoomInterface::GetTeamMember() {
     if (fc::Text* t = fc::At(nameText, r)) t->text.clear();
   }
   membersList.clear();
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr) return;
   const auto& members = club->characters;
   for (size_t i = 0; i < members.size(); ++i)
@@ -116,7 +116,7 @@ void PlayerDressingRoomInterface::GetTeamMember() {
 }
 
 void PlayerDressingRoomInterface::OpenDetailedInformationPanel(int index) {
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr || index < 0 || index >= static_cast<int>(membersList.size())) return;
   const Character* m = club->characters[membersList[index]];
   if (m != nullptr) card.Fill(*m, m->seasonTeamPosition, allCharacterImages);

@@ -11,6 +11,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 void FacilityInterface::OnShow() {
   fc::SetShown(promptPanel, false);
   index = -1;
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr) return;
   const std::string& grade = Grade(*club);
   fc::SetText(gradeText, grade);
@@ -47,7 +48,7 @@ void FacilityInterface::OpenPanel() {
     return;
   }
   Character* user = LoadPlayer::playerCharacter;
-  if (user == nullptr || ContinueBtn::UserClub() == nullptr) return;
+  if (user == nullptr || world::UserClub() == nullptr) return;
   const Kind kind = Describe();
   if (kind.needsBrawn && user->brawn < kBrawnNeeded) {
     fc::SetShown(trainingFailedPopup, true);
@@ -65,9 +66,10 @@ void FacilityInterface::OpenPanel() {
 
 void FacilityInterface::UseSlot() {
   Character* user = LoadPlayer::playerCharacter;
-  Team* club = ContinueBtn::UserClub();
-  if (user == nullptr || club == nullptr) return;
-  const auto& today = GameSchedule::scheduleDates[GameDate::dayOfYearIndex];
+  Team* club = world::UserClub();
+  const GameSchedule::ScheduleDate* plan = world::TodayPlan();
+  if (user == nullptr || club == nullptr || plan == nullptr) return;
+  const auto& today = *plan;
   if (GameDate::currentTime == 0 && AttendsAtSlot0(today.time1)) {
     ContinueBtn::GameContinue(false);
     return;

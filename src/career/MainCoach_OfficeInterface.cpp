@@ -12,6 +12,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 void MainCoach_OfficeDialogue::OnShow() {
   dialogueIndex = -1;
@@ -26,7 +27,7 @@ void MainCoach_OfficeDialogue::NextDialogueText() {
   }
   const DialogueText& line = dialogueTexts[dialogueIndex];
   if (line.Type == "Coach") {
-    const Team* club = ContinueBtn::UserClub();
+    const Team* club = world::UserClub();
     fc::SetText(nameText, "主教练:" + (club != nullptr ? club->coach.coachName : std::string()));
   } else if (line.Type == "Member") {
     const Character* user = LoadPlayer::playerCharacter;
@@ -46,7 +47,7 @@ void MainCoach_OfficeDialogue::BackBtn() {
 void MainCoach_OfficeInterface::OnShow() {
   for (fc::Node* panel : allPanels)
     fc::SetShown(panel, false);
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   const Character* user = LoadPlayer::playerCharacter;
   if (club == nullptr || user == nullptr) return;
   fc::SetText(mainCoachName, club->coach.coachName);

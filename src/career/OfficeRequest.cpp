@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace office {
 
@@ -59,10 +60,9 @@ bool CaptaincyBefore(const Character& a, const Character& b) {
 }
 
 int UserIndex(const Team& club) {
-  for (size_t i = 0; i < club.characters.size(); ++i)
-    if (club.characters[i] == LoadPlayer::playerCharacter) return static_cast<int>(i);
-  fc::Log::Write("office: the user is not among his club's members");
-  return -1;
+  const int index = world::MemberIndex(club, world::User());
+  if (index < 0) fc::Log::Write("office: the user is not among his club's members");
+  return index;
 }
 
 }  // namespace office

@@ -10,8 +10,8 @@
 #include "platform/ScreenKit.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "loop/ContinueBtn.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 int SetPieceOrderInterface::Chance(bool isCaptain, int p, int q) {
   const int base = isCaptain ? 70 : 50;
@@ -35,7 +35,7 @@ void SetPieceOrderInterface::ClosePanel() {
 }
 
 void SetPieceOrderInterface::FillRows() {
-  Team* club = ContinueBtn::UserClub();
+  Team* club = world::UserClub();
   if (club == nullptr) return;
   const Order order = OrderOf(*club);
   const std::vector<int>& list = *order.list;
@@ -69,7 +69,7 @@ void SetPieceOrderInterface::FillRows() {
 
 void SetPieceOrderInterface::Request() {
   if (selectIndex < 0) return;
-  Team* club = ContinueBtn::UserClub();
+  Team* club = world::UserClub();
   Character* user = LoadPlayer::playerCharacter;
   if (club == nullptr || user == nullptr) return;
   const Order order = OrderOf(*club);

@@ -5,12 +5,12 @@
 #include "career/OfficeRequest.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "loop/ContinueBtn.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
+#include "world/WorldLookups.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void UniformNumberInterface::Start() { TakeMembers(); }
 // the screen started up, and nothing changes the squads after that.
 void UniformNumberInterface::TakeMembers() {
   characters.clear();
-  const Team* club = ContinueBtn::UserClub();
+  const Team* club = world::UserClub();
   if (club == nullptr) return;
   for (Character* m : club->characters)
     if (m != nullptr) characters.push_back(m);
