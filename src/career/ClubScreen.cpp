@@ -385,6 +385,29 @@ fc::Node* BuildBoots(fc::Node& parent) {
   return page;
 }
 
+fc::Node* BuildAssistantCoach(fc::Node& parent) {
+  fc::Node* page = Page(parent, "AssistantCoachInterface", "助理教练");
+  auto* ui = page->AddComponent<AssistantCoachInterface>();
+  ui->closePanel = page;
+  ui->gradeImages = Grades();
+  ui->gradeImage = kit.Picture(*page, "gradeImage", "grade/E", 64, 64);
+  kit.Text(*page, "text", "助理教练在训练场指导球员的技巧训练。");
+  CloseButton(*page, [ui] { ui->ClosePanel(); });
+  return page;
+}
+
+template <class T>
+fc::Node* BuildBuilding(fc::Node& parent, const std::string& name, const std::string& title, const std::string& text) {
+  fc::Node* page = Page(parent, name, title);
+  auto* ui = page->AddComponent<T>();
+  ui->closePanel = page;
+  kit.Text(*page, "text", text);
+  CloseButton(*page, [ui] { ui->ClosePanel(); });
+  return page;
+}
+
+}  // namespace
+
 fc::Node* BuildDressingRoom(fc::Node& parent) {
   fc::Node* page = Page(parent, "PlayerDressingRoomInterface", "更衣室");
   auto* ui = page->AddComponent<PlayerDressingRoomInterface>();
@@ -412,29 +435,6 @@ fc::Node* BuildDressingRoom(fc::Node& parent) {
   ui->replaceFootballBootsPanel = BuildBoots(*page);
   return page;
 }
-
-fc::Node* BuildAssistantCoach(fc::Node& parent) {
-  fc::Node* page = Page(parent, "AssistantCoachInterface", "助理教练");
-  auto* ui = page->AddComponent<AssistantCoachInterface>();
-  ui->closePanel = page;
-  ui->gradeImages = Grades();
-  ui->gradeImage = kit.Picture(*page, "gradeImage", "grade/E", 64, 64);
-  kit.Text(*page, "text", "助理教练在训练场指导球员的技巧训练。");
-  CloseButton(*page, [ui] { ui->ClosePanel(); });
-  return page;
-}
-
-template <class T>
-fc::Node* BuildBuilding(fc::Node& parent, const std::string& name, const std::string& title, const std::string& text) {
-  fc::Node* page = Page(parent, name, title);
-  auto* ui = page->AddComponent<T>();
-  ui->closePanel = page;
-  kit.Text(*page, "text", text);
-  CloseButton(*page, [ui] { ui->ClosePanel(); });
-  return page;
-}
-
-}  // namespace
 
 fc::Node* Build(fc::Node& parent, fc::Node* mainInterface) {
   Context ctx;

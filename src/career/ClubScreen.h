@@ -20,6 +20,8 @@ inline constexpr const char* kScreenSetName = "ClubMain";
 // closes; returns the club screen's panel. `mainInterface` is the main
 // screen panel that the club screen goes back to.
 fc::Node* Build(fc::Node& parent, fc::Node* mainInterface);
+// The dressing room on its own (hidden), for the pre-match screen to open.
+fc::Node* BuildDressingRoom(fc::Node& parent);
 // Gives every office request and facility the weekly settlement screen that
 // they show first on Sunday's slot 1.
 void LinkWeeklySettlement(fc::Node& club, fc::Node* weeklySettlementPanel);

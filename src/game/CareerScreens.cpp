@@ -18,6 +18,7 @@
 #include "info/TeamInformationInterface.h"
 #include "info/TeamInformationScreen.h"
 #include "loop/ContinueBtn.h"
+#include "match_screens/CompetitionInterface.h"
 #include "match_screens/CompetitionPanelInterface.h"
 #include "match_screens/CompetitionScreen.h"
 #include "match_screens/SeasonSettlementInterface.h"
@@ -224,6 +225,7 @@ fc::Node* Wire(fc::Node& root, GameMainInterface& main, Character* player) {
     live->calendarPanel = main.gameCalendarPanel;
   }
   loop->competitionPanel = competition;
+  competition->GetComponent<CompetitionInterface>()->PlayerDressingRoom = club_screen::BuildDressingRoom(*competition);
 
   // Sunday: the weekly settlement with its save; on 1 August its close opens
   // the season settlement, which leads to the save slots.
