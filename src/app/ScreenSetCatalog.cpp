@@ -18,6 +18,7 @@
 #include "offers/EndPanelScreen.h"
 #include "career/MainScreen.h"
 #include "platform/ScreenSets.h"
+#include "residence/ResidenceScreen.h"
 #include "title/TitleScreen.h"
 #include "game/GameScreen.h"
 
@@ -45,6 +46,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(end_panel_screen::kScreenSetName, end_panel_screen::BuildDevScreenSet);
   ScreenSets::Register(main_screen::kScreenSetName, main_screen::BuildDevScreenSet);
   ScreenSets::Register(club_screen::kScreenSetName, club_screen::BuildDevScreenSet);
+  ScreenSets::Register(residence_screen::kScreenSetName, residence_screen::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -31,6 +31,8 @@
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "residence/ResidenceMainInterface.h"
+#include "residence/ResidenceScreen.h"
 #include "saves/LoadingInformation.h"
 #include "saves/ScreenParts.h"
 #include "saves/SlotScreen.h"
@@ -204,6 +206,13 @@ void WireMainButtons(fc::Node& root, GameMainInterface& main) {
   main.mailPanel = BuildClosedPlace(root, "mailClosedPanel", "邮件", mainPanel);
   main.mapPanel = BuildClosedPlace(root, "mapClosedPanel", "地图", mainPanel);
   main.clubPanel = club_screen::Build(root, mainPanel);
+
+  // The residence: until the map leads there, a button of the main screen does.
+  fc::Node* residence = residence_screen::Build(root, mainPanel).residencePanel;
+  Button(*mainPanel->FindChild("buttons"), "residenceBtn", "住所", [mainPanel, residence] {
+    mainPanel->Hide();
+    residence->Show();
+  });
 }
 
 }  // namespace

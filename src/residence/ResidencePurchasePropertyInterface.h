@@ -11,6 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/FieldList.h"
+#include "residence/OfferSlot.h"
 
 namespace fc {
 class Image;
@@ -110,4 +111,30 @@ class ResidencePurchasePropertyInterface : public fc::Component {
 
   // The program-start values: factors 1.0, every list empty.
   static void Reset();
+
+  // The purchase screen: slot k (0..3) shows the offer of kind k.
+  std::array<residence::OfferSlot, 4> slots;
+  int house1Index = -1;  // indexes in purchasePropertyList, found at every showing
+  int house2Index = -1;
+  int house3Index = -1;
+  int house4Index = -1;
+  int purchasePropertyIndex = 0;  // the slot whose purchase awaits confirmation
+  std::vector<std::string> allHouseImages;  // the kinds' pictures, kKinds order
+  fc::Node* popupPanel = nullptr;
+  fc::Text* popupText = nullptr;
+  fc::Node* isPurchasePropertyPanel = nullptr;  // the confirmation
+  fc::Node* residenceMainInterface = nullptr;   // the hub, for the way back
+
+  void OnShow() override;
+  void PurchaseProperty(int index);
+  void PurchasePropertyYes();
+  void RollHouse1();
+  void RollHouse2();
+  void RollHouse3();
+  void RollHouse4();
+  void RollHouse(int slot);
+  void BackBtn();
+  // Finds the four offers again and fills the slots.
+  void Refresh();
+  std::array<int*, 4> Indexes() { return {&house1Index, &house2Index, &house3Index, &house4Index}; }
 };

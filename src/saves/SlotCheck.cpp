@@ -16,6 +16,7 @@
 #include "saves/SaveContractRecommend.h"
 #include "saves/SaveCoolingTime.h"
 #include "saves/SaveHotNews.h"
+#include "saves/SaveHouses.h"
 #include "saves/SaveLwzPlot.h"
 #include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFiles[] = {
     "player.txt",   "time.txt",     "schedule.txt",    "teams.txt",       "weeklySettlement_Character.txt",
     "weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt", "coolingTime.txt", "weekSchedule.txt",
-    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt"};
+    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt"};
 
 constexpr int kClubs = 16;
 constexpr int kMaxMembers = 200;
@@ -206,6 +207,7 @@ Slot Check(int slot) {
   });
   CheckOne<SaveContractRecommend>(files, "contractRecommend.txt");
   CheckOne<SaveLwzPlot>(files, "lwzPlot.txt");
+  CheckOne<SaveHouses>(files, "houses.txt");
   SaveBeginnerPanel flag;
   files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });
   result.clubChosen = flag.isBeginner;

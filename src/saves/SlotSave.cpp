@@ -10,6 +10,7 @@
 #include "saves/SaveContractRecommend.h"
 #include "saves/SaveCoolingTime.h"
 #include "saves/SaveHotNews.h"
+#include "saves/SaveHouses.h"
 #include "saves/SaveLwzPlot.h"
 #include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
@@ -51,6 +52,7 @@ constexpr Writer kWriters[] = {
     {"contractRecommend.txt", true, true,
      [](const Character&) { SaveContractRecommend().SaveContractRecommendInformation(); }},
     {"lwzPlot.txt", true, true, [](const Character&) { SaveLwzPlot().SaveLwzPlotInformation(); }},
+    {"houses.txt", true, true, [](const Character&) { SaveHouses().SaveHousesInformation(); }},
 };
 
 }  // namespace

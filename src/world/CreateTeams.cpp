@@ -17,6 +17,7 @@
 #include "saves/SaveContractRecommend.h"
 #include "saves/SaveCoolingTime.h"
 #include "saves/SaveHotNews.h"
+#include "saves/SaveHouses.h"
 #include "saves/SaveLwzPlot.h"
 #include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
@@ -175,6 +176,7 @@ void CreateTeams::RestoreSideState() {
   SaveWeekSchedule().LoadWeekScheduleInformation();
   SaveContractRecommend().LoadContractRecommendInformation();
   SaveLwzPlot().LoadLwzPlotInformation();
+  SaveHouses().LoadHousesInformation();
 }
 
 void CreateTeams::PutPlayerBack() {

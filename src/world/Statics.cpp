@@ -25,6 +25,8 @@
 #include "career/PenaltyOrderInterface.h"
 #include "offers/EndPanelInterface.h"
 #include "offers/RecommendInterface.h"
+#include "residence/ResidenceEnteringResidentialKitchenInterface.h"
+#include "residence/ResidenceEnteringResidentialMainInterface.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
 #include "saves/LoadingInformation.h"
 #include "editor/TeamEditingToolTeamInformationInterface.h"
@@ -81,6 +83,8 @@ void ResetAllStatics() {
   PositionOption::Reset();
   TeamEditingToolTeamInformationInterface::Reset();
   ResidencePurchasePropertyInterface::Reset();
+  ResidenceEnteringResidentialMainInterface::Reset();
+  ResidenceEnteringResidentialKitchenInterface::Reset();
 }
 
 }  // namespace fc
