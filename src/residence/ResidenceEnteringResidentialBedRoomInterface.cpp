@@ -4,6 +4,7 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Format.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "residence/ResidenceEnteringResidentialMainInterface.h"
 #include "world/LoadPlayer.h"
@@ -16,10 +17,6 @@ constexpr const char* kInvitation =
     "目前卧室只有你一个居住，你可以点击邀请按钮选择你的恋人进入卧室。请注意，一旦你邀请了一位恋人进入到你当前区域住宅的卧室，"
     "那么在你没有将她请离或者她没有主动离开之前，千万不要再次邀请恋人进入，否则后果是相当严重的。还有一点需要提醒你，"
     "一旦你与任何一个恋人结婚，那么不需要你的邀请，她会自动出现在卧室内。";
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
 
 bool Upgradable() {
   return Home::house && Home::house->type != "球队宿舍" && Home::house->houseBedRoomGrade != "S";
@@ -43,27 +40,27 @@ int ResidenceEnteringResidentialBedRoomInterface::RestAmount(const std::string& 
 
 void ResidenceEnteringResidentialBedRoomInterface::Ask(const std::string& message, int button) {
   for (size_t i = 0; i < dialoguePanelallBtns.size(); ++i)
-    SetShown(dialoguePanelallBtns[i], i == 0 || static_cast<int>(i) == button);
+    fc::SetShown(dialoguePanelallBtns[i], i == 0 || static_cast<int>(i) == button);
   if (dialogueText != nullptr) dialogueText->text = message;
-  SetShown(dialoguePanel, true);
+  fc::SetShown(dialoguePanel, true);
 }
 
 void ResidenceEnteringResidentialBedRoomInterface::ShowUpgrade() {
   const bool upgradable = Upgradable();
-  SetShown(facilityUpgradeBtn, upgradable);
-  SetShown(upgradeFeePanel, upgradable);
+  fc::SetShown(facilityUpgradeBtn, upgradable);
+  fc::SetShown(upgradeFeePanel, upgradable);
   if (upgradable && upgradeFeeText != nullptr) upgradeFeeText->text = fc::FormatN0(GetUpgradeFee());
 }
 
 void ResidenceEnteringResidentialBedRoomInterface::OnShow() {
   if (isInvitation) {
-    SetShown(informationPanel, true);
-    SetShown(leaveBtn, true);
-    SetShown(invitationListPanel, false);
+    fc::SetShown(informationPanel, true);
+    fc::SetShown(leaveBtn, true);
+    fc::SetShown(invitationListPanel, false);
   } else {
-    SetShown(invitationListPanel, true);
-    SetShown(informationPanel, false);
-    SetShown(leaveBtn, false);
+    fc::SetShown(invitationListPanel, true);
+    fc::SetShown(informationPanel, false);
+    fc::SetShown(leaveBtn, false);
     Ask(kInvitation, 1);
   }
   ShowUpgrade();
@@ -104,7 +101,7 @@ void ResidenceEnteringResidentialBedRoomInterface::FacilityUpgradeYes() {
   user->money -= fee;
   Home::house->houseBedRoomGrade = GetGradeIndex(GetGradeIndexvalue(Home::house->houseBedRoomGrade) + 1);
   ShowUpgrade();
-  SetShown(dialoguePanel, false);
+  fc::SetShown(dialoguePanel, false);
 }
 
 void ResidenceEnteringResidentialBedRoomInterface::OpenDialoguePanelInvitation(int) { Ask(kInvitation, 1); }
@@ -114,11 +111,11 @@ void ResidenceEnteringResidentialBedRoomInterface::OpenDialoguePanelLeave() {
 }
 
 void ResidenceEnteringResidentialBedRoomInterface::LeaveYes() {
-  SetShown(informationPanel, false);
-  SetShown(leaveBtn, false);
-  SetShown(dialoguePanel, false);
-  SetShown(invitationListPanel, true);
+  fc::SetShown(informationPanel, false);
+  fc::SetShown(leaveBtn, false);
+  fc::SetShown(dialoguePanel, false);
+  fc::SetShown(invitationListPanel, true);
   isInvitation = false;
 }
 
-void ResidenceEnteringResidentialBedRoomInterface::CloseDialoguePanel() { SetShown(dialoguePanel, false); }
+void ResidenceEnteringResidentialBedRoomInterface::CloseDialoguePanel() { fc::SetShown(dialoguePanel, false); }

@@ -4,15 +4,12 @@
 
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 
 namespace {
 
 using R = ResidencePurchasePropertyInterface;
-
-void Put(fc::Text* text, const std::string& value) {
-  if (text != nullptr) text->text = value;
-}
 
 R::HouseRef Dormitory() {
   auto dorm = std::make_shared<R::House>();
@@ -61,15 +58,15 @@ void ResidenceEnteringResidentialMainInterface::OnShow() {
 
 void ResidenceEnteringResidentialMainInterface::Update(double) {
   if (!house) return;
-  Put(residenceName, house->type);
-  Put(houseBedRoomGrade, house->houseBedRoomGrade);
-  Put(houseGuestRoomNumber, std::to_string(house->houseGuestRooms.size()));
-  Put(houseKitchenGrade, house->houseKitchenGrade);
-  Put(houselivingRoomGrade, house->houselivingRoomGrade);
-  Put(houseGarageNumber, std::to_string(house->houseGarages.size()));
-  Put(houseGymGrade, house->houseGymGrade);
-  Put(houseTrainingGroundGrade, house->houseTrainingGroundGrade);
-  Put(houseRecreationRoomGrade, house->houseRecreationRoomGrade);
+  fc::SetText(residenceName, house->type);
+  fc::SetText(houseBedRoomGrade, house->houseBedRoomGrade);
+  fc::SetText(houseGuestRoomNumber, std::to_string(house->houseGuestRooms.size()));
+  fc::SetText(houseKitchenGrade, house->houseKitchenGrade);
+  fc::SetText(houselivingRoomGrade, house->houselivingRoomGrade);
+  fc::SetText(houseGarageNumber, std::to_string(house->houseGarages.size()));
+  fc::SetText(houseGymGrade, house->houseGymGrade);
+  fc::SetText(houseTrainingGroundGrade, house->houseTrainingGroundGrade);
+  fc::SetText(houseRecreationRoomGrade, house->houseRecreationRoomGrade);
 }
 
 void ResidenceEnteringResidentialMainInterface::OpenPanel(int index) {

@@ -1,21 +1,16 @@
 #include "residence/ResidenceMainInterface.h"
 
 #include "platform/Node.h"
-
-namespace {
-void Show(fc::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-}  // namespace
+#include "platform/ScreenKit.h"
 
 void ResidenceMainInterface::OnShow() {
-  for (fc::Node* panel : residenceAllPanel) Show(panel, false);
+  for (fc::Node* panel : residenceAllPanel) fc::SetShown(panel, false);
 }
 
 void ResidenceMainInterface::OpenPanel(size_t index) {
   node()->Hide();
-  for (fc::Node* panel : residenceAllPanel) Show(panel, false);
-  if (index < residenceAllPanel.size()) Show(residenceAllPanel[index], true);
+  for (fc::Node* panel : residenceAllPanel) fc::SetShown(panel, false);
+  if (index < residenceAllPanel.size()) fc::SetShown(residenceAllPanel[index], true);
 }
 
 void ResidenceMainInterface::BackBtn() {
@@ -23,13 +18,13 @@ void ResidenceMainInterface::BackBtn() {
     BackGameCenterPanel();
     return;
   }
-  Show(mapPanel, true);
-  Show(gameCenterPanel, true);
-  Show(gameMainInterfacePanel, false);
-  Show(residencePanel, false);
+  fc::SetShown(mapPanel, true);
+  fc::SetShown(gameCenterPanel, true);
+  fc::SetShown(gameMainInterfacePanel, false);
+  fc::SetShown(residencePanel, false);
 }
 
 void ResidenceMainInterface::BackGameCenterPanel() {
-  Show(gameCenterPanel, true);
-  Show(residencePanel, false);
+  fc::SetShown(gameCenterPanel, true);
+  fc::SetShown(residencePanel, false);
 }

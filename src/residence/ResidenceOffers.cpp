@@ -4,18 +4,13 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
 
 namespace residence {
 
 using R = ResidencePurchasePropertyInterface;
-
-namespace {
-void Put(fc::Text* text, const std::string& value) {
-  if (text != nullptr) text->text = value;
-}
-}  // namespace
 
 void FindOffers(HouseList& list, const std::string& city, const std::array<int*, 4>& indexes) {
   for (size_t k = 0; k < indexes.size(); ++k) {
@@ -47,24 +42,24 @@ void Reroll(HouseList& list, const std::array<int*, 4>& indexes, int slot) {
 
 void FillSlot(const OfferSlot& slot, const House& house, const std::vector<std::string>& images,
               const std::string& priceText) {
-  for (size_t k = 0; k < R::kKinds.size(); ++k)
-    if (slot.image != nullptr && house.type == R::kKinds[k] && k < images.size()) slot.image->sprite = images[k];
-  Put(slot.area, std::to_string(house.houseArea));
-  Put(slot.lot, house.houseLot);
-  Put(slot.bedRoomGrade, house.houseBedRoomGrade);
-  Put(slot.guestRoomNumber, std::to_string(house.houseGuestRooms.size()));
-  Put(slot.kitchenGrade, house.houseKitchenGrade);
-  Put(slot.livingRoomGrade, house.houselivingRoomGrade);
-  Put(slot.garageNumber, std::to_string(house.houseGarages.size()));
-  Put(slot.gymGrade, house.houseGymGrade);
-  Put(slot.recreationRoomGrade, house.houseRecreationRoomGrade);
-  Put(slot.trainingGroundGrade, house.houseTrainingGroundGrade);
-  Put(slot.price, priceText);
-  Put(slot.propertyFee, fc::FormatN0(static_cast<int64_t>(house.housePropertyFee)));
+  for (size_t k = 0; k < R::kKinds.size() && k < images.size(); ++k)
+    if (house.type == R::kKinds[k]) fc::SetSprite(slot.image, images[k]);
+  fc::SetText(slot.area, std::to_string(house.houseArea));
+  fc::SetText(slot.lot, house.houseLot);
+  fc::SetText(slot.bedRoomGrade, house.houseBedRoomGrade);
+  fc::SetText(slot.guestRoomNumber, std::to_string(house.houseGuestRooms.size()));
+  fc::SetText(slot.kitchenGrade, house.houseKitchenGrade);
+  fc::SetText(slot.livingRoomGrade, house.houselivingRoomGrade);
+  fc::SetText(slot.garageNumber, std::to_string(house.houseGarages.size()));
+  fc::SetText(slot.gymGrade, house.houseGymGrade);
+  fc::SetText(slot.recreationRoomGrade, house.houseRecreationRoomGrade);
+  fc::SetText(slot.trainingGroundGrade, house.houseTrainingGroundGrade);
+  fc::SetText(slot.price, priceText);
+  fc::SetText(slot.propertyFee, fc::FormatN0(static_cast<int64_t>(house.housePropertyFee)));
 }
 
 void ShowPopup(fc::Node* popup, fc::Text* text, const std::string& message) {
-  Put(text, message);
+  fc::SetText(text, message);
   if (popup != nullptr) popup->Show();
 }
 
