@@ -313,18 +313,18 @@ function classesOf(node) {
   return names.filter(Boolean).join(" ");
 }
 
-function elementFor(node) {
-  let el = elements.get(node.id);
+function elementFor(id) {
+  let el = elements.get(id);
   if (!el) {
     el = document.createElement("div");
-    el.dataset.id = node.id;
+    el.dataset.id = id;
     el.addEventListener("keydown", (e) => {
       if ((e.key === "Enter" || e.key === " ") && el.current && (el.current.button || el.current.toggle)) {
         e.preventDefault();
         el.click();
       }
     });
-    elements.set(node.id, el);
+    elements.set(id, el);
   }
   return el;
 }
@@ -338,9 +338,11 @@ screen.addEventListener("click", (e) => {
   else if (live.toggle && live.toggle.interactable) send(live.id, "toggle", !live.toggle.isOn);
 });
 
-function render(node, seen) {
-  const el = elementFor(node);
-  seen.add(node.id);
+// Draws one node's own element from its record: classes, offsets, widgets,
+// and the elements of its shown children in order (a child's own drawing is
+// done when its record is drawn).
+function render(node) {
+  const el = elementFor(node.id);
   el.current = node;
   el.dataset.name = node.name;
   const cls = classesOf(node);
@@ -349,11 +351,11 @@ function render(node, seen) {
   const layout = node.layout || {};
   const grid = /^grid:(\d{1,2})$/.exec(layout.kind || "");
   el.style.gridTemplateColumns = grid ? `repeat(${grid[1]}, minmax(0, 1fr))` : "";
-  el.style.transform = layout.x || layout.y ? `translate(calc(var(--u) * ${layout.x || 0}), calc(var(--u) * ${-(layout.y || 0)}))` : "";
-  el.style.width = layout.width ? `min(96vw, calc(var(--u) * ${layout.width}))` : "";
+  moveTo(el, layout.x || 0, layout.y || 0);
+  el.style.width = layout.width ? `min(100%, calc(var(--u) * ${layout.width}))` : "";
   el.style[node.scroll ? "maxHeight" : "height"] = layout.height ? `calc(var(--u) * ${layout.height} * 1.6)` : "";
-  const hasChildren = (node.children || []).length > 0;
-  drawImage(el, node, !hasChildren && !node.text && !node.button && !node.toggle && !node.layout);
+  const children = node.children || [];
+  drawImage(el, node, !children.length && !node.text && !node.button && !node.toggle && !node.layout);
   drawText(el, node);
   drawControls(el, node);
   if (node.scroll && el.dataset.toTop !== String(node.scroll.toTop)) {
@@ -363,46 +365,108 @@ function render(node, seen) {
   const wanted = [];
   const parts = el.parts || {};
   for (const key of ["sprite", "control", "text"]) if (parts[key]) wanted.push(parts[key]);
-  for (const child of node.children || []) wanted.push(render(child, seen));
+  for (const id of children) wanted.push(elementFor(id));
   const now = el.childNodes;
   if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
   return el;
 }
 
-function hasPopup(node) {
-  if (node.layout && (node.layout.kind === "popup" || node.layout.kind === "dialog")) return true;
-  return (node.children || []).some(hasPopup);
+// A node's offset; a small step (a ticker's move) glides to its new place,
+// so a view every tenth of a second still moves smoothly.
+function moveTo(el, x, y) {
+  const was = el.offset || [0, 0];
+  if (was[0] === x && was[1] === y) return;
+  const step = Math.abs(x - was[0]) + Math.abs(y - was[1]);
+  const glide = el.offset && step < 60;
+  el.style.transition = glide ? "transform 0.15s linear" : "";
+  if (glide) el.dataset.moving = "1";
+  el.offset = [x, y];
+  el.style.transform = x || y ? `translate(calc(var(--u) * ${x}), calc(var(--u) * ${-y}))` : "";
 }
 
-function show(view) {
-  const seen = new Set();
-  if (view.root) {
-    const rootEl = render(view.root, seen);
-    if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
-  } else {
-    screen.replaceChildren();
-  }
-  for (const id of [...elements.keys()]) if (!seen.has(id)) elements.delete(id);
-  document.getElementById("backdrop").hidden = !(view.root && hasPopup(view.root));
+// ---- the view: a table of node records, kept up to date by change views ---
 
+const records = new Map();  // node id -> {id, name, <widgets>, children: [ids]}
+let head = {};
+let rootId = null;
+
+// A whole view's tree becomes records; returns their ids.
+function flatten(node, into) {
+  const record = { ...node, children: (node.children || []).map((c) => c.id) };
+  into.set(node.id, record);
+  for (const child of node.children || []) flatten(child, into);
+}
+
+// Applies a view from the server and returns the ids of records to draw.
+function takeView(body) {
+  if (body.since === undefined) {
+    const { root, ...rest } = body.view;
+    head = rest;
+    records.clear();
+    if (root) flatten(root, records);
+    rootId = root ? root.id : null;
+    return [...records.keys()];
+  }
+  if (body.head) head = body.head;
+  if (body.root !== undefined) rootId = body.root;
+  for (const id of body.removed || []) records.delete(id);
+  const drawn = [];
+  for (const change of body.nodes || []) {
+    const { drop, ...parts } = change;
+    const record = { ...(records.get(change.id) || { children: [] }), ...parts };
+    for (const key of drop || []) delete record[key];
+    records.set(change.id, record);
+    drawn.push(change.id);
+  }
+  return drawn;
+}
+
+function hasPopup() {
+  for (const r of records.values()) if (r.layout && (r.layout.kind === "popup" || r.layout.kind === "dialog")) return true;
+  return false;
+}
+
+function show(ids) {
+  for (const id of ids) if (records.has(id)) render(records.get(id));
+  for (const id of [...elements.keys()]) if (!records.has(id)) elements.delete(id);
+  const rootEl = rootId !== null && records.has(rootId) ? elements.get(rootId) : null;
+  if (!rootEl) screen.replaceChildren();
+  else if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
+  document.getElementById("backdrop").hidden = !(rootEl && hasPopup());
+  showHead(head);
+}
+
+function showHead(view) {
   const loading = document.getElementById("loading");
   loading.hidden = !view.loading;
+  document.body.classList.toggle("loading", !!view.loading);
   if (view.loading) {
-    const pct = Math.round(view.loading.progress * 100);
+    // A load held at 90% is built and waits for the player's start.
+    const held = view.loading.progress >= 0.9;
+    const pct = held ? 100 : Math.round(view.loading.progress * 100);
     document.getElementById("loading-bar").style.width = pct + "%";
-    document.getElementById("loading-text").textContent = `正在加载场景 ${pct}%`;
+    document.getElementById("loading-text").textContent = held ? "加载完毕" : `正在加载场景 ${pct}%`;
   }
   const volume = view.music && typeof view.music.BGMVolum === "number" ? view.music.BGMVolum : 0;
   document.getElementById("status-music").textContent = volume <= -80 ? "♪ 静音" : `♪ ${Math.round(volume)} dB`;
   const d = view.display || {};
-  document.getElementById("status-display").textContent = `${d.width}×${d.height} ${d.fullScreen ? "全屏" : "窗口"}`;
   wantFullScreen = !!d.fullScreen;
+  showSize();
   if (!wantFullScreen && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
   if (view.quit) {
     quit = true;
     message("游戏已退出", "可以关闭这个页面了。");
   }
 }
+
+// The corner badge tells the page's real size (the game's chosen resolution
+// is a setting a browser page cannot take) and whether it is full screen.
+function showSize() {
+  document.getElementById("status-display").textContent =
+    `${window.innerWidth}×${window.innerHeight} ${document.fullscreenElement ? "全屏" : "窗口"}`;
+}
+window.addEventListener("resize", showSize);
+document.addEventListener("fullscreenchange", showSize);
 
 // Full screen needs a press of the user's own, so it follows the next one.
 document.addEventListener("click", () => {
@@ -433,6 +497,7 @@ async function send(node, kind, value) {
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify({ node, kind, value }),
     });
+    if (wake) wake();
     if (!res.ok) {
       const body = await res.json().catch(() => ({}));
       if (res.status !== 409 || !/hidden/.test(body.error || "")) toast(`操作未被接受（${res.status}）：${body.error || ""}`);
@@ -446,26 +511,43 @@ function lost() {
   if (!quit) message("与游戏的连接已断开", "正在重新连接……如果游戏已经关闭，请重新启动它。");
 }
 
+// Between two answers the page waits a little, so that a screen that moves
+// every frame (a ticker) costs a few views a second; the player's own input
+// cuts the wait short.
+const POLL_GAP_MS = 100;
+let wake = null;
+function pause(ms) {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, ms);
+    wake = () => { clearTimeout(timer); resolve(); };
+  }).finally(() => { wake = null; });
+}
+
 async function poll() {
   let failures = 0;
   while (!quit) {
+    const asked = performance.now();
     try {
       const res = await fetch(apiUrl(`/api/view?since=${version}`), { cache: "no-store" });
       if (!res.ok) throw new Error("status " + res.status);
       const body = await res.json();
       if (failures > 0) document.getElementById("message").hidden = true;
       failures = 0;
-      if (typeof body.version === "number" && body.view) {
+      if (typeof body.version === "number" && (body.view || body.since === version)) {
         // A lower version is a new run of the program: its node ids start again.
         if (body.version < version) { elements.clear(); screen.replaceChildren(); }
-        if (body.version !== version) show(body.view);
+        if (body.version !== version) show(takeView(body));
         version = body.version;
+        document.body.dataset.version = String(version);
       }
     } catch (e) {
       failures += 1;
       if (failures >= 2) lost();
       await new Promise((r) => setTimeout(r, Math.min(3000, 300 * failures)));
+      continue;
     }
+    const left = POLL_GAP_MS - (performance.now() - asked);
+    if (left > 0) await pause(left);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/Snapshot.h"
 
 namespace fc {
 namespace {
@@ -41,7 +40,8 @@ std::future<GameHost::Answer> GameHost::Submit(Event event) {
   {
     std::lock_guard lock(mutex_);
     if (finished_ || stop_) {
-      pending.answer.set_value({{DriverStatus::Disabled, "the game has ended"}, view_.version});
+      pending.answer.set_value({{DriverStatus::Disabled, "the game has ended"},
+                                history_.empty() ? 0 : history_.back().version});
       return future;
     }
     queue_.push_back(std::move(pending));
@@ -50,15 +50,29 @@ std::future<GameHost::Answer> GameHost::Submit(Event event) {
   return future;
 }
 
-GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds timeout, const std::atomic<bool>* release) {
+GameHost::View GameHost::WaitView(uint64_t since, std::chrono::milliseconds timeout,
+                                  const std::atomic<bool>* release) {
   std::unique_lock lock(mutex_);
+  auto newest = [&] { return history_.empty() ? 0 : history_.back().version; };
   // A page that knows a newer version than this run has (the program was
   // started again) gets the newest view at once.
-  if (since > view_.version) return view_;
-  viewChanged_.wait_for(lock, timeout, [&] {
-    return view_.version > since || stop_ || finished_ || (release && release->load());
-  });
-  return view_;
+  if (since <= newest())
+    viewChanged_.wait_for(lock, timeout, [&] {
+      return newest() > since || stop_ || finished_ || (release && release->load());
+    });
+  if (history_.empty()) return {};
+  const Published& now = history_.back();
+  if (since > 0 && since < now.version) {
+    for (const Published& kept : history_) {
+      if (kept.version != since) continue;
+      auto from = kept.state;
+      auto to = now.state;
+      uint64_t version = now.version;
+      lock.unlock();
+      return {version, std::make_shared<const std::string>(to->ChangeJson(*from, since, version))};
+    }
+  }
+  return FullView(lock);
 }
 
 void GameHost::WakeWaiters() {
@@ -68,8 +82,19 @@ void GameHost::WakeWaiters() {
 }
 
 GameHost::View GameHost::LatestView() {
-  std::lock_guard lock(mutex_);
-  return view_;
+  std::unique_lock lock(mutex_);
+  if (history_.empty()) return {};
+  return FullView(lock);
+}
+
+GameHost::View GameHost::FullView(std::unique_lock<std::mutex>& lock) {
+  const Published now = history_.back();
+  if (full_.version == now.version && full_.json) return full_;
+  lock.unlock();
+  View view{now.version, std::make_shared<const std::string>(now.state->FullJson(now.version))};
+  lock.lock();
+  if (full_.version < view.version) full_ = view;
+  return view;
 }
 
 bool GameHost::finished() const {
@@ -78,22 +103,18 @@ bool GameHost::finished() const {
 }
 
 uint64_t GameHost::Publish() {
-  std::string body = SnapshotJson(*Runtime::Current());
+  // Only the game thread changes the history, so its back can be read
+  // without the lock here.
+  const ViewState* previous = history_.empty() ? nullptr : history_.back().state.get();
+  auto state = ViewState::Capture(*Runtime::Current(), previous);
   std::lock_guard lock(mutex_);
-  if (body != lastBody_ || !view_.json) {
-    uint64_t version = view_.version + 1;
-    auto json = std::make_shared<std::string>();
-    json->reserve(body.size() + 32);
-    *json += "{\"version\":";
-    *json += std::to_string(version);
-    *json += ",\"view\":";
-    *json += body;
-    *json += '}';
-    view_ = {version, std::move(json)};
-    lastBody_ = std::move(body);
+  if (!previous || !state->SameAs(*previous)) {
+    uint64_t version = history_.empty() ? 1 : history_.back().version + 1;
+    history_.push_back({version, std::move(state)});
+    if (history_.size() > kKeptViews) history_.pop_front();
     viewChanged_.notify_all();
   }
-  return view_.version;
+  return history_.back().version;
 }
 
 void GameHost::Loop() {

@@ -28,6 +28,12 @@ class JsonOut {
 
   const std::string& str() const { return out_; }
   std::string Take() { return std::move(out_); }
+  // Starts over, keeping the buffer's memory.
+  void Clear() {
+    out_.clear();
+    first_.clear();
+    afterKey_ = false;
+  }
 
  private:
   void Separate();

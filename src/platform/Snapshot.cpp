@@ -15,19 +15,10 @@ void WriteNode(JsonOut& out, const Node& node) {
   out.BeginObject();
   out.Key("id").Int(static_cast<int64_t>(node.id()));
   out.Key("name").String(node.name());
-  const char* written[12];
-  int count = 0;
-  for (const auto& c : node.components()) {
-    auto* widget = dynamic_cast<const Widget*>(c.get());
-    if (!widget) continue;
-    const char* kind = widget->Kind();
-    bool seen = false;
-    for (int i = 0; i < count; ++i) seen = seen || std::strcmp(written[i], kind) == 0;
-    if (seen || count == 12) continue;  // the first widget of a kind is drawn
-    written[count++] = kind;
-    out.Key(kind);
-    widget->Describe(out);
-  }
+  ForEachDrawnWidget(node, [&](const Widget& widget) {
+    out.Key(widget.Kind());
+    widget.Describe(out);
+  });
   bool anyChild = false;
   for (const auto& child : node.children()) {
     if (!child->activeSelf()) continue;
@@ -43,9 +34,22 @@ void WriteNode(JsonOut& out, const Node& node) {
 
 }  // namespace
 
-std::string SnapshotJson(const Runtime& runtime) {
-  JsonOut out;
-  out.BeginObject();
+void ForEachDrawnWidget(const Node& node, const std::function<void(const Widget&)>& fn) {
+  const char* written[12];
+  int count = 0;
+  for (const auto& c : node.components()) {
+    auto* widget = dynamic_cast<const Widget*>(c.get());
+    if (!widget) continue;
+    const char* kind = widget->Kind();
+    bool seen = false;
+    for (int i = 0; i < count; ++i) seen = seen || std::strcmp(written[i], kind) == 0;
+    if (seen || count == 12) continue;  // the first widget of a kind is drawn
+    written[count++] = kind;
+    fn(*widget);
+  }
+}
+
+void WriteSnapshotHead(JsonOut& out, const Runtime& runtime) {
   out.Key("screenSet").String(runtime.screenSetName());
   out.Key("loading");
   if (const ScreenSetLoad* load = runtime.pendingLoad()) {
@@ -65,6 +69,12 @@ std::string SnapshotJson(const Runtime& runtime) {
   out.Key("music").BeginObject();
   for (const auto& [name, value] : AudioMixer::Music().parameters()) out.Key(name).Number(value);
   out.EndObject();
+}
+
+std::string SnapshotJson(const Runtime& runtime) {
+  JsonOut out;
+  out.BeginObject();
+  WriteSnapshotHead(out, runtime);
   out.Key("root");
   const Node* root = runtime.root();
   if (root && root->activeSelf())

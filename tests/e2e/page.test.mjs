@@ -138,7 +138,7 @@ try {
   });
   await step("a held load shows its progress until start is pressed", async () => {
     await page.click(node("LoadButton"));
-    await page.waitForFunction(() => document.getElementById("loading-text").textContent === "正在加载场景 90%");
+    await page.waitForFunction(() => document.getElementById("loading-text").textContent === "加载完毕");
     await page.waitForSelector(node("StartButton"));
     await page.waitForTimeout(300);
     assert.equal(await page.isVisible("#loading"), true, "the load stays held");

@@ -1,0 +1,159 @@
+// Views as changes: a change view applied to the older whole view gives the
+// newer whole view, for every kind of change; an unchanged screen makes no
+// new view; the game host answers a recent version with its changes and an
+// unknown or too old one with the whole view.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameHost.h"
+#include "app/ViewState.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Layout.h"
+#include "platform/Runtime.h"
+#include "platform/ScreenSets.h"
+#include "platform/Text.h"
+
+using namespace fc;
+using nlohmann::json;
+
+namespace {
+
+struct Parts {
+  Text* count = nullptr;
+  Node* panel = nullptr;
+  Layout* ticker = nullptr;
+  Node* list = nullptr;
+};
+Parts parts;
+
+void BuildViewTest(Node& root) {
+  root.AddComponent<Layout>("screen");
+  parts.count = root.AddChild("Count")->AddComponent<Text>("0");
+  parts.ticker = root.AddChild("Ticker")->AddComponent<Layout>("row");
+  parts.panel = root.AddChild("Panel");
+  parts.panel->AddComponent<Layout>("popup");
+  parts.panel->AddChild("Message")->AddComponent<Text>("已保存");
+  parts.panel->SetActiveFlag(false);
+  parts.list = root.AddChild("List");
+  parts.list->AddComponent<Layout>("column");
+  for (int i = 0; i < 3; ++i) parts.list->AddChild("Row" + std::to_string(i))->AddComponent<Text>("行");
+  root.AddChild("Press")->AddComponent<Button>()->onClick.AddPersistentListener(
+      [] { parts.count->text = std::to_string(std::stoi(parts.count->text) + 1); });
+}
+
+// The page's side: the whole view as records by id, a change applied to
+// them, and the tree built again.
+void Flatten(const json& node, std::map<uint64_t, json>& into) {
+  json record = node;
+  record["children"] = json::array();
+  for (const auto& child : node.value("children", json::array())) {
+    record["children"].push_back(child["id"]);
+    Flatten(child, into);
+  }
+  into[node["id"].get<uint64_t>()] = record;
+}
+
+json Tree(const std::map<uint64_t, json>& records, uint64_t id) {
+  json node = records.at(id);
+  json children = json::array();
+  for (const auto& child : node["children"]) children.push_back(Tree(records, child.get<uint64_t>()));
+  node.erase("children");
+  if (!children.empty()) node["children"] = children;
+  return node;
+}
+
+json Apply(const json& whole, const json& change) {
+  json view = whole["view"];
+  std::map<uint64_t, json> records;
+  if (!view["root"].is_null()) Flatten(view["root"], records);
+  uint64_t root = view["root"].is_null() ? 0 : view["root"]["id"].get<uint64_t>();
+  if (change.contains("head"))
+    for (auto& [key, value] : change["head"].items()) view[key] = value;
+  if (change.contains("root")) root = change["root"].is_null() ? 0 : change["root"].get<uint64_t>();
+  for (const auto& id : change["removed"]) records.erase(id.get<uint64_t>());
+  for (const auto& node : change["nodes"]) {
+    json& record = records[node["id"].get<uint64_t>()];
+    if (record.is_null()) record = {{"children", json::array()}};
+    for (auto& [key, value] : node.items())
+      if (key != "drop") record[key] = value;
+    for (const auto& key : node.value("drop", json::array())) record.erase(key.get<std::string>());
+  }
+  view["root"] = root ? Tree(records, root) : json();
+  return {{"version", change["version"]}, {"view", view}};
+}
+
+TEST(ViewState, AChangeViewTurnsTheOlderViewIntoTheNewer) {
+  ScreenSets::Register("ViewTest", BuildViewTest);
+  Runtime runtime;
+  ASSERT_TRUE(runtime.LoadScreenSet("ViewTest"));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> keys;  // the parts the change view carries
+  };
+  const std::vector<Step> steps = {
+      {"a text", [] { parts.count->text = "1"; }, {"text"}},
+      {"a moved ticker", [] { parts.ticker->x -= 3; }, {"layout"}},
+      {"a shown popup", [] { parts.panel->SetActiveFlag(true); }, {"children", "name", "layout", "text"}},
+      {"a hidden row", [] { parts.list->GetChild(1)->SetActiveFlag(false); }, {"children"}},
+      {"a new widget", [] { parts.list->AddComponent<Image>("emblem/1"); }, {"image"}},
+      {"a rebuilt list", [] {
+         parts.list->GetChild(0)->Destroy();
+         parts.list->AddChild("Row9")->AddComponent<Text>("新行");
+       }, {"children", "name", "text"}},
+  };
+  auto before = ViewState::Capture(runtime, nullptr);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    steps[i].change();
+    auto after = ViewState::Capture(runtime, before.get());
+    EXPECT_FALSE(after->SameAs(*before));
+    json change = json::parse(after->ChangeJson(*before, i + 1, i + 2));
+    EXPECT_EQ(change["since"], i + 1);
+    EXPECT_EQ(Apply(json::parse(before->FullJson(i + 1)), change), json::parse(after->FullJson(i + 2)));
+    std::set<std::string> keys;
+    for (const auto& node : change["nodes"])
+      for (auto& [key, value] : node.items())
+        if (key != "id") keys.insert(key);
+    EXPECT_EQ(keys, std::set<std::string>(steps[i].keys.begin(), steps[i].keys.end()));
+    before = after;
+  }
+  // Nothing changed: the same view, and a change view with nothing in it.
+  auto same = ViewState::Capture(runtime, before.get());
+  EXPECT_TRUE(same->SameAs(*before));
+  EXPECT_EQ(same->ChangeJson(*before, 7, 8), "{\"version\":8,\"since\":7,\"nodes\":[],\"removed\":[]}");
+}
+
+TEST(ViewState, TheHostAnswersARecentVersionWithItsChanges) {
+  ScreenSets::Register("ViewTest", BuildViewTest);
+  GameHost host("ViewTest", 1000);
+  ASSERT_TRUE(host.Start());
+  uint64_t first = host.LatestView().version;
+  auto press = [&] {
+    auto whole = json::parse(*host.LatestView().json);
+    uint64_t button = 0;
+    for (const auto& child : whole["view"]["root"]["children"])
+      if (child["name"] == "Press") button = child["id"];
+    return host.Submit({"press", button, nullptr}).get().version;
+  };
+  uint64_t pressed = press();
+  ASSERT_GT(pressed, first);
+  json change = json::parse(*host.WaitView(first, std::chrono::milliseconds(0)).json);
+  EXPECT_EQ(change["since"], first);
+  EXPECT_EQ(change["nodes"].size(), 1u);
+  EXPECT_EQ(change["nodes"][0]["text"]["text"], "1");
+  // The whole view for a page that holds nothing, or a version no longer kept.
+  EXPECT_TRUE(json::parse(*host.WaitView(0, std::chrono::milliseconds(0)).json).contains("view"));
+  for (size_t i = 0; i < GameHost::kKeptViews; ++i) press();
+  json late = json::parse(*host.WaitView(first, std::chrono::milliseconds(0)).json);
+  EXPECT_FALSE(late.contains("since"));
+  host.Stop();
+}
+
+}  // namespace
