@@ -17,6 +17,7 @@
 #include "match_screens/WeeklySettlementScreen.h"
 #include "offers/EndPanelScreen.h"
 #include "career/MainScreen.h"
+#include "career/StoryScreens.h"
 #include "platform/ScreenSets.h"
 #include "residence/ResidenceScreen.h"
 #include "title/TitleScreen.h"
@@ -47,6 +48,7 @@ void RegisterScreenSets() {
   ScreenSets::Register(main_screen::kScreenSetName, main_screen::BuildDevScreenSet);
   ScreenSets::Register(club_screen::kScreenSetName, club_screen::BuildDevScreenSet);
   ScreenSets::Register(residence_screen::kScreenSetName, residence_screen::BuildDevScreenSet);
+  ScreenSets::Register(story_screens::kScreenSetName, story_screens::BuildDevScreenSet);
 }
 
 std::string FirstScreenSet() { return ScreenSets::Find("MainInterface") ? "MainInterface" : "UnderConstruction"; }

@@ -8,9 +8,13 @@
 #include "calendar/WeeklyScheduleScreen.h"
 #include "career/ClubScreen.h"
 #include "career/GameMainInterface.h"
+#include "career/CharacterDialogueInterface.h"
+#include "career/Manager_officeInterface.h"
+#include "career/MapInterface.h"
 #include "career/DialoguePanels.h"
 #include "career/GameMainInterfaceDialogue.h"
 #include "career/PlotDialogueInterface.h"
+#include "career/StoryScreens.h"
 #include "info/InformationInterface.h"
 #include "info/InformationScreen.h"
 #include "info/RankingsInterface.h"
@@ -89,21 +93,6 @@ constexpr fc::Color kPaperColour{0.96f, 0.95f, 0.9f, 1};
 fc::Node* AddCloseButton(fc::Node& panel, const std::string& label) {
   auto* close = panel.AddComponent<CloseBtn>();
   return Button(panel, "CloseBtn", label, [close] { close->Close(); });
-}
-
-// A place of the main screen whose screen is not open yet: it says so in the
-// game's words and leads back.
-fc::Node* BuildClosedPlace(fc::Node& root, const std::string& name, const std::string& title, fc::Node* mainPanel) {
-  fc::Node* panel = Box(root, name, "screen", false);
-  panel->AddComponent<fc::Image>("", kPaperColour);
-  fc::Node* box = Box(*panel, "notice", "column");
-  Label(*box, "Title", title, 40);
-  Label(*box, "Text", "该地点暂未开放。", 28);
-  Button(*box, "BackBtn", "返回", [panel, mainPanel] {
-    panel->Hide();
-    mainPanel->Show();
-  });
-  return panel;
 }
 
 // The ten pages of the game's help, one topic each.
@@ -202,17 +191,18 @@ void WireMainButtons(fc::Node& root, GameMainInterface& main) {
   main.teamInformationPanel = root.FindChild("teamInformationPanel");
   main.teamInformationPanel->GetComponent<TeamInformationInterface>()->gameMainInterfacePanel = mainPanel;
 
-  // Mail and the map are not open yet.
-  main.mailPanel = BuildClosedPlace(root, "mailClosedPanel", "邮件", mainPanel);
-  main.mapPanel = BuildClosedPlace(root, "mapClosedPanel", "地图", mainPanel);
   main.clubPanel = club_screen::Build(root, mainPanel);
 
-  // The residence: until the map leads there, a button of the main screen does.
+  // The residence, which the map leads to.
   fc::Node* residence = residence_screen::Build(root, mainPanel).residencePanel;
-  Button(*mainPanel->FindChild("buttons"), "residenceBtn", "住所", [mainPanel, residence] {
-    mainPanel->Hide();
-    residence->Show();
-  });
+  // Mail; the map with the story, whose dialogue lies over the places that
+  // start it; the manager's office is one of the club's rooms.
+  main.mailPanel = story_screens::BuildMail(root, mainPanel);
+  main.mapPanel = story_screens::BuildMap(root, mainPanel, nullptr, main.clubPanel, residence);
+  fc::Node* office = story_screens::AddManagerOffice(*main.clubPanel, nullptr);
+  fc::Node* story = dialogue_panels::BuildStory(root).node();
+  main.mapPanel->GetComponent<MapInterface>()->characterDialoguePanel = story;
+  office->GetComponent<Manager_officeInterface>()->characterDialoguePanel = story;
 }
 
 }  // namespace
