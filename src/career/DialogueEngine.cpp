@@ -256,9 +256,14 @@ void DialogueEngine::GetChooseBtn(int index) {
     if (fields.size() < 6 || !ParseInt(fields[5], target))
       throw ScriptError{n, "an answer needs the id of the line it leads to"};
     fc::Node* option = chooseBtnTemplate.Instantiate(*choosePanel);
-    for (size_t style = 0; style < kAnswerStyles.size() && style < chooseImages.size(); ++style)
-      if (fields[4] == kAnswerStyles[style])
-        if (auto* image = option->GetComponent<fc::Image>()) image->sprite = chooseImages[style];
+    for (size_t style = 0; style < kAnswerStyles.size() && style < chooseImages.size(); ++style) {
+      if (fields[4] != kAnswerStyles[style]) continue;
+      if (auto* image = option->GetComponent<fc::Image>()) image->sprite = chooseImages[style];
+      // The page draws no words into pictures: a caption on the button says
+      // the style the picture stands for.
+      auto captions = option->GetComponentsInChildren<fc::Text>();
+      if (!captions.empty()) captions.front()->text = fields[4];
+    }
     if (auto* button = option->GetComponent<fc::Button>())
       button->onClick.AddListener([this, target] { ChooseBtnContext(target); });
   }

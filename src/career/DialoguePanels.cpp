@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/ScreenKit.h"
 #include "platform/Node.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
@@ -17,8 +18,7 @@
 namespace dialogue_panels {
 namespace {
 
-using screen_parts::Box;
-using screen_parts::Label;
+const fc::Kit& kit = screen_parts::kit;
 
 constexpr int kPortraits = 20;
 const fc::Color kBox{1, 1, 0.97f, 0.95f};
@@ -29,12 +29,9 @@ std::vector<std::string> Portraits() {
   return sprites;
 }
 
-fc::Node* Portrait(fc::Node& parent, const std::string& name, const std::string& sprite) {
-  fc::Node* node = Box(parent, name, "stack");
-  auto* layout = node->GetComponent<fc::Layout>();
-  layout->width = layout->height = 120;
-  node->AddChild("sprite")->AddComponent<fc::Image>(sprite);
-  return node;
+// A portrait of a fixed size; the node holds the picture in its child "sprite".
+fc::Node* Portrait(fc::Node& parent, const std::string& name, const std::string& sprite, int size = 120) {
+  return kit.Picture(parent, name, sprite, size, size)->node()->parent();
 }
 
 // The panel both engines play on: the background is the panel's own image;
@@ -43,46 +40,45 @@ fc::Node* Portrait(fc::Node& parent, const std::string& name, const std::string&
 void BuildPanel(fc::Node& panel, DialogueEngine& engine, const std::string& partnerSprite) {
   engine.panel = &panel;
   engine.allCharacterImages = Portraits();
-  fc::Node* box = Box(panel, "dialogBox", "column");
+  fc::Node* box = kit.Box(panel, "dialogBox", "column");
   engine.colors.push_back(box->AddComponent<fc::Image>("", kBox));
-  fc::Node* speakers = Box(*box, "speakers", "row");
+  fc::Node* speakers = kit.Box(*box, "speakers", "row");
   engine.partnerImage = Portrait(*speakers, "partnerImage", partnerSprite);
-  engine.speakerNameText = Label(*speakers, "speakerNameText", "", 30);
-  engine.playNameText = Label(*speakers, "playNameText", "", 30);
+  engine.speakerNameText = kit.Text(*speakers, "speakerNameText", "", 30);
+  engine.playNameText = kit.Text(*speakers, "playNameText", "", 30);
   engine.playerImage = Portrait(*speakers, "playerImage", "portrait/0");
-  fc::Node* scroll = Box(*box, "scrollView", "column");
+  fc::Node* scroll = kit.Box(*box, "scrollView", "column");
   engine.scrollView = scroll->AddComponent<fc::ScrollView>();
-  engine.conTextText = Label(*scroll, "conTextText", "", 30);
-  engine.continueBtn = screen_parts::Button(*box, "continueBtn", "继续", [&engine] { engine.GetText(); });
+  engine.conTextText = kit.Text(*scroll, "conTextText", "", 30);
+  engine.continueBtn = kit.Button(*box, "continueBtn", "继续", [&engine] { engine.GetText(); });
   engine.continueBtn->SetActiveFlag(false);
 }
 
 }  // namespace
 
 CharacterDialogueInterface& BuildStory(fc::Node& parent) {
-  fc::Node* panel = Box(parent, "characterDialoguePanel", "dialog", false);
+  fc::Node* panel = kit.Panel(parent, "characterDialoguePanel", "dialog", std::nullopt);
   panel->AddComponent<fc::Image>("bg/map");
   auto* story = panel->AddComponent<CharacterDialogueInterface>();
   story->textAsset = TextAsset::Read("dialogue/story.txt");
   story->backgroundImages = {"bg/map", "bg/office"};
   // The full picture of 林晚舟, faded in over the panel by the picture lines.
-  fc::Node* picture = Portrait(*panel, "characterBackGroundImage", "portrait/林晚舟");
-  picture->GetComponent<fc::Layout>()->width = 240;
-  picture->GetComponent<fc::Layout>()->height = 240;
+  fc::Node* picture = Portrait(*panel, "characterBackGroundImage", "portrait/林晚舟", 240);
   story->characterBackGroundImage = picture->FindChild("sprite")->GetComponent<fc::Image>();
   BuildPanel(*panel, *story, "portrait/林晚舟");
-  story->choosePanel = Box(*story->panel->FindChild("dialogBox"), "choosePanel", "row");
-  for (std::string_view style : DialogueEngine::kAnswerStyles) story->chooseImages.push_back("mark/" + std::string(style));
+  story->choosePanel = kit.Box(*story->panel->FindChild("dialogBox"), "choosePanel", "row");
+  for (std::string_view style : DialogueEngine::kAnswerStyles) story->chooseImages.push_back("icon/" + std::string(style));
   story->chooseBtnTemplate = fc::NodeTemplate("chooseBtn", [](fc::Node& option) {
-    option.AddComponent<fc::Layout>("stack");
+    option.AddComponent<fc::Layout>("column");
     option.AddComponent<fc::Image>("mark/");
     option.AddComponent<fc::Button>();
+    kit.Text(option, "style", "", 26);
   });
   return *story;
 }
 
 GameMainInterfaceDialogue& BuildMain(fc::Node& parent) {
-  fc::Node* panel = Box(parent, "gameMainInterfaceDialoguePanel", "dialog", false);
+  fc::Node* panel = kit.Panel(parent, "gameMainInterfaceDialoguePanel", "dialog", std::nullopt);
   panel->AddComponent<fc::Image>("bg/pitch");
   auto* dialogue = panel->AddComponent<GameMainInterfaceDialogue>();
   dialogue->textAsset = TextAsset::Read("dialogue/main.txt");
@@ -92,15 +88,15 @@ GameMainInterfaceDialogue& BuildMain(fc::Node& parent) {
 }
 
 PlotDialogueInterface& BuildMonologue(fc::Node& parent) {
-  fc::Node* panel = Box(parent, "plotDialoguePanel", "dialog", false);
+  fc::Node* panel = kit.Panel(parent, "plotDialoguePanel", "dialog", std::nullopt);
   panel->AddComponent<fc::Image>("", kBox);
   auto* monologue = panel->AddComponent<PlotDialogueInterface>();
   monologue->allPlayerImages = Portraits();
-  fc::Node* head = Box(*panel, "head", "row");
+  fc::Node* head = kit.Box(*panel, "head", "row");
   monologue->playerImage = Portrait(*head, "playerImage", "portrait/0")->FindChild("sprite")->GetComponent<fc::Image>();
-  monologue->playerName = Label(*head, "playerName", "", 30);
-  Label(*panel, "monologueText", "", 28);
-  screen_parts::Button(*panel, "closeBtn", "继续", [panel] { panel->Hide(); });
+  monologue->playerName = kit.Text(*head, "playerName", "", 30);
+  kit.Text(*panel, "monologueText", "", 28);
+  kit.Button(*panel, "closeBtn", "继续", [panel] { panel->Hide(); });
   return *monologue;
 }
 

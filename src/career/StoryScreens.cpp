@@ -19,13 +19,16 @@
 #include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
+#include "saves/ScreenParts.h"
 #include "world/DevWorld.h"
 #include "world/LoadPlayer.h"
 
 namespace story_screens {
 namespace {
 
-const fc::Kit kKit = fc::Kit().TextSize(26).ButtonSize(26).ButtonFill(fc::Color{0.18f, 0.49f, 0.2f, 1}).ButtonInk(fc::Color::White());
+// The career's look: white labels on green buttons; the answer buttons and
+// the map's places draw pictures of their own.
+const fc::Kit kKit = screen_parts::kit.TextSize(26).ButtonSize(26);
 const fc::Kit kPlain = fc::Kit().TextSize(26).ButtonSize(24);
 
 fc::Node* TitleBar(fc::Node& panel, const std::string& title, std::function<void()> onBack) {

@@ -1,0 +1,93 @@
+// End-to-end test of mail and the story: starts the program with the
+// developer screen "Story" (a new career's world on Monday 1 August 2022 with
+// two mails), opens and deletes a mail, then goes to the map, which starts
+// the first story plot, and plays it to its end in the real page; then opens
+// the manager's office. Screenshots at the viewport given by FC_E2E_SIZE
+// ("1280x800" unless set).
+// Usage: node story.test.mjs <football-career program> <folder for the screenshots>
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { openGame } from "./harness.mjs";
+
+const [width, height] = (process.env.FC_E2E_SIZE || "1280x800").split("x").map(Number);
+const { page, url, step, node, outDir, finish } = await openGame({ name: "story", args: ["--dev-screen", "Story"], viewport: { width, height } });
+const textOf = async (selector) => (await page.locator(`${selector} > .text`).first().textContent()).trim();
+const shot = async (name) => {
+  fs.mkdirSync(outDir, { recursive: true });
+  await page.screenshot({ path: path.join(outDir, `story-${name}-${width}x${height}.png`), fullPage: true });
+};
+const visible = (selector) => page.locator(selector).first().isVisible();
+
+try {
+  await page.goto(url);
+  await step("the mail list shows both mails, newest first", async () => {
+    await page.waitForSelector(node("buttons", "mailBtn"));
+    await page.click(node("buttons", "mailBtn"));
+    await page.waitForSelector(node("mailContext", "mailRow"));
+    assert.equal(await page.locator(node("mailContext", "mailRow")).count(), 2);
+    assert.equal(await textOf(`${node("mailContext", "mailRow")} >> nth=0 >> [data-name="titleText"]`), "伤病邮件");
+    assert.equal(await textOf(`${node("mailContext", "mailRow")} >> nth=0 >> [data-name="timeText"]`), "2022年8月2日");
+    await shot("mail-list");
+  });
+  await step("a mail opens, is answered once, and its delete button deletes it", async () => {
+    await page.locator(`${node("mailContext", "mailRow")} >> nth=1 >> [data-name="openBtn"]`).click();
+    await page.waitForSelector(node("detailContextPanel", "contextText"));
+    assert.ok((await textOf(node("detailContextPanel", "contextText"))).startsWith("欢迎加入青训营"));
+    await page.click(node("answers", "acceptBtn"));
+    await page.waitForFunction((sel) => document.querySelector(sel)?.disabled === true ||
+                                        document.querySelector(sel)?.classList.contains("disabled"),
+                               node("answers", "agreeBtn"), { timeout: 10000 });
+    await shot("mail-detail");
+    await page.click(node("detailContextPanel", "buttons", "deleteBtn"));
+    await page.waitForFunction((sel) => document.querySelectorAll(sel).length === 1, node("mailContext", "mailRow"),
+                               { timeout: 10000 });
+    assert.equal(await textOf(`${node("mailContext", "mailRow")} >> nth=0 >> [data-name="titleText"]`), "伤病邮件");
+    assert.equal(await visible(node("detailContextPanel")), false);
+    await page.click(node("mailPanel", "titleBar", "closeBtn"));
+    await page.waitForSelector(node("GameMainInterface", "gameDateText"));
+  });
+  await step("the map starts the first plot, which plays to its end", async () => {
+    await page.click(node("buttons", "mapBtn"));
+    await page.waitForSelector(node("characterDialoguePanel", "conTextText"));
+    await shot("map-story");
+    const cont = node("characterDialoguePanel", "continueBtn");
+    let answered = 0;
+    for (let press = 0; press < 40; ++press) {
+      await page.waitForFunction((sel) => !document.querySelector(sel) ||
+                                          document.querySelector(sel).offsetParent !== null ||
+                                          document.querySelector('[data-name="chooseBtn"]'),
+                                 cont, { timeout: 10000 });
+      if (!(await page.locator(node("characterDialoguePanel")).count()) || !(await visible(node("characterDialoguePanel")))) break;
+      if (await page.locator(node("choosePanel", "chooseBtn")).count()) {
+        if (answered === 0) await shot("map-story-answers");
+        await page.locator(node("choosePanel", "chooseBtn")).first().click();
+        ++answered;
+        continue;
+      }
+      if (await visible(cont)) await page.click(cont);
+      else await page.waitForTimeout(200);
+    }
+    await page.waitForFunction(() => !document.querySelector('[data-name="characterDialoguePanel"]') ||
+                                      document.querySelector('[data-name="characterDialoguePanel"]').offsetParent === null,
+                               null, { timeout: 10000 });
+    assert.equal(answered, 1);
+    await shot("map");
+  });
+  await step("a closed place says so; the club place leads to the manager's office and back", async () => {
+    await page.click(node("places", "hotelBtn"));
+    await page.waitForSelector(node("temporarilyClosedPanel", "text"));
+    await page.click(node("temporarilyClosedPanel", "closeBtn"));
+    await page.click(node("places", "clubBtn"));
+    await page.waitForSelector(node("managerOfficePanel", "pages"));
+    await page.click(node("pages", "renewalPanelBtn"));
+    await page.click(node("renewalPanel", "chooseBtn1"));
+    await page.click(node("renewalPanel", "openBtn"));
+    await page.waitForSelector(node("renewalPanel", "entry1", "text"));
+    await shot("office");
+    await page.click(node("renewalPanel", "closeBtn"));
+    await page.click(node("managerOfficePanel", "titleBar", "closeBtn"));
+  });
+} finally {
+  await finish();
+}
