@@ -10,11 +10,8 @@ namespace {
 
 // "主教练:" and the head coach of the user's club, read when the line shows.
 std::string HeadCoachName() {
-  const Character* user = LoadPlayer::playerCharacter;
-  std::string name = "主教练:";
-  if (!user) return name;
-  if (const Team* club = world::ClubOf(*user)) name += club->coach.coachName;
-  return name;
+  const Team* club = world::UserClub();
+  return "主教练:" + (club ? club->coach.coachName : std::string());
 }
 
 }  // namespace
