@@ -3,6 +3,10 @@
 // screen plays it, then the loop goes on).
 //  - BM_GameYear: 1 August to the next 1 August on a new career's world.
 //    Goal: under 0.1 s (printed beside it as goal_s).
+//  - BM_LeagueDayPress: the press of the main screen's continue button that
+//    plays a league round (slot 1 of a league day the user did not travel
+//    to), through the driver, with the snapshot the page is then sent.
+//    Goal: under 2 ms (goal_ms).
 //  - BM_Career1998: a career begun on 1 August 1998, stepped to 13 May 2025
 //    (27 seasons), with its time, the peak resident memory and the heap in use
 //    after each season: the heap may grow only by the season history the game
@@ -15,7 +19,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/ScreenSetCatalog.h"
 #include "calendar/GameDate.h"
+#include "calendar/GameSchedule.h"
+#include "career/MainScreen.h"
+#include "platform/Driver.h"
+#include "platform/Node.h"
+#include "platform/Runtime.h"
+#include "platform/Snapshot.h"
 #include "loop/ContinueBtn.h"
 #include "loop/LoopSeams.h"
 #include "club/Team.h"
@@ -121,6 +132,66 @@ void BM_Career1998(benchmark::State& state) {
   fc::ResetAllStatics();
   DevWorld::Reset();
 }
+fc::Node* FindNamed(fc::Node& node, const std::string& name) {
+  if (node.name() == name) return &node;
+  for (const auto& child : node.children())
+    if (fc::Node* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+void BM_LeagueDayPress(benchmark::State& state) {
+  fc::Log::SetEcho(false);
+  fc::ResetAllStatics();
+  fc::RandomSource::StopRecording();
+  fc::RegisterScreenSets();
+  fc::Runtime runtime;
+  if (!runtime.LoadScreenSet(main_screen::kScreenSetName)) {
+    state.SkipWithError("no main screen set");
+    return;
+  }
+  fc::Driver driver(runtime);
+  fc::Node* button = FindNamed(*runtime.root(), "continueBtn");
+  // The first league day of the plan.
+  int leagueDay = -1;
+  for (size_t i = 0; i < GameSchedule::scheduleDates.size() && leagueDay < 0; ++i)
+    if (GameSchedule::scheduleDates[i].time2 == "青训营比赛日") leagueDay = static_cast<int>(i);
+  if (button == nullptr || leagueDay < 0) {
+    state.SkipWithError("no continue button or no league day");
+    return;
+  }
+  const auto& clubs = CreateTeams::playerteams;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The same round every time: the clock on the league day's slot 1, the
+    // round counter at 0, every squad fit and without records.
+    GameDate::Reset();
+    GameDate::year = 2022;
+    for (int i = 0; i < leagueDay; ++i) GameDate::ADDDay();
+    GameDate::currentTime = 1;
+    ContinueBtn::isParticipateInPreompetitionTrainingOrTravelTime = false;
+    for (Team* club : clubs) {
+      club->numberOfYouthTrainingCampCompetitions = 0;
+      club->teamCompetitionInformation.competitionInformation.clear();
+      for (Character* member : club->characters) {
+        member->brawn = member->maxBrawn;
+        member->injury.injuryGrade = member->injury.injuryTime = 0;
+        member->numberOfSuspensions = 0;
+        member->competitionInformation.competitionInformation.clear();
+      }
+    }
+    state.ResumeTiming();
+    if (!driver.Press(button->id())) state.SkipWithError("the press was refused");
+    std::string json = fc::SnapshotJson(runtime);
+    bytes = json.size();
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["goal_ms"] = 2;
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+  fc::ResetAllStatics();
+}
+BENCHMARK(BM_LeagueDayPress)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Career1998)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
