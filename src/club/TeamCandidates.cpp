@@ -37,9 +37,17 @@ int CodeIndex(const std::string& code) {
 void Team::ReadProficiency() {
   const auto& codes = Position::Codes();
   proficiency_.assign(characters.size(), {});
-  for (size_t i = 0; i < characters.size(); ++i)
-    for (size_t k = 0; k < codes.size() && k < proficiency_[i].size(); ++k)
-      proficiency_[i][k] = characters[i]->position.GetProficientInPosition(codes[k]);
+  for (size_t i = 0; i < characters.size(); ++i) {
+    // GetProficientInPosition for every code, searching only the texts of the
+    // positions the member has.
+    const Position& position = characters[i]->position;
+    for (int p = 0; p < Position::kCount; ++p) {
+      if (position.position[p] < 1) continue;
+      const std::string& text = position.positionStrs[p];
+      for (size_t k = 0; k < codes.size() && k < proficiency_[i].size(); ++k)
+        if (!proficiency_[i][k] && text.find(codes[k]) != std::string::npos) proficiency_[i][k] = true;
+    }
+  }
 }
 
 void Team::ReadMemberRatings() {

@@ -31,12 +31,24 @@ const std::string& FormLetter(std::size_t band) {
 
 }  // namespace
 
+namespace {
+
+constexpr double Calibration(int value) { return value < 1 ? 0 : value + 0.1 * value * (value - 1); }
+
+// The calibration of levels 0..15, worked out once.
+constexpr std::array<double, 16> kCalibration{
+    Calibration(0),  Calibration(1),  Calibration(2),  Calibration(3), Calibration(4),  Calibration(5),
+    Calibration(6),  Calibration(7),  Calibration(8),  Calibration(9), Calibration(10), Calibration(11),
+    Calibration(12), Calibration(13), Calibration(14), Calibration(15)};
+
+}  // namespace
+
 double Character::GetSkillOrTalentCalibrationValue(int value) {
   // Match-day copies can be boosted past 15; such a level counts as 15, so a
   // boost never makes a footballer worse.
   if (value > 15) value = 15;
   if (value < 1) return 0;
-  return value + 0.1 * value * (value - 1);
+  return kCalibration[value];
 }
 
 double Character::SkillCalibration(int skillIndex) const {

@@ -1,5 +1,7 @@
 #include "footballer/Skill.h"
 
+#include <string_view>
+
 #include "footballer/AttributeGrowth.h"
 #include "footballer/Character.h"
 #include "platform/Log.h"
@@ -41,7 +43,7 @@ namespace {
 // selects a mental attribute (0 offend, 1 defend, 2 pass), the rest are skill
 // indexes; together the groups name every skill once.
 struct SkillGroups {
-  const char* code;
+  std::string_view code;
   std::vector<int> primary;
   std::vector<int> secondary;
   std::vector<int> other;

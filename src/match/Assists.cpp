@@ -47,8 +47,11 @@ AssistKeys KeysOf(const Team& club, const Member& m, int j, const std::map<std::
 }  // namespace
 
 void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng) {
-  std::map<std::string, int> positionSort;
-  for (const auto& entry : MatchTables::kPositionSort) positionSort[entry.code] = entry.priority;
+  static const std::map<std::string, int> positionSort = [] {
+    std::map<std::string, int> sort;
+    for (const auto& entry : MatchTables::kPositionSort) sort[entry.code] = entry.priority;
+    return sort;
+  }();
 
   std::vector<std::pair<AssistKeys, int>> candidates;
   for (size_t j = 0; j < club.characters.size(); ++j)

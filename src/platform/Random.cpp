@@ -8,15 +8,7 @@
 namespace fc {
 namespace {
 
-uint64_t SplitMix(uint64_t& x) {
-  uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 struct SourceState {
-  uint64_t counter = 0x5EED5EED5EEDull;
   std::deque<double> script;
   bool recording = false;
   std::vector<RandomDraw> asked;
@@ -29,7 +21,6 @@ SourceState& Source() {
 
 }  // namespace
 
-Random::Random() : state_(RandomSource::NextSeed()) {}
 Random::Random(uint64_t seed) : state_(seed) {}
 
 int Random::NextWatched(int lo, int hi) {
@@ -61,11 +52,11 @@ double Random::NextDoubleWatched() {
   return result;
 }
 
-void RandomSource::Seed(uint64_t seed) { Source().counter = seed; }
+void RandomSource::Seed(uint64_t seed) { counter_ = seed; }
 
 void RandomSource::SeedFromEntropy() {
   std::random_device device;
-  Source().counter = (static_cast<uint64_t>(device()) << 32) ^ device();
+  counter_ = (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
 void RandomSource::Script(std::vector<double> draws) {
@@ -89,7 +80,7 @@ const std::vector<RandomDraw>& RandomSource::Asked() { return Source().asked; }
 
 void RandomSource::Reset() {
   auto& s = Source();
-  s.counter = 0x5EED5EED5EEDull;
+  counter_ = 0x5EED5EED5EEDull;
   s.script.clear();
   s.recording = true;
   s.asked.clear();
@@ -109,7 +100,6 @@ void RandomSource::Rewatch() {
   watched_ = s.recording || !s.script.empty();
 }
 
-uint64_t RandomSource::NextSeed() { return SplitMix(Source().counter); }
 
 bool RandomSource::Scripted(RandomDraw& draw) {
   auto& s = Source();

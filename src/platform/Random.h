@@ -70,7 +70,12 @@ class RandomSource {
 
   // Used by Random.
   static bool Watched() { return watched_; }
-  static uint64_t NextSeed();
+  static uint64_t NextSeed() {
+    uint64_t z = (counter_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
   static bool Scripted(RandomDraw& draw);
   static void Record(const RandomDraw& draw);
 
@@ -78,7 +83,11 @@ class RandomSource {
   static void Rewatch();
   // A script waits or draws are recorded.
   static inline bool watched_ = false;
+  // The seed source: each generator takes the next splitmix step of it.
+  static inline uint64_t counter_ = 0x5EED5EED5EEDull;
 };
+
+inline Random::Random() : state_(RandomSource::NextSeed()) {}
 
 inline int Random::Next(int lo, int hi) {
   if (hi > lo && !RandomSource::Watched()) return PickIn(lo, hi);
