@@ -484,6 +484,12 @@ GuardedHttpServer::GuardedHttpServer(HttpLimits limits)
 
 GuardedHttpServer::~GuardedHttpServer() { connections_->Stop(); }
 
+void GuardedHttpServer::WidenBacklog() {
+  const socket_t sock = svr_sock_;
+  // Listening again on a listening socket only changes its queue length.
+  if (sock != INVALID_SOCKET) ::listen(sock, 128);
+}
+
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
   connections_->Adopt(sock);
   return true;

@@ -38,6 +38,10 @@ class GuardedHttpServer : public httplib::Server {
   GuardedHttpServer& operator=(const GuardedHttpServer&) = delete;
 
   const HttpLimits& limits() const { return limits_; }
+  // After a bind: a longer queue of connections waiting to be accepted than
+  // the library's five, so that a burst of connections (a page opening
+  // several at once) is not held back by the client's retries.
+  void WidenBacklog();
 
   // What the poll loop decides about the bytes received so far on a
   // connection: wait for more, refuse with `status`, or hand the first

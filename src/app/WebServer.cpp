@@ -243,12 +243,16 @@ std::filesystem::path WebServer::FindWebDir() {
 }
 
 bool WebServer::Bind(const std::string& host, int port) {
+  bool bound = false;
   if (port == 0) {
     port_ = server_->bind_to_any_port(host);
-    return port_ > 0;
+    bound = port_ > 0;
+  } else {
+    port_ = port;
+    bound = server_->bind_to_port(host, port);
   }
-  port_ = port;
-  return server_->bind_to_port(host, port);
+  if (bound) server_->WidenBacklog();
+  return bound;
 }
 
 void WebServer::Run() { server_->listen_after_bind(); }

@@ -338,11 +338,16 @@ TEST(WebServer, SlowClientsAndManyLongPollsLeaveEventsAnswered) {
     polls.back()->Send(Request("GET /api/view?since=" + since + " HTTP/1.1\r\n" + host));
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  int answered = 0;
-  for (auto& poll : polls) answered += poll->Status(std::chrono::milliseconds(1)) == 200;
-  // The oldest are answered at once: a client keeps only a few waiting.
-  EXPECT_GE(answered, 24);
+  // The oldest are answered at once: a client keeps only six waiting.
+  std::vector<bool> answered(polls.size(), false);
+  size_t count = 0;
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+       count < 24 && std::chrono::steady_clock::now() < until;
+       std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+    for (size_t i = 0; i < polls.size(); ++i)
+      if (!answered[i] && polls[i]->Status(std::chrono::milliseconds(1)) == 200) answered[i] = true, ++count;
+  }
+  EXPECT_EQ(count, 24u);
 
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(s.Press("PressButton"), 200);
