@@ -129,18 +129,29 @@ function drawMark(name, h) {
   return svg(`<circle cx="40" cy="40" r="14" fill="#ffd54f" stroke="#f57f17" stroke-width="4"/>`, name);
 }
 
-// A background: a CSS image for a node's box.
-function backgroundCss(label) {
+// A background: two colours of a gradient for a node's box, light or dark
+// (the contrast fitting below picks the tone on which the box's texts read).
+function backgroundColors(label, tone = "light") {
   const h = hash(label);
+  let pair;
   // Days already past on the calendar are greyed out.
-  if (/^calendar-past-/.test(label)) return "linear-gradient(135deg,#cfd8dc,#b0bec5)";
-  if (/grass|pitch|match|field/.test(label))
-    return "repeating-linear-gradient(90deg,#2e7d32 0 60px,#388e3c 60px 120px)";
-  if (/stadium/.test(label))
-    return "linear-gradient(#0d2a4a 0 40%,#2e7d32 40% 100%)";
-  const a = pick(SHIRT, h), b = pick(SHIRT, h, 4);
+  if (/^calendar-past-/.test(label)) pair = ["#cfd8dc", "#b0bec5"];
+  else if (/grass|pitch|match|field/.test(label)) pair = ["#2e7d32", "#388e3c"];
+  else if (/stadium/.test(label)) pair = ["#0d2a4a", "#2e7d32"];
+  else pair = [pick(SHIRT, h), pick(SHIRT, h, 4)];
+  const rgb = pair.map(hexRgb);
+  return tone === "dark" ? rgb.map((c) => mix(c, [0, 0, 0], 0.55)) : rgb.map((c) => mix(c, [1, 1, 1], 0.8));
+}
+function backgroundCss(label, tone) {
+  const [a, b] = backgroundColors(label, tone).map((c) => rgba([...c, 1]));
+  if (/grass|pitch|match|field/.test(label)) return `repeating-linear-gradient(90deg,${a} 0 60px,${b} 60px 120px)`;
   return `linear-gradient(135deg,${a},${b})`;
 }
+function hexRgb(hex) {
+  const v = hex.length === 4 ? hex.slice(1).split("").map((c) => c + c) : [hex.slice(1, 3), hex.slice(3, 5), hex.slice(5, 7)];
+  return v.map((x) => parseInt(x, 16) / 255);
+}
+function mix(a, b, t) { return [0, 1, 2].map((i) => a[i] + (b[i] - a[i]) * t); }
 
 // Weekly schedule pictures: one drawing per activity, and a frame for the
 // highlighted cell or row.
@@ -347,14 +358,30 @@ function render(node) {
   el.dataset.name = node.name;
   const cls = classesOf(node);
   if (el.className !== cls) el.className = cls;
-  if (node.button || node.toggle) { el.tabIndex = 0; el.setAttribute("role", node.button ? "button" : "checkbox"); }
+  if (node.button || node.toggle) {
+    el.tabIndex = 0;
+    el.setAttribute("role", node.button ? "button" : "checkbox");
+    const off = !(node.button || node.toggle).interactable;
+    if (off) el.setAttribute("aria-disabled", "true"); else el.removeAttribute("aria-disabled");
+  }
   const layout = node.layout || {};
   const grid = /^grid:(\d{1,2})$/.exec(layout.kind || "");
-  el.style.gridTemplateColumns = grid ? `repeat(${grid[1]}, minmax(0, 1fr))` : "";
+  setStyle(el, "gridTemplateColumns", grid ? `repeat(${gridColumns(Number(grid[1]))}, minmax(0, 1fr))` : "");
   moveTo(el, layout.x || 0, layout.y || 0);
-  el.style.width = layout.width ? `min(100%, calc(var(--u) * ${layout.width}))` : "";
-  el.style[node.scroll ? "maxHeight" : "height"] = layout.height ? `calc(var(--u) * ${layout.height} * 1.6)` : "";
   const children = node.children || [];
+  // A box's width is what it takes at least (up to its parent's); a picture
+  // keeps its own.
+  const box = children.length || node.text || node.button || node.toggle;
+  const width = layout.width ? `min(100%, calc(var(--u) * ${layout.width}))` : "";
+  setStyle(el, "width", box ? "" : width);
+  setStyle(el, "minWidth", box ? width : "");
+  el.classList.toggle("sized", !!(layout.width || layout.height) && !box);
+  // A box's height is where it starts: its content may need more (only a
+  // picture, a stack of layers and a scrolling box keep theirs).
+  const heightKey = node.scroll ? "maxHeight"
+    : (children.length || node.text) && !/^stack/.test(layout.kind || "") ? "minHeight" : "height";
+  const height = layout.height ? `calc(var(--u) * ${layout.height} * 1.6)` : "";
+  for (const key of ["height", "minHeight", "maxHeight"]) setStyle(el, key, key === heightKey ? height : "");
   drawImage(el, node, !children.length && !node.text && !node.button && !node.toggle && !node.layout);
   drawText(el, node);
   drawControls(el, node);
@@ -369,6 +396,20 @@ function render(node) {
   const now = el.childNodes;
   if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
   return el;
+}
+
+// A grid's columns: all of them where there is room; on a phone the most
+// that leave a finger's width of text each, keeping pairs (caption and
+// value) together in grids of an even count.
+function gridColumns(n) {
+  const wide = window.innerWidth;
+  if (wide >= 700) return n;
+  let best = 1;
+  for (let d = 1; d <= n; ++d) {
+    if (n % d !== 0 || (n % 2 === 0 && d % 2 !== 0 && d !== 1)) continue;
+    if (wide / d >= 110) best = d;
+  }
+  return best;
 }
 
 // A node's offset; a small step (a ticker's move) glides to its new place,
@@ -426,6 +467,127 @@ function hasPopup() {
   return false;
 }
 
+// ---- contrast: texts keep the colours the game gives them; the box behind
+// them gets a colour on which they read ------------------------------------
+
+const NAMED = { red: "#ff0000", green: "#008000", lime: "#00ff00", blue: "#0000ff", yellow: "#ffff00",
+  white: "#ffffff", black: "#000000", orange: "#ffa500", grey: "#808080", gray: "#808080", cyan: "#00ffff",
+  magenta: "#ff00ff", purple: "#800080", brown: "#a52a2a", pink: "#ffc0cb", gold: "#ffd700" };
+const PAGE = hexRgb("#17351f");  // the page behind every screen
+
+function luminance(c) {
+  const f = (v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+  return 0.2126 * f(c[0]) + 0.7152 * f(c[1]) + 0.0722 * f(c[2]);
+}
+function contrast(a, b) {
+  const x = luminance(a), y = luminance(b);
+  return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05);
+}
+
+// The colours a text shows: its own and those of its <color=..> tags.
+function textColors(text) {
+  const colors = [text.color.slice(0, 3)];
+  for (const m of text.text.matchAll(/<color=([^>]*)>/g)) {
+    const v = m[1].toLowerCase();
+    if (/^#[0-9a-f]{6}([0-9a-f]{2})?$/.test(v)) colors.push(hexRgb(v.slice(0, 7)));
+    else if (/^#[0-9a-f]{3}$/.test(v)) colors.push(hexRgb(v));
+    else if (NAMED[v]) colors.push(hexRgb(NAMED[v]));
+  }
+  return colors;
+}
+
+// The box colour that a node paints behind its children, or null.
+function panelOf(node, behind) {
+  const image = node.image;
+  if (!image || (node.children || []).length === 0 && !node.text && !node.button) return null;
+  if (image.sprite) return image.sprite.startsWith("bg/") ? { sprite: image.sprite.slice(3) } : null;
+  if (image.color[3] < 0.35) return null;
+  return { color: mix(behind, image.color.slice(0, 3), image.color[3]), css: rgba(image.color) };
+}
+
+// The lowest contrast of the colours on a background.
+function worst(colors, backgrounds) {
+  let low = 99;
+  for (const c of colors) for (const b of backgrounds) low = Math.min(low, contrast(c, b));
+  return low;
+}
+
+// Colours a panel may take, nearest to its own first.
+function candidates(base) {
+  const out = [base];
+  for (let t = 0.15; t <= 1.001; t += 0.15) out.push(mix(base, [1, 1, 1], t), mix(base, [0.06, 0.06, 0.06], t));
+  return out;
+}
+
+function fitContrast() {
+  if (rootId === null || !records.has(rootId)) return;
+  // Each text is read on its nearest panel (the page's own colour at the top).
+  const panels = [{ id: null, base: PAGE, texts: [] }];
+  const walk = (id, panel, behind) => {
+    const node = records.get(id);
+    if (!node) return;
+    const own = panelOf(node, behind);
+    if (own) {
+      panel = { id, sprite: own.sprite, base: own.color, css: own.css, texts: [] };
+      panels.push(panel);
+    }
+    if (node.text && node.text.text.trim()) panel.texts.push({ id, colors: textColors(node.text) });
+    const next = own ? (own.color || backgroundColors(own.sprite)[0]) : behind;
+    for (const child of node.children || []) walk(child, panel, next);
+  };
+  walk(rootId, panels[0], PAGE);
+  const chips = new Map();
+  for (const panel of panels) {
+    const colors = panel.texts.flatMap((t) => t.colors);
+    let choice;
+    if (panel.sprite) {
+      const tones = ["light", "dark"].map((tone) => ({ tone, low: worst(colors, backgroundColors(panel.sprite, tone)) }));
+      choice = tones[0].low >= 4.5 || tones[0].low >= tones[1].low ? tones[0] : tones[1];
+      setStyle(elements.get(panel.id), "backgroundImage", backgroundCss(panel.sprite, choice.tone));
+      choice.backs = backgroundColors(panel.sprite, choice.tone);
+    } else {
+      const options = colors.length ? candidates(panel.base) : [panel.base];
+      choice = options.map((c) => ({ color: c, low: worst(colors, [c]) })).find((o) => o.low >= 4.5) ||
+        options.map((c) => ({ color: c, low: worst(colors, [c]) })).sort((a, b) => b.low - a.low)[0];
+      choice.backs = [choice.color];
+      const el = panel.id === null ? document.body : elements.get(panel.id);
+      setStyle(el, "backgroundColor", choice.color === panel.base && panel.css ? panel.css : rgba([...choice.color, 1]));
+    }
+    // A text that still does not read gets a small plate of its own.
+    for (const t of panel.texts) {
+      if (worst(t.colors, choice.backs) >= 4.5) continue;
+      const dark = worst(t.colors, [[0, 0, 0]]) >= worst(t.colors, [[1, 1, 1]]);
+      chips.set(t.id, dark ? "#000" : "#fff");
+    }
+  }
+  for (const [id, el] of elements) {
+    const part = el.parts && el.parts.text;
+    if (!part) continue;
+    const chip = chips.get(id) || "";
+    if (part.dataset.chip !== chip) {
+      part.dataset.chip = chip;
+      part.style.backgroundColor = chip;
+      part.classList.toggle("chip", !!chip);
+    }
+    // A coloured part that does not read on its text's plate gets its own.
+    if (chip) {
+      const plate = hexRgb(chip === "#000" ? "#000000" : "#ffffff");
+      for (const span of part.querySelectorAll("span[style*='color']")) {
+        const m = /rgba?\((\d+), (\d+), (\d+)/.exec(getComputedStyle(span).color);
+        if (!m) continue;
+        const c = [m[1], m[2], m[3]].map((v) => v / 255);
+        const own = contrast(c, plate) >= 4.5 ? "" : contrast(c, [0, 0, 0]) >= contrast(c, [1, 1, 1]) ? "#000" : "#fff";
+        span.style.backgroundColor = own;
+        span.classList.toggle("chip", !!own);
+      }
+    }
+  }
+}
+
+function setStyle(el, key, value) {
+  if (el && el.style[key] !== value) el.style[key] = value;
+}
+
 function show(ids) {
   for (const id of ids) if (records.has(id)) render(records.get(id));
   for (const id of [...elements.keys()]) if (!records.has(id)) elements.delete(id);
@@ -433,6 +595,7 @@ function show(ids) {
   if (!rootEl) screen.replaceChildren();
   else if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
   document.getElementById("backdrop").hidden = !(rootEl && hasPopup());
+  fitContrast();
   showHead(head);
 }
 
@@ -465,7 +628,7 @@ function showSize() {
   document.getElementById("status-display").textContent =
     `${window.innerWidth}×${window.innerHeight} ${document.fullscreenElement ? "全屏" : "窗口"}`;
 }
-window.addEventListener("resize", showSize);
+window.addEventListener("resize", () => { showSize(); show([...records.keys()]); });
 document.addEventListener("fullscreenchange", showSize);
 
 // Full screen needs a press of the user's own, so it follows the next one.

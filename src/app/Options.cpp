@@ -27,6 +27,7 @@ std::string UsageText() {
          "                  begun on 1 August YEAR (trainings, league days, travel), then exit\n"
          "  --dev-screen NAME  developer aid: open the registered screen set NAME\n"
          "                  (such as a test or developer screen) instead of the title screen\n"
+         "  --dev-list-screens  developer aid: print the registered screen sets, one a line, then exit\n"
          "  --help          print this text\n";
 }
 
@@ -85,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.devYearPlan = year;
+    } else if (arg == "--dev-list-screens") {
+      options.devListScreens = true;
     } else if (arg == "--dev-screen") {
       if (!value(options.devScreen)) return std::nullopt;
       if (options.devScreen.empty()) {

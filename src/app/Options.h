@@ -20,6 +20,8 @@ struct Options {
   std::optional<int> devYearPlan;
   // Developer aid: opens this registered screen set instead of the first one.
   std::string devScreen;
+  // Developer aid: prints the registered screen sets' names and exits.
+  bool devListScreens = false;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

@@ -25,6 +25,10 @@ std::string UrlHost(const std::string& host) {
 
 int Serve(const Options& options) {
   RegisterScreenSets();
+  if (options.devListScreens) {
+    for (const auto& name : ScreenSets::Names()) std::cout << name << "\n";
+    return 0;
+  }
   std::string first = options.devScreen.empty() ? FirstScreenSet() : options.devScreen;
   if (!ScreenSets::Find(first)) {
     std::cerr << "football-career: no screen set named \"" << first << "\"; registered:";

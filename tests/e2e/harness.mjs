@@ -27,8 +27,9 @@ function findOnPath(names) {
 // Starts `football-career` (argv[2]) with `args` and opens a page. Returns
 // the page, the game's address, step(name, fn), node(...names) (a selector of nested node names),
 // the screenshot folder (argv[3]), the data folder and finish(), which closes
-// everything, prints the steps' results and exits.
-export async function openGame({ name, args = [], viewport = { width: 1280, height: 1200 } }) {
+// everything, prints the steps' results and exits (with `exit: false` it
+// returns whether every step passed instead).
+export async function openGame({ name, args = [], viewport = { width: 1280, height: 1200 }, exit = true }) {
   const [program, outDir] = process.argv.slice(2);
   let chromium;
   try {
@@ -87,6 +88,7 @@ export async function openGame({ name, args = [], viewport = { width: 1280, heig
     for (const line of results) console.log(line);
     const passed = results.filter((r) => r.startsWith("ok")).length;
     console.log(`${passed} passed, ${results.length - passed} failed`);
+    if (!exit) return !failed;
     process.exit(failed ? 1 : 0);
   }
 
