@@ -97,7 +97,7 @@ try {
     await page.click(node("PressButton"));
     await expectText("PressCount", "按下次数：1");
     assert.equal(await page.locator(node("DisabledButton")).getAttribute("class"), "node button disabled");
-    await page.click(node("DisabledButton"));
+    await page.click(node("DisabledButton"), { force: true });  // marked disabled: pressed anyway
     await page.click(node("PressButton"));
     await expectText("PressCount", "按下次数：2");
   });
