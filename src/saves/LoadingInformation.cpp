@@ -9,6 +9,7 @@
 #include "footballer/Character.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Routine.h"
 #include "platform/Runtime.h"
@@ -18,6 +19,7 @@
 #include "saves/SaveSlot.h"
 #include "saves/SaveTime.h"
 #include "saves/ScreenParts.h"
+#include "saves/SlotCheck.h"
 #include "saves/SlotSave.h"
 
 namespace {
@@ -25,7 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::file_time_type PlayerFileTime(int slot) {
-  return fs::last_write_time(fc::SaveFile::PathOf(SaveSlot::File(slot, "player.txt")));
+  std::error_code ec;
+  auto written = fs::last_write_time(fc::SaveFile::PathOf(SaveSlot::File(slot, "player.txt")), ec);
+  return ec ? fs::file_time_type::min() : written;
 }
 
 // The full date and time of a file's last write, in local time.
@@ -80,49 +84,91 @@ void LoadingInformation::ClearRow(int k) {
 void LoadingInformation::GetLoadingInformation() {
   for (fc::Node* marker : newLoadTime)
     if (marker != nullptr) marker->Hide();
-  int newest = 0;
+  int newest = -1;
   auto newestTime = fs::file_time_type::min();
-  bool anyOccupied = false;
   for (int k = 0; k < SlotCount(); ++k) {
     std::error_code ec;
     fs::create_directories(fc::SaveFile::PathOf(SaveSlot::Folder(k)), ec);
-    if (!SaveSlot::IsOccupied(k)) {
+    // Each row on its own: one unreadable slot never blanks the others.
+    Looked looked = Look(k);
+    if (looked.state == Looked::Empty) {
       ClearRow(k);
       continue;
     }
-    anyOccupied = true;
+    if (looked.state == Looked::Damaged) {
+      ShowDamagedRow(k, looked.problem);
+      continue;
+    }
     auto written = PlayerFileTime(k);
-    if (written > newestTime) {
+    if (newest < 0 || written > newestTime) {
       newestTime = written;
       newest = k;
     }
-    ShowRow(k);
+    ShowRow(k, looked.slot);
   }
-  if (anyOccupied && SaveSlot::IsOccupied(newest))
+  if (newest >= 0)
     if (auto* marker = fc::At(newLoadTime, newest)) marker->Show();
 }
 
-void LoadingInformation::ShowRow(int k) {
-  Character scratch;
-  fc::SaveFile::Read(SaveSlot::File(k, "player.txt"), [&](fc::RecordReader& r) { r.Read(scratch); });
+LoadingInformation::Looked LoadingInformation::Look(int k) {
+  Looked looked;
+  try {
+    looked.slot = slot_check::Check(k);
+    looked.state = looked.slot.kind == slot_check::Slot::Kind::Empty ? Looked::Empty : Looked::Sound;
+  } catch (const slot_check::Damage& damage) {
+    looked.state = Looked::Damaged;
+    looked.problem = damage.what();
+    looked.message = slot_check::Damaged(k, damage);
+  } catch (const std::exception& e) {
+    fc::Log::Write(slot_save::SlotName(k) + ": " + e.what());
+    looked.state = Looked::Damaged;
+    looked.problem = "存档无法读取";
+    looked.message = slot_save::SlotName(k) + "已损坏，无法读取。";
+  }
+  return looked;
+}
+
+void LoadingInformation::ShowRow(int k, const slot_check::Slot& slot) {
+  const Character& footballer = slot.player;
   if (auto* image = fc::At(characterImage, k)) {
-    int i = scratch.characterImageIndex;
+    int i = footballer.characterImageIndex;
     image->sprite = i >= 0 && i < static_cast<int>(allcharacterImages.size()) ? allcharacterImages[i] : "";
   }
-  fc::SetText(fc::At(playerName, k), scratch.characterName);
-  fc::SetText(fc::At(country, k), scratch.country);
-  fc::SetText(fc::At(club, k), scratch.teamName);
+  fc::SetText(fc::At(playerName, k), footballer.characterName);
+  fc::SetText(fc::At(country, k), footballer.country);
+  fc::SetText(fc::At(club, k), footballer.teamName);
   fc::SetText(fc::At(loadFileTime, k), "存档时间:" + FullDateTime(PlayerFileTime(k)));
-  SaveTime time;
-  SaveTime::LoadGameTime(k, time);
-  fc::SetText(fc::At(year, k), std::to_string(AgeOn(scratch.year, scratch.month, scratch.day, time.year, time.month, time.day)));
+  const SaveTime& time = slot.time;
+  std::string age;
+  try {
+    age = std::to_string(AgeOn(footballer.year, footballer.month, footballer.day, time.year, time.month, time.day));
+  } catch (const std::logic_error&) {
+    // No birth date on record: no age.
+  }
+  fc::SetText(fc::At(year, k), age);
   fc::SetText(fc::At(gameTimeText, k), GameTimeText(time.year, time.month, time.day, time.currentTime));
 }
 
+void LoadingInformation::ShowDamagedRow(int k, const std::string& problem) {
+  ClearRow(k);
+  fc::SetText(fc::At(playerName, k), "存档已损坏");
+  fc::SetText(fc::At(gameTimeText, k), problem);
+}
+
 void LoadingInformation::LoadPlayer() {
-  if (index < 0 || !SaveSlot::IsOccupied(index)) return;
+  if (index < 0) return;
+  const int slot = index;
+  // The whole slot is read and checked before the running game is left.
+  Looked looked = Look(slot);
+  if (looked.state == Looked::Damaged) {
+    screen_parts::ReportError(messagePanel, looked.message);
+    return;
+  }
+  if (looked.state == Looked::Empty) return;
+  // A footballer stored without his career made: the career is made now.
+  IsCreate = looked.slot.kind == slot_check::Slot::Kind::NewFootballer;
   if (loadBtn != nullptr) loadBtn->interactable = false;
-  loadOrSavaIndex = index;
+  loadOrSavaIndex = slot;
   StartRoutine(LoadGame());
 }
 
@@ -133,7 +179,7 @@ fc::Routine LoadingInformation::LoadGame() {
 }
 
 void LoadingInformation::OpenDeletePanel() {
-  if (index >= 0 && SaveSlot::IsOccupied(index) && deletepanel != nullptr) deletepanel->Show();
+  if (index >= 0 && Look(index).state != Looked::Empty && deletepanel != nullptr) deletepanel->Show();
 }
 
 void LoadingInformation::DeleteFile() {
@@ -155,7 +201,7 @@ void LoadingInformation::CheckFile() {
 }
 
 void LoadingInformation::OpenCoverPanel() {
-  if (index >= 0 && SaveSlot::IsOccupied(index) && coverPanel != nullptr) {
+  if (index >= 0 && Look(index).state != Looked::Empty && coverPanel != nullptr) {
     coverPanel->Show();
     return;
   }
@@ -178,8 +224,14 @@ void LoadingInformation::SaveFile() {
 }
 
 void LoadingInformation::SavePlayerFile() {
-  if (index < 0 || SaveSlot::IsOccupied(index)) return;
+  if (index < 0) return;
   const int slot = index;
+  Looked looked = Look(slot);
+  if (looked.state == Looked::Damaged) {
+    screen_parts::ReportError(messagePanel, looked.message + "请选择其他存档位，或在主菜单的读取界面删除这个存档。");
+    return;
+  }
+  if (looked.state != Looked::Empty) return;
   try {
     if (player == nullptr) throw fc::SaveError("no footballer to store");
     slot_save::StoreNewFootballer(*player);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "saves/SlotCheck.h"
 
 class Character;
 namespace fc {
@@ -64,7 +65,16 @@ class LoadingInformation : public fc::Component {
   }
 
  private:
+  // What the list knows of a slot after reading it whole.
+  struct Looked {
+    enum State { Empty, Sound, Damaged } state = Empty;
+    slot_check::Slot slot;
+    std::string problem;  // the damaged file and what is wrong with it
+    std::string message;  // the same, naming the slot, for the message panel
+  };
+  static Looked Look(int k);
   void ClearRow(int k);
-  void ShowRow(int k);
+  void ShowRow(int k, const slot_check::Slot& slot);
+  void ShowDamagedRow(int k, const std::string& problem);
   fc::Routine LoadGame();
 };

@@ -53,5 +53,6 @@ void SaveTeams::LoadTeam(const fc::NodeTemplate* teamTemplate, const fc::NodeTem
         memberNode->SetName(member->characterName);
       }
     }
+    if (!r.AtEnd()) throw fc::SaveError("teams.txt: more records than its clubs' member counts announce");
   });
 }

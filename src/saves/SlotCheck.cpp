@@ -43,14 +43,15 @@ void InRange(const char* file, const char* what, long long value, long long lo, 
     throw Damage(file, std::string(what) + "超出范围（" + std::to_string(value) + "）");
 }
 
-int DateNumber(const char* file, const char* what, const std::string& text) {
+// A birth date part that is a number must be a sane one (the list's age is
+// counted from it); one that is no number shows no age.
+void BirthDatePart(const char* file, const char* what, const std::string& text, long long lo, long long hi) {
   try {
     size_t used = 0;
-    int value = std::stoi(text, &used);
-    if (used == text.size()) return value;
-  } catch (const std::exception&) {
+    long long value = std::stoll(text, &used);
+    if (used == text.size()) InRange(file, what, value, lo, hi);
+  } catch (const std::logic_error&) {
   }
-  throw Damage(file, std::string(what) + "不是数字（" + text + "）");
 }
 
 // The slot's files, read whole.
@@ -93,9 +94,9 @@ class Files {
 };
 
 void CheckPlayer(const char* file, const Character& p) {
-  InRange(file, "出生年份", DateNumber(file, "出生年份", p.year), 1000, 9999);
-  InRange(file, "出生月份", DateNumber(file, "出生月份", p.month), 1, 12);
-  InRange(file, "出生日期", DateNumber(file, "出生日期", p.day), 1, 31);
+  BirthDatePart(file, "出生年份", p.year, 1000, 9999);
+  BirthDatePart(file, "出生月份", p.month, 1, 12);
+  BirthDatePart(file, "出生日期", p.day, 1, 31);
   InRange(file, "球队编号", p.youthTrainingCampTeamNumber, 0, kClubs);
 }
 
@@ -111,11 +112,14 @@ void CheckTime(const SaveTime& t) {
   InRange(file, "年内月序号", t.monthOfYearIndex, 1, 12);
 }
 
-void CheckTeams(Files& files) {
-  files.Read("teams.txt", [](fc::RecordReader& r) {
+// The number of clubs.
+int CheckTeams(Files& files) {
+  int clubs = 0;
+  files.Read("teams.txt", [&](fc::RecordReader& r) {
     SaveTeams list;
     r.Read(list);
-    InRange("teams.txt", "球队数", static_cast<long long>(list.teams.size()), kClubs, kClubs);
+    InRange("teams.txt", "球队数", static_cast<long long>(list.teams.size()), 0, kClubs);
+    clubs = static_cast<int>(list.teams.size());
     for (size_t i = 0; i < list.teams.size(); ++i) {
       Team club;
       r.Read(club);
@@ -127,6 +131,7 @@ void CheckTeams(Files& files) {
       }
     }
   });
+  return clubs;
 }
 
 template <class Record>
@@ -176,11 +181,7 @@ Slot Check(int slot) {
   if (!files.Has("schedule.txt")) throw Damage("schedule.txt", "文件缺失");
   files.Read("schedule.txt", [](fc::RecordReader& r) {
     auto plan = std::make_unique<SaveSchedule>();
-    r.Read(*plan);
-    for (const auto& date : plan->scheduleDates) {
-      InRange("schedule.txt", "月份", date.month, 1, 12);
-      InRange("schedule.txt", "日期", date.day, 1, 31);
-    }
+    r.Read(*plan);  // exactly the 364 days of the year
   });
   CheckOne<Character>(files, "weeklySettlement_Character.txt",
                       [](const Character& c) { CheckPlayer("weeklySettlement_Character.txt", c); });
@@ -211,7 +212,6 @@ Slot Check(int slot) {
   SaveBeginnerPanel flag;
   files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });
   result.clubChosen = flag.isBeginner;
-  if (result.clubChosen) InRange("player.txt", "球队编号", result.player.youthTrainingCampTeamNumber, 1, kClubs);
   return result;
 }
 

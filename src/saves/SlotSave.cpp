@@ -19,6 +19,7 @@
 #include "saves/SaveTime.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SaveWeeklySettlement.h"
+#include "saves/SlotCheck.h"
 #include "world/CreateTeams.h"
 
 namespace slot_save {
@@ -60,7 +61,15 @@ constexpr Writer kWriters[] = {
 void SaveCareer(Road road, const Character& player) {
   const int slot = LoadingInformation::index;
   if (slot < 0) throw fc::SaveError("no slot chosen");
-  fc::SaveTransaction save(SaveSlot::Folder(slot), fc::SaveTransaction::Start::KeepingOtherFiles);
+  // A damaged slot is replaced whole: none of its files is kept beside the new ones.
+  auto start = fc::SaveTransaction::Start::KeepingOtherFiles;
+  try {
+    slot_check::Check(slot);
+  } catch (const slot_check::Damage& damage) {
+    fc::Log::Write(SlotName(slot) + " is damaged (" + damage.what() + "); the save replaces all of it");
+    start = fc::SaveTransaction::Start::Empty;
+  }
+  fc::SaveTransaction save(SaveSlot::Folder(slot), start);
   for (const Writer& writer : kWriters)
     if (road == Road::WeeklySave ? writer.weeklySave : writer.slotScreen) writer.write(player);
   save.Commit();

@@ -45,7 +45,7 @@ void CreateTeams::Awake() {
   } else {
     LoadWorld();
   }
-  RestoreSideState();
+  RestoreSideState(errorPanel);
 }
 
 void CreateTeams::Start() {
@@ -107,6 +107,7 @@ void CreateTeams::CreateClubs() {
   record.teams = teams;
   record.SaveTeam();  // stored before it is published
   playerteams = teams;
+  publisher = this;
 }
 
 Team* CreateTeams::CreateClub(int i) {
@@ -148,6 +149,7 @@ void CreateTeams::LoadWorld() {
     if (youthTrainingCampteams == nullptr) throw std::runtime_error("no node for the clubs");
     record.LoadTeam(&teamTemplate, &memberTemplate, *youthTrainingCampteams);
     playerteams = record.teams;
+    publisher = this;
   } catch (const std::exception&) {
     screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_队伍加载");
   }
@@ -169,14 +171,36 @@ void CreateTeams::LoadWorld() {
   }
 }
 
-void CreateTeams::RestoreSideState() {
-  SaveMail().LoadMailInformation();
-  SaveHotNews().LoadHotNewsInformation();
-  SaveCoolingTime().LoadCoolingTimeInformation();
-  SaveWeekSchedule().LoadWeekScheduleInformation();
-  SaveContractRecommend().LoadContractRecommendInformation();
-  SaveLwzPlot().LoadLwzPlotInformation();
-  SaveHouses().LoadHousesInformation();
+void CreateTeams::RestoreSideState(fc::Node* errorPanel) {
+  // Each file on its own: a damaged one is reported and the others still load.
+  struct Step {
+    const char* file;
+    void (*load)();
+  };
+  static constexpr Step kSteps[] = {
+      {"mail.txt", [] { SaveMail().LoadMailInformation(); }},
+      {"hotNew.txt", [] { SaveHotNews().LoadHotNewsInformation(); }},
+      {"coolingTime.txt", [] { SaveCoolingTime().LoadCoolingTimeInformation(); }},
+      {"weekSchedule.txt", [] { SaveWeekSchedule().LoadWeekScheduleInformation(); }},
+      {"contractRecommend.txt", [] { SaveContractRecommend().LoadContractRecommendInformation(); }},
+      {"lwzPlot.txt", [] { SaveLwzPlot().LoadLwzPlotInformation(); }},
+      {"houses.txt", [] { SaveHouses().LoadHousesInformation(); }},
+  };
+  for (const Step& step : kSteps) {
+    try {
+      step.load();
+    } catch (const std::exception& e) {
+      screen_parts::ReportError(errorPanel, std::string("错误(Bug):加载游戏_") + step.file + "\n" + e.what());
+    }
+  }
+}
+
+CreateTeams::~CreateTeams() {
+  // The clubs go with this screen set's nodes: nothing may point at them after.
+  if (publisher == this) {
+    playerteams.clear();
+    publisher = nullptr;
+  }
 }
 
 void CreateTeams::PutPlayerBack() {

@@ -30,12 +30,16 @@ class CreateTeams : public fc::Component {
   fc::Node* gameMainInterface = nullptr;
   fc::Node* errorPanel = nullptr;
 
+  ~CreateTeams() override;
   // Creates or loads the world, then restores the side state.
   void Awake() override;
   // Puts the user's footballer object back into his club.
   void Start() override;
 
-  static void Reset() { playerteams.clear(); }
+  static void Reset() {
+    playerteams.clear();
+    publisher = nullptr;
+  }
 
  private:
   void CreateWorld();
@@ -43,6 +47,7 @@ class CreateTeams : public fc::Component {
   void CreateClubs();
   Team* CreateClub(int i);
   static void LoadClock(fc::Node* errorPanel, const char* message);
-  static void RestoreSideState();
+  static void RestoreSideState(fc::Node* errorPanel);
+  static inline CreateTeams* publisher = nullptr;  // whose nodes playerteams holds
   void PutPlayerBack();
 };

@@ -19,3 +19,7 @@ void LoadPlayer::Awake() {
     screen_parts::ReportError(errorPanel, std::string("错误(Bug):人物加载_角色加载\n") + e.what());
   }
 }
+
+LoadPlayer::~LoadPlayer() {
+  if (character != nullptr && playerCharacter == character) playerCharacter = nullptr;
+}

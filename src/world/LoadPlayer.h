@@ -18,6 +18,8 @@ class LoadPlayer : public fc::Component {
 
   // Overwrites `character` from the slot's footballer file and publishes it.
   void Awake() override;
+  // The footballer goes with this screen set: nothing may point at him after.
+  ~LoadPlayer() override;
 
   static void Reset() { playerCharacter = nullptr; }
 };

@@ -111,6 +111,7 @@ TEST_F(SlotScreen, EveryWriteSaysHowItWent) {
   player.characterName = "甲";
   player.year = "2006";
   player.month = player.day = "1";
+  GameDate::year = 2022;
   screen->OnShow();
   screen->SelectLoadFile(1);
   screen->SaveFile();

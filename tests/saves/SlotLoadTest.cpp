@@ -1,0 +1,185 @@
+// A load reads and checks the whole slot first: a damaged slot is named with
+// what is wrong, the game stays where it was, the list shows every other slot,
+// and a later load of a sound slot works.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "SaveSlotFixture.h"
+#include "TestDir.h"
+#include "WorldFixture.h"
+#include "calendar/GameSchedule.h"
+#include "club/Team.h"
+#include "platform/Node.h"
+#include "platform/SaveFile.h"
+#include "platform/ScreenSets.h"
+#include "platform/Text.h"
+#include "saves/SaveSlot.h"
+#include "saves/SaveWeekSchedule.h"
+#include "saves/SlotSave.h"
+#include "saves/SlotScreen.h"
+#include "world/CreateTeams.h"
+#include "world/LoadPlayer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PathOf(int slot, const char* file) { return fc::SaveFile::PathOf(SaveSlot::File(slot, file)); }
+
+std::string Bytes(int slot, const char* file) {
+  std::ifstream in(PathOf(slot, file), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(int slot, const char* file, const std::string& bytes) {
+  std::ofstream(PathOf(slot, file), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Slots 0 and 1 hold the same career, past the club choice.
+struct SavedCareers : ::testing::Test {
+  RunningScreens screens;
+  void SetUp() override {
+    {
+      WorldFixture world;
+      Character& user = world.AddUser(5);
+      user.characterName = "老玩家";
+      user.year = "2006";
+      user.month = "9";
+      user.day = "15";
+      GameDate::year = 2022;
+      GameSchedule::CreatYearCalendar();
+      for (int slot : {0, 1}) {
+        LoadingInformation::index = slot;
+        slot_save::SaveCareer(slot_save::Road::SlotScreen, user);
+      }
+    }
+    LoadingInformation::index = -1;
+    fc::ScreenSets::Register("SlotsOnly", [](fc::Node& root) {
+      slot_screen::Buttons load{true, false, false, false};
+      slot_screen::Build(root, load, nullptr, nullptr)->node()->SetActiveFlag(true);
+    });
+  }
+  std::string Text(const std::string& path) {
+    fc::Node* node = screens.runtime.root()->Find(path);
+    return node ? node->GetComponent<fc::Text>()->text : "(none)";
+  }
+  // Presses slot k and the load button, then lets two frames pass.
+  void Load(int k) {
+    ASSERT_TRUE(screens.driver.Press("LoadingFilePanel/Slots/Slot" + std::to_string(k)).ok());
+    ASSERT_TRUE(screens.driver.Press("LoadingFilePanel/Buttons/LoadBtn").ok());
+    screens.runtime.Frame(0.02);
+    screens.runtime.Frame(0.02);
+  }
+};
+
+struct Damage {
+  const char* file;
+  std::function<void()> damage;
+  const char* problem;
+};
+
+}  // namespace
+
+TEST_F(SavedCareers, ADamagedSlotIsNamedWithWhatIsWrongAndTheGameStaysWhereItWas) {
+  auto withTime = [](std::function<void(SaveTime&)> change) {
+    return [change] {
+      SaveTime t;
+      SaveTime::LoadGameTime(0, t);
+      change(t);
+      LoadingInformation::index = 0;
+      SaveTime::SaveGameTime(t);
+    };
+  };
+  const Damage cases[] = {
+      {"teams.txt", [] { Put(0, "teams.txt", Bytes(0, "teams.txt").substr(0, Bytes(0, "teams.txt").size() / 2)); },
+       "内容已损坏或不完整"},
+      {"teams.txt",  // one footballer more than the counts announce
+       [] { Put(0, "teams.txt", Bytes(0, "teams.txt") + Bytes(0, "player.txt")); }, "记录比应有的多"},
+      {"teams.txt",  // the last footballer missing
+       [] {
+         std::string bytes = Bytes(0, "teams.txt");
+         Put(0, "teams.txt", bytes.substr(0, bytes.size() - Bytes(0, "player.txt").size() / 2));
+       },
+       "内容已损坏或不完整"},
+      {"player.txt",
+       [] {
+         std::string bytes = Bytes(0, "player.txt");
+         for (size_t i = 0; i < 6; ++i) bytes[bytes.size() / 2 + i] ^= 0x5A;
+         Put(0, "player.txt", bytes);
+       },
+       "内容已损坏或不完整"},
+      {"player.txt", [] { fs::remove(PathOf(0, "player.txt")); }, "文件缺失"},
+      {"time.txt", withTime([](SaveTime& t) { t.dayOfYearIndex = 400; }), "年内日序号超出范围（400）"},
+      {"time.txt", withTime([](SaveTime& t) { t.dayOfYearIndex = -1; }), "年内日序号超出范围（-1）"},
+      {"time.txt", withTime([](SaveTime& t) { t.year = INT_MIN; }), "年份超出范围（-2147483648）"},
+      {"mail.txt",
+       [] {
+         fs::remove(PathOf(0, "mail.txt"));
+         fs::create_directory(PathOf(0, "mail.txt"));
+       },
+       "无法读取（不是文件，或没有读取权限）"},
+      {"weekSchedule.txt",
+       [] {
+         SaveWeekSchedule week;
+         week.week[3].type = 9;
+         fc::SaveFile::Write(SaveSlot::File(0, "weekSchedule.txt"), [&](fc::RecordWriter& w) { w.Write(week); });
+       },
+       "活动超出范围（9）"},
+      {"weeklySettlement_MatchAndMoney.txt", [] { Put(0, "weeklySettlement_MatchAndMoney.txt", ""); },
+       "内容已损坏或不完整"},
+  };
+  const fs::path pristine = TestDataDir() / "pristine";
+  fs::copy(fc::SaveFile::PathOf(SaveSlot::Folder(0)), pristine);
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.problem);
+    fs::remove_all(fc::SaveFile::PathOf(SaveSlot::Folder(0)));
+    fs::copy(pristine, fc::SaveFile::PathOf(SaveSlot::Folder(0)));
+    c.damage();
+    ASSERT_TRUE(screens.Open("SlotsOnly"));
+    // The row says what is wrong; the rows after it are listed as ever.
+    EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot0/PlayerName"), "存档已损坏");
+    EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot0/GameTimeText"), std::string(c.file) + "：" + c.problem);
+    EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot1/PlayerName"), "老玩家");
+    Load(0);
+    EXPECT_EQ(screens.runtime.screenSetName(), "SlotsOnly");
+    EXPECT_TRUE(screens.driver.IsShown("LoadingFilePanel/MessagePanel"));
+    EXPECT_EQ(Text("LoadingFilePanel/MessagePanel/Message"),
+              std::string("存档1已损坏，无法读取：") + c.file + "：" + c.problem + "。");
+    EXPECT_EQ(LoadingInformation::loadOrSavaIndex, -1);
+  }
+}
+
+TEST_F(SavedCareers, ALoadThatFailsInARunningCareerLeavesItAndTheNextLoadWorks) {
+  ASSERT_TRUE(screens.Open("SlotsOnly"));
+  Load(1);
+  ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  Character* running = LoadPlayer::playerCharacter;
+  ASSERT_NE(running, nullptr);
+  Put(0, "teams.txt", Bytes(0, "teams.txt").substr(0, 1000));
+
+  screens.runtime.root()->Find("LoadingFilePanel")->Show();
+  Load(0);
+  EXPECT_EQ(Text("LoadingFilePanel/MessagePanel/Message"), "存档1已损坏，无法读取：teams.txt：内容已损坏或不完整。");
+  EXPECT_EQ(LoadPlayer::playerCharacter, running);
+  EXPECT_EQ(running->characterName, "老玩家");
+  EXPECT_EQ(CreateTeams::playerteams.size(), 16u);
+  EXPECT_EQ(LoadingInformation::loadOrSavaIndex, 1);
+
+  ASSERT_TRUE(screens.driver.Press("LoadingFilePanel/MessagePanel/CloseBtn").ok());
+  Load(1);
+  ASSERT_NE(LoadPlayer::playerCharacter, nullptr);
+  EXPECT_EQ(LoadPlayer::playerCharacter->characterName, "老玩家");
+  ASSERT_EQ(CreateTeams::playerteams.size(), 16u);
+  const auto& club = CreateTeams::playerteams[4]->characters;
+  EXPECT_NE(std::find(club.begin(), club.end(), LoadPlayer::playerCharacter), club.end());
+
+  // Back to the slot list alone: nothing points at the career's nodes any more.
+  ASSERT_TRUE(screens.Open("SlotsOnly"));
+  EXPECT_EQ(LoadPlayer::playerCharacter, nullptr);
+  EXPECT_TRUE(CreateTeams::playerteams.empty());
+}
