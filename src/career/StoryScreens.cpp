@@ -204,7 +204,7 @@ fc::Node* BuildManagerOffice(fc::Node& parent, fc::Node* storyPanel, fc::Node* b
     fc::Node* mainView = nullptr;
     if (p == 3) {
       // Another club's offer: the choice opens a popup; closing it goes back.
-      OtherTeamPaymentInter* offer = BuildPage<OtherTeamPaymentInter>(*panel, text, mainView);
+      OtherTeamPaymentInter* offer = BuildPage<OtherTeamPaymentInter>(parent, text, mainView);
       fc::Node* page = offer->node();
       offer->closePanel = page;
       offer->backPanel = panel;
@@ -218,16 +218,16 @@ fc::Node* BuildManagerOffice(fc::Node& parent, fc::Node* storyPanel, fc::Node* b
     }
     ContractPageInterface* ui = nullptr;
     switch (p) {
-      case 0: ui = BuildPage<Renewal_of_contractInterface>(*panel, text, mainView); break;
-      case 1: ui = BuildPage<RentalInterface>(*panel, text, mainView); break;
-      case 2: ui = BuildPage<Salary_increaseInterface>(*panel, text, mainView); break;
+      case 0: ui = BuildPage<Renewal_of_contractInterface>(parent, text, mainView); break;
+      case 1: ui = BuildPage<RentalInterface>(parent, text, mainView); break;
+      case 2: ui = BuildPage<Salary_increaseInterface>(parent, text, mainView); break;
       case 4: {
-        auto* termination = BuildPage<Termination_of_contractInterface>(*panel, text, mainView);
+        auto* termination = BuildPage<Termination_of_contractInterface>(parent, text, mainView);
         termination->mainInterface = mainView;
         ui = termination;
         break;
       }
-      default: ui = BuildPage<TransferInterface>(*panel, text, mainView); break;
+      default: ui = BuildPage<TransferInterface>(parent, text, mainView); break;
     }
     fc::Node* page = ui->node();
     ui->closePanel = page;
