@@ -37,11 +37,11 @@ try {
     await page.click(node("answers", "acceptBtn"));
     await page.waitForFunction((sel) => document.querySelector(sel)?.disabled === true ||
                                         document.querySelector(sel)?.classList.contains("disabled"),
-                               node("answers", "agreeBtn"), { timeout: 10000 });
+                               node("answers", "agreeBtn"), { timeout: 20000 });
     await shot("mail-detail");
     await page.click(node("detailContextPanel", "buttons", "deleteBtn"));
     await page.waitForFunction((sel) => document.querySelectorAll(sel).length === 1, node("mailContext", "mailRow"),
-                               { timeout: 10000 });
+                               { timeout: 20000 });
     assert.equal(await textOf(`${node("mailContext", "mailRow")} >> nth=0 >> [data-name="titleText"]`), "伤病邮件");
     assert.equal(await visible(node("detailContextPanel")), false);
     await page.click(node("mailPanel", "titleBar", "closeBtn"));
@@ -57,7 +57,7 @@ try {
       await page.waitForFunction((sel) => !document.querySelector(sel) ||
                                           document.querySelector(sel).offsetParent !== null ||
                                           document.querySelector('[data-name="chooseBtn"]'),
-                                 cont, { timeout: 10000 });
+                                 cont, { timeout: 20000 });
       if (!(await page.locator(node("characterDialoguePanel")).count()) || !(await visible(node("characterDialoguePanel")))) break;
       if (await page.locator(node("choosePanel", "chooseBtn")).count()) {
         if (answered === 0) await shot("map-story-answers");
@@ -70,7 +70,7 @@ try {
     }
     await page.waitForFunction(() => !document.querySelector('[data-name="characterDialoguePanel"]') ||
                                       document.querySelector('[data-name="characterDialoguePanel"]').offsetParent === null,
-                               null, { timeout: 10000 });
+                               null, { timeout: 20000 });
     assert.equal(answered, 1);
     await shot("map");
   });

@@ -7,6 +7,7 @@
 #include "calendar/GameDate.h"
 #include "club/Team.h"
 #include "loop/ContinueBtn.h"
+#include "offers/AcceptContractSuccessInterface.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -141,4 +142,37 @@ TEST_F(CareerRoad, TheFirstLeagueDayIsPlayedOnceAndTheNextDayTakesTwoPresses) {
   EXPECT_EQ(GameDate::currentTime, 0);
   for (const std::string& line : fc::Log::Captured())
     EXPECT_EQ(line.find("does not hold"), std::string::npos) << line;
+}
+
+TEST_F(CareerRoad, TheStoryPanelsPlayOnTheCareersOwnRoads) {
+  CreateFootballer();
+  ChooseClub();
+  const std::string coach = "gameMainInterfaceDialoguePanel/dialogBox/";
+  // 1 August: the head coach's first-day talk, one line per press, to its end.
+  screens.driver.Advance(2);
+  ASSERT_TRUE(Shown("gameMainInterfaceDialoguePanel"));
+  EXPECT_EQ(Text(coach + "scrollView/conTextText"), "欢迎来到青训营。从今天起，你就是这支球队的一员了。");
+  EXPECT_NE(Text(coach + "speakers/speakerNameText").find("主教练:"), std::string::npos);
+  for (int press = 0; press < 3; ++press) {
+    Press(coach + "continueBtn");
+    screens.driver.Advance(0.1);
+  }
+  screens.driver.Advance(2);
+  EXPECT_FALSE(Shown("gameMainInterfaceDialoguePanel"));
+
+  // The map's first visit in 2022 starts the first plot with the footballer's name.
+  Press("GameMainInterface/buttons/mapBtn");
+  ASSERT_TRUE(Shown("characterDialoguePanel"));
+  EXPECT_EQ(Text("characterDialoguePanel/dialogBox/scrollView/conTextText").rfind("2022年的夏天", 0), 0u);
+  EXPECT_NE(Text("characterDialoguePanel/dialogBox/scrollView/conTextText").find("王小明"), std::string::npos);
+  screens.driver.Advance(2);
+  Press("characterDialoguePanel/dialogBox/continueBtn");
+  EXPECT_EQ(Text("characterDialoguePanel/dialogBox/scrollView/conTextText").rfind("青训营、住处", 0), 0u);
+
+  // A signed contract hands over to the head coach's line 69.
+  auto signing = screens.runtime.root()->GetComponentsInChildren<AcceptContractSuccessInterface>(true);
+  ASSERT_FALSE(signing.empty());
+  signing.front()->CloseBtn();
+  ASSERT_TRUE(Shown("gameMainInterfaceDialoguePanel"));
+  EXPECT_EQ(Text(coach + "scrollView/conTextText"), "听说你签下了职业合同，恭喜你！");
 }
