@@ -12,6 +12,7 @@
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -88,23 +89,7 @@ class WidgetTestInterface : public Component {
   std::shared_ptr<ScreenSetLoad> load_;
 };
 
-Text* Label(Node& parent, const char* name, std::string text, int size = 28) {
-  return parent.AddChild(name)->AddComponent<Text>(std::move(text), size);
-}
-
-Node* AddButton(Node& parent, const char* name, const char* label, std::function<void()> onClick) {
-  Node* node = parent.AddChild(name);
-  node->AddComponent<Image>("", Color{0.18f, 0.49f, 0.2f, 1});
-  node->AddComponent<Button>()->onClick.AddPersistentListener(std::move(onClick));
-  Label(*node, "Label", label)->color = Color::White();
-  return node;
-}
-
-Node* Row(Node& parent, const char* name) {
-  Node* row = parent.AddChild(name);
-  row->AddComponent<Layout>("row");
-  return row;
-}
+const Kit kit = Kit().ButtonInk(Color::White()).ButtonFill(Color{0.18f, 0.49f, 0.2f, 1}).ButtonLabelChild("Label");
 
 }  // namespace
 
@@ -112,96 +97,83 @@ void BuildWidgetTestScreen(Node& root) {
   root.AddComponent<Layout>("screen");
   root.AddComponent<Image>("bg/grass");
   auto* ui = root.AddComponent<WidgetTestInterface>();
-  Node* page = root.AddChild("Page");
-  page->AddComponent<Layout>("column");
-  page->AddComponent<Image>("", Color{1, 1, 1, 0.9f});
-  Label(*page, "Title", "<size=56>控件测试</size> <color=red>红色</color> <color=#2060ffff>蓝色</color>");
+  Node* page = kit.Box(root, "Page", "column");
+  Fill(*page, Color{1, 1, 1, 0.9f});
+  kit.Text(*page, "Title", "<size=56>控件测试</size> <color=red>红色</color> <color=#2060ffff>蓝色</color>");
 
-  Node* sprites = Row(*page, "Sprites");
+  Node* sprites = kit.Box(*page, "Sprites", "row");
   for (const char* sprite : {"portrait/1", "portrait/7", "emblem/3", "icon/mail", "icon/calendar", "bg/match",
                              "no-such-picture"})
-    sprites->AddChild(sprite)->AddComponent<Image>(sprite);
+    kit.Image(*sprites, sprite, sprite);
 
-  Node* press = Row(*page, "PressRow");
-  AddButton(*press, "PressButton", "按下", [ui] { ui->PressBtn(); });
-  ui->pressCount = Label(*press, "PressCount", "按下次数：0");
-  Node* off = AddButton(*press, "DisabledButton", "不可用", [] {});
+  Node* press = kit.Box(*page, "PressRow", "row");
+  kit.Button(*press, "PressButton", "按下", [ui] { ui->PressBtn(); });
+  ui->pressCount = kit.Text(*press, "PressCount", "按下次数：0");
+  Node* off = kit.Button(*press, "DisabledButton", "不可用", [] {});
   off->GetComponent<Button>()->interactable = false;
   off->GetComponent<Image>()->color = Color::Grey();
 
-  Node* name = Row(*page, "NameRow");
-  auto* input = name->AddChild("NameInput")->AddComponent<InputField>();
-  input->placeholder = "输入名字";
+  Node* name = kit.Box(*page, "NameRow", "row");
+  auto* input = kit.Input(*name, "NameInput", "输入名字");
   input->characterLimit = 5;
   input->onEndEdit.AddPersistentListener([ui](const std::string& t) { ui->InputName(t); });
-  ui->greeting = Label(*name, "Greeting", "");
+  ui->greeting = kit.Text(*name, "Greeting", "");
 
-  Node* monthRow = Row(*page, "MonthRow");
+  Node* monthRow = kit.Box(*page, "MonthRow", "row");
   ui->month = monthRow->AddChild("MonthDropdown")->AddComponent<Dropdown>();
   ui->month->AddOptions({"一月", "二月", "三月", "四月"});
   ui->month->onValueChanged.AddPersistentListener([ui](int i) { ui->SelectMonth(i); });
-  ui->monthText = Label(*monthRow, "MonthText", "选择：一月 (0)");
+  ui->monthText = kit.Text(*monthRow, "MonthText", "选择：一月 (0)");
 
-  Node* volumeRow = Row(*page, "VolumeRow");
+  Node* volumeRow = kit.Box(*page, "VolumeRow", "row");
   auto* slider = volumeRow->AddChild("VolumeSlider")->AddComponent<Slider>();
   slider->minValue = -80;
   slider->maxValue = 0;
   slider->wholeNumbers = true;
   slider->onValueChanged.AddPersistentListener([ui](float v) { ui->BGMVolum(v); });
-  ui->volumeText = Label(*volumeRow, "VolumeText", "音量：0 dB");
+  ui->volumeText = kit.Text(*volumeRow, "VolumeText", "音量：0 dB");
 
-  Node* mode = Row(*page, "ModeRow");
+  Node* mode = kit.Box(*page, "ModeRow", "row");
   auto* group = mode->AddComponent<ToggleGroup>();
   for (auto [nodeName, text, full] : {std::tuple{"FullScreenToggle", "全屏", true}, {"WindowedToggle", "窗口", false}}) {
-    Node* node = mode->AddChild(nodeName);
-    auto* toggle = node->AddComponent<Toggle>();
+    auto* toggle = kit.Toggle(*mode, nodeName, text, group);
     toggle->SetIsOnWithoutNotify(!full);
-    toggle->SetGroup(group);
     bool fullScreen = full;  // a structured binding cannot be captured everywhere
     toggle->onValueChanged.AddPersistentListener(
         [ui, fullScreen](bool on) { fullScreen ? ui->SetFullScreen(on) : ui->SetWindowed(on); });
-    Label(*node, "Label", text);
   }
-  ui->modeText = Label(*mode, "ModeText", "显示：窗口");
+  ui->modeText = kit.Text(*mode, "ModeText", "显示：窗口");
 
   Node* news = page->AddChild("NewsScroll");
   ui->news = news->AddComponent<ScrollView>();
   news->AddComponent<Layout>("column")->height = 240;
   for (int i = 1; i <= 30; ++i)
-    Label(*news, ("News" + std::to_string(i)).c_str(),
+    kit.Text(*news, ("News" + std::to_string(i)).c_str(),
           "第" + std::to_string(i) + "条新闻：青训营比赛日，<color=#c62828ff>明日之星</color>对阵梦想起航", 24);
 
-  Node* actions = Row(*page, "Actions");
-  AddButton(*actions, "TopButton", "回到顶部", [ui] { ui->ScrollNewsToTop(); });
-  AddButton(*actions, "PopupButton", "打开弹窗", [ui] { ui->OpenPopup(); });
-  AddButton(*actions, "FadeButton", "淡入淡出", [ui] { ui->FadeBtn(); });
-  AddButton(*actions, "LoadButton", "加载场景", [ui] { ui->LoadBtn(); });
-  ui->startButton = AddButton(*actions, "StartButton", "开始游戏", [ui] { ui->StartBtn(); });
-  ui->startButton->SetActiveFlag(false);
-  AddButton(*actions, "QuitButton", "退出", [ui] { ui->QuitBtn(); });
-  ui->loadText = Label(*page, "LoadText", "");
+  Node* actions = kit.Box(*page, "Actions", "row");
+  kit.Button(*actions, "TopButton", "回到顶部", [ui] { ui->ScrollNewsToTop(); });
+  kit.Button(*actions, "PopupButton", "打开弹窗", [ui] { ui->OpenPopup(); });
+  kit.Button(*actions, "FadeButton", "淡入淡出", [ui] { ui->FadeBtn(); });
+  kit.Button(*actions, "LoadButton", "加载场景", [ui] { ui->LoadBtn(); });
+  ui->startButton = Hidden(kit.Button(*actions, "StartButton", "开始游戏", [ui] { ui->StartBtn(); }));
+  kit.Button(*actions, "QuitButton", "退出", [ui] { ui->QuitBtn(); });
+  ui->loadText = kit.Text(*page, "LoadText", "");
 
-  ui->popup = root.AddChild("Popup");
-  ui->popup->AddComponent<Layout>("popup");
-  ui->popup->AddComponent<Image>("", Color::White());
-  Label(*ui->popup, "PopupText", "这是一个弹窗。", 36);
-  AddButton(*ui->popup, "CloseButton", "关闭", [ui] { ui->ClosePopup(); });
-  ui->popup->SetActiveFlag(false);
+  ui->popup = kit.Panel(root, "Popup", "popup", Color::White());
+  kit.Text(*ui->popup, "PopupText", "这是一个弹窗。", 36);
+  kit.Button(*ui->popup, "CloseButton", "关闭", [ui] { ui->ClosePopup(); });
 
-  Node* cover = root.AddChild("Cover");
-  cover->AddComponent<Layout>("overlay");
-  ui->cover = cover->AddComponent<Image>("", Color{0, 0, 0, 0});
-  cover->SetActiveFlag(false);
+  ui->cover = Fill(*Hidden(kit.Box(root, "Cover", "overlay")), Color{0, 0, 0, 0});
 }
 
 void BuildWidgetTestNextScreen(Node& root) {
   root.AddComponent<Layout>("screen");
   root.AddComponent<Image>("bg/stadium");
-  Node* card = root.AddChild("Card");
-  card->AddComponent<Layout>("column");
-  card->AddComponent<Image>("", Color::White());
-  card->AddChild("Title")->AddComponent<Text>("第二个场景", 48);
-  AddButton(*card, "BackButton", "返回",
+  Node* card = kit.Box(root, "Card", "column");
+  Fill(*card, Color::White());
+  kit.Text(*card, "Title", "第二个场景", 48);
+  kit.Button(*card, "BackButton", "返回",
             [] { Runtime::Current()->LoadScreenSetAsync("WidgetTest"); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "world/LoadPlayer.h"
@@ -16,14 +17,6 @@
 namespace {
 
 constexpr const char* kListSeparator = "、";
-
-void SetText(fc::Text* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void SetShown(fc::Node* node, bool shown) {
-  if (node) node->SetActive(shown);
-}
 
 template <class W>
 void SetAlpha(W* widget, double alpha) {

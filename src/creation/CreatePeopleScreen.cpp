@@ -56,21 +56,6 @@ const std::vector<Question>& Questions() {
   return kQuestions;
 }
 
-fc::InputField* Input(fc::Node& parent, const std::string& name, const std::string& placeholder) {
-  fc::Node* node = parent.AddChild(name);
-  auto* input = node->AddComponent<fc::InputField>();
-  input->placeholder = placeholder;
-  return input;
-}
-
-fc::Toggle* AddToggle(fc::Node& parent, const std::string& name, const std::string& label, fc::ToggleGroup* group) {
-  fc::Node* node = parent.AddChild(name);
-  auto* toggle = node->AddComponent<fc::Toggle>();
-  if (group != nullptr) toggle->SetGroup(group);
-  node->AddChild("Label")->AddComponent<fc::Text>(label);
-  return toggle;
-}
-
 // The message popup shared by the pages' checks.
 fc::Node* MessagePanel(fc::Node& root, fc::Text*& label) {
   fc::Node* panel = kit.Panel(root, "MessagePanel", "dialog", fc::Color{1, 1, 0.95f, 1});
@@ -106,21 +91,21 @@ void BuildBaseInformation(Wizard& w, fc::Node& page) {
   fc::Node* years = kit.Box(page, "StartYear", "row");
   auto* yearGroup = years->AddComponent<fc::ToggleGroup>();
   const char* yearNames[4] = {"1998", "2006", "2014", "2022"};
-  for (int i = 0; i < 4; ++i) w.build->yearToggles[i] = AddToggle(*years, std::string("Year") + yearNames[i], yearNames[i], yearGroup);
+  for (int i = 0; i < 4; ++i) w.build->yearToggles[i] = kit.Toggle(*years, std::string("Year") + yearNames[i], yearNames[i], yearGroup);
   w.build->yearToggles[3]->SetIsOnWithoutNotify(true);
 
   fc::Node* identity = kit.Box(page, "Identity", "row");
-  rule->nameInput = w.build->palyername = w.pages->palyername = Input(*identity, "NameInput", "名字");
+  rule->nameInput = w.build->palyername = w.pages->palyername = kit.Input(*identity, "NameInput", "名字");
   rule->nameInput->onEndEdit.AddPersistentListener([rule](std::string) { rule->InputName(); });
   kit.Button(*identity, "RollNameBtn", "随机名字", [rule] { rule->RollName(); });
   kit.Button(*identity, "RollCharacterBtn", "全部随机", [rule] { rule->RollCharacter(); });
 
   fc::Node* body = kit.Box(page, "Body", "row");
-  rule->heightInput = w.build->heightInput = w.pages->palyerHeight = Input(*body, "HeightInput", "身高(cm)");
+  rule->heightInput = w.build->heightInput = w.pages->palyerHeight = kit.Input(*body, "HeightInput", "身高(cm)");
   rule->heightInput->onEndEdit.AddPersistentListener([rule](std::string) { rule->InputHeight(); });
-  rule->weightInput = w.build->weightInput = w.pages->palyerWeight = Input(*body, "WeightInput", "体重(kg)");
+  rule->weightInput = w.build->weightInput = w.pages->palyerWeight = kit.Input(*body, "WeightInput", "体重(kg)");
   rule->weightInput->onEndEdit.AddPersistentListener([rule](std::string) { rule->InputWeight(); });
-  rule->reachInput = w.build->reachInput = w.pages->reach = Input(*body, "ReachInput", "臂展");
+  rule->reachInput = w.build->reachInput = w.pages->reach = kit.Input(*body, "ReachInput", "臂展");
 
   fc::Node* birth = kit.Box(page, "Birthday", "row");
   auto* month = birth->AddChild("MonthDropdown")->AddComponent<fc::Dropdown>();
@@ -135,8 +120,8 @@ void BuildBaseInformation(Wizard& w, fc::Node& page) {
 
   fc::Node* foot = kit.Box(page, "Foot", "row");
   auto* footGroup = foot->AddComponent<fc::ToggleGroup>();
-  w.build->perferredFood[0] = AddToggle(*foot, "RightFoot", "右脚", footGroup);
-  w.build->perferredFood[1] = AddToggle(*foot, "LeftFoot", "左脚", footGroup);
+  w.build->perferredFood[0] = kit.Toggle(*foot, "RightFoot", "右脚", footGroup);
+  w.build->perferredFood[1] = kit.Toggle(*foot, "LeftFoot", "左脚", footGroup);
   w.build->perferredFood[0]->SetIsOnWithoutNotify(true);
 
   fc::Node* country = kit.Box(page, "Country", "row");
@@ -176,7 +161,7 @@ void BuildFamily(Wizard& w, fc::Node& page) {
                     fc::Text*& height, fc::Text*& weight) {
     fc::Node* row = kit.Box(page, who, "row");
     kit.Text(*row, "Title", title);
-    input = Input(*row, "NameInput", title + "的名字");
+    input = kit.Input(*row, "NameInput", title + "的名字");
     career = kit.Text(*row, "Career", "");
     height = kit.Text(*row, "Height", "");
     weight = kit.Text(*row, "Weight", "");
@@ -226,7 +211,7 @@ void BuildLife(Wizard& w, fc::Node& page) {
     auto* group = block->AddComponent<fc::ToggleGroup>();
     group->allowSwitchOff = true;
     for (size_t a = 0; a < questions[q].answers.size(); ++a)
-      AddToggle(*block, "Answer" + std::to_string(a + 1), questions[q].answers[a], group);
+      kit.Toggle(*block, "Answer" + std::to_string(a + 1), questions[q].answers[a], group);
     w.build->problems[q] = group;
   }
 }

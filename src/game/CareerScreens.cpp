@@ -67,22 +67,18 @@ void CoverScreens::OnHide() {
 
 namespace {
 
-using screen_parts::Box;
-using screen_parts::Button;
-using screen_parts::Label;
+using fc::Hidden;
+using screen_parts::kit;
 
 // The end of the youth stage: the career ends here, its one button goes back
 // to the title screen.
 fc::Node* BuildBeginnerEndPanel(fc::Node& root) {
-  fc::Node* panel = Box(root, "BeginnerEndPanel", "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
+  fc::Node* panel = kit.Panel(root, "BeginnerEndPanel", "dialog", fc::Color{1, 1, 0.96f, 1});
   auto* end = panel->AddComponent<BeginnerEndInterface>();
-  Label(*panel, "Title", "青训营生涯结束", 40);
-  Label(*panel, "Text",
-        "三个赛季的青训营生活画上了句号。汗水、伤痛、胜利与失落，都已成为你足球生涯最初的记忆。"
-        "感谢你陪伴他走完这段旅程！",
-        26);
-  Button(*panel, "HomepageBtn", "返回标题画面", [end] { end->HomepageBtn(); });
+  kit.Text(*panel, "Title", "青训营生涯结束", 40);
+  kit.Text(*panel, "Text", "三个赛季的青训营生活画上了句号。汗水、伤痛、胜利与失落，都已成为你足球生涯最初的记忆。"
+        "感谢你陪伴他走完这段旅程！", 26);
+  kit.Button(*panel, "HomepageBtn", "返回标题画面", [end] { end->HomepageBtn(); });
   return panel;
 }
 
@@ -92,7 +88,7 @@ constexpr fc::Color kPaperColour{0.96f, 0.95f, 0.9f, 1};
 // panel and the button calls it.
 fc::Node* AddCloseButton(fc::Node& panel, const std::string& label) {
   auto* close = panel.AddComponent<CloseBtn>();
-  return Button(panel, "CloseBtn", label, [close] { close->Close(); });
+  return kit.Button(panel, "CloseBtn", label, [close] { close->Close(); });
 }
 
 // The ten pages of the game's help, one topic each.
@@ -110,55 +106,53 @@ constexpr std::array<std::array<const char*, 2>, 10> kHelpPages{{
 }};
 
 fc::Node* BuildHelpPager(fc::Node& root) {
-  fc::Node* panel = Box(root, "OpitionPanel", "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
+  fc::Node* panel = kit.Panel(root, "OpitionPanel", "dialog", fc::Color{1, 1, 0.96f, 1});
   auto* pager = panel->AddComponent<OpitionPanel>();
-  Label(*panel, "Title", "游戏帮助", 36);
-  fc::Node* pages = Box(*panel, "pages", "column");
+  kit.Text(*panel, "Title", "游戏帮助", 36);
+  fc::Node* pages = kit.Box(*panel, "pages", "column");
   for (size_t i = 0; i < kHelpPages.size(); ++i) {
-    fc::Node* page = Box(*pages, "page" + std::to_string(i), "column", i == 0);
-    Label(*page, "Heading", std::to_string(i + 1) + "/10  " + kHelpPages[i][0], 30);
-    Label(*page, "Text", kHelpPages[i][1], 26);
+    fc::Node* page = kit.Box(*pages, "page" + std::to_string(i), "column");
+    page->SetActiveFlag(i == 0);
+    kit.Text(*page, "Heading", std::to_string(i + 1) + "/10  " + kHelpPages[i][0], 30);
+    kit.Text(*page, "Text", kHelpPages[i][1], 26);
     pager->panels.push_back(page);
   }
-  fc::Node* buttons = Box(*panel, "buttons", "row");
-  pager->backBtn = Button(*buttons, "BackBtn", "上一页", [pager] { pager->BackBtn(); })->GetComponent<fc::Image>();
-  pager->nextBtn = Button(*buttons, "NextBtn", "下一页", [pager] { pager->NextBtn(); })->GetComponent<fc::Image>();
+  fc::Node* buttons = kit.Box(*panel, "buttons", "row");
+  pager->backBtn = kit.Button(*buttons, "BackBtn", "上一页", [pager] { pager->BackBtn(); })->GetComponent<fc::Image>();
+  pager->nextBtn = kit.Button(*buttons, "NextBtn", "下一页", [pager] { pager->NextBtn(); })->GetComponent<fc::Image>();
   AddCloseButton(*panel, "关闭");
   return panel;
 }
 
 fc::Node* BuildScreenModePanel(fc::Node& root) {
-  fc::Node* panel = Box(root, "ScreenSettingsPanel", "dialog", false);
-  panel->AddComponent<fc::Image>("", fc::Color{1, 1, 0.96f, 1});
-  Label(*panel, "Title", "屏幕设置", 32);
-  fc::Node* row = Box(*panel, "modes", "row");
+  fc::Node* panel = kit.Panel(root, "ScreenSettingsPanel", "dialog", fc::Color{1, 1, 0.96f, 1});
+  kit.Text(*panel, "Title", "屏幕设置", 32);
+  fc::Node* row = kit.Box(*panel, "modes", "row");
   auto* screen = panel->AddComponent<ScreenSettingsInterFace>();
-  Button(*row, "FullScreenBtn", "全屏", [screen] { screen->SetFullScreen(); });
-  screen->selectImages[0] = screen_parts::Picture(*row, "FullScreenMark", "mark/chosen");
-  Button(*row, "WindowedBtn", "窗口", [screen] { screen->Setwindowed(); });
-  screen->selectImages[1] = screen_parts::Picture(*row, "WindowedMark", "mark/chosen");
+  kit.Button(*row, "FullScreenBtn", "全屏", [screen] { screen->SetFullScreen(); });
+  screen->selectImages[0] = kit.Image(*row, "FullScreenMark", "mark/chosen")->node();
+  kit.Button(*row, "WindowedBtn", "窗口", [screen] { screen->Setwindowed(); });
+  screen->selectImages[1] = kit.Image(*row, "WindowedMark", "mark/chosen")->node();
   AddCloseButton(*panel, "关闭");
   return panel;
 }
 
 SettingsInterface* BuildSettings(fc::Node& root, fc::Node* mainPanel) {
-  fc::Node* panel = Box(root, "settingsPanel", "screen", false);
-  panel->AddComponent<fc::Image>("", kPaperColour);
+  fc::Node* panel = kit.Panel(root, "settingsPanel", "screen", kPaperColour);
   auto* settings = panel->AddComponent<SettingsInterface>();
   settings->settingsPanel = panel;
   settings->gameMainInterfacePanel = mainPanel;
-  fc::Node* menu = Box(*panel, "menu", "column");
-  Label(*menu, "Title", "设置", 40);
-  Button(*menu, "SaveGameBtn", "保存游戏", [settings] { settings->SaveGame(); });
-  Button(*menu, "LoadGameBtn", "读取存档", [settings] { settings->LoadGame(); });
-  Button(*menu, "ScreenSettingsBtn", "屏幕设置", [settings] { settings->OpenScreenSettingsPanel(); });
+  fc::Node* menu = kit.Box(*panel, "menu", "column");
+  kit.Text(*menu, "Title", "设置", 40);
+  kit.Button(*menu, "SaveGameBtn", "保存游戏", [settings] { settings->SaveGame(); });
+  kit.Button(*menu, "LoadGameBtn", "读取存档", [settings] { settings->LoadGame(); });
+  kit.Button(*menu, "ScreenSettingsBtn", "屏幕设置", [settings] { settings->OpenScreenSettingsPanel(); });
   fc::Node* help = BuildHelpPager(root);
-  Button(*menu, "HelpBtn", "游戏帮助", [help] { help->Show(); });
-  Label(*menu, "Hint", "返回标题画面或退出游戏前，请先保存游戏。", 22);
-  Button(*menu, "HomepageBtn", "返回标题画面", [settings] { settings->HomepageBtn(); });
-  Button(*menu, "QuitBtn", "退出游戏", [settings] { settings->QuitBtn(); });
-  Button(*menu, "CloseSettingsBtn", "返回", [settings] { settings->CloseSettingsPanel(); });
+  kit.Button(*menu, "HelpBtn", "游戏帮助", [help] { help->Show(); });
+  kit.Text(*menu, "Hint", "返回标题画面或退出游戏前，请先保存游戏。", 22);
+  kit.Button(*menu, "HomepageBtn", "返回标题画面", [settings] { settings->HomepageBtn(); });
+  kit.Button(*menu, "QuitBtn", "退出游戏", [settings] { settings->QuitBtn(); });
+  kit.Button(*menu, "CloseSettingsBtn", "返回", [settings] { settings->CloseSettingsPanel(); });
   settings->screenSettingsPanel = BuildScreenModePanel(root);
   return settings;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 
 namespace fc {
 
@@ -48,7 +50,8 @@ Node* Kit::Button(Node& parent, const std::string& name, const std::string& labe
   Pressable(*node, std::move(onClick));
   if (!sprite.empty()) node->AddComponent<fc::Image>(sprite);
   if (!label.empty()) {
-    auto* text = node->AddComponent<fc::Text>(label, button_);
+    Node* holder = buttonLabelChild_.empty() ? node : node->AddChild(buttonLabelChild_);
+    auto* text = holder->AddComponent<fc::Text>(label, button_);
     if (buttonInk_) text->color = *buttonInk_;
   }
   return node;
@@ -57,6 +60,30 @@ Node* Kit::Button(Node& parent, const std::string& name, const std::string& labe
 Node* Kit::Closer(Node& parent, const std::string& name, const std::string& label, Node* panel) const {
   Node* target = panel != nullptr ? panel : &parent;
   return Button(parent, name, label, [target] { target->Hide(); });
+}
+
+Node* Kit::Opener(Node& parent, const std::string& name, const std::string& label, Node* target,
+                  Node* panel) const {
+  Node* from = panel != nullptr ? panel : &parent;
+  return Button(parent, name, label, [target, from] {
+    target->Show();
+    from->Hide();
+  });
+}
+
+fc::InputField* Kit::Input(Node& parent, const std::string& name, const std::string& placeholder) const {
+  auto* input = parent.AddChild(name)->AddComponent<fc::InputField>();
+  input->placeholder = placeholder;
+  return input;
+}
+
+fc::Toggle* Kit::Toggle(Node& parent, const std::string& name, const std::string& label,
+                        fc::ToggleGroup* group) const {
+  Node* node = parent.AddChild(name);
+  auto* toggle = node->AddComponent<fc::Toggle>();
+  if (group != nullptr) toggle->SetGroup(group);
+  Text(*node, "Label", label);
+  return toggle;
 }
 
 Node* Kit::Question(Node& parent, const std::string& name, const std::string& question,

@@ -21,8 +21,11 @@ namespace fc {
 
 class Button;
 class Image;
+class InputField;
 class Node;
 class Text;
+class Toggle;
+class ToggleGroup;
 
 // The paper colour behind most panels.
 inline constexpr Color kPaper{0.96f, 0.95f, 0.9f, 1};
@@ -36,6 +39,7 @@ class Kit {
   Kit Ink(Color color) const { return With(&Kit::ink_, std::optional<Color>(color)); }  // texts and captions
   Kit ButtonInk(Color color) const { return With(&Kit::buttonInk_, std::optional<Color>(color)); }
   Kit ButtonFill(Color color) const { return With(&Kit::buttonFill_, std::optional<Color>(color)); }  // a box under each button
+  Kit ButtonLabelChild(std::string name) const { return With(&Kit::buttonLabelChild_, std::move(name)); }  // labels on a child
 
   // A node laid out as `kind` ("row", "column", "grid:N", "stack", "popup",
   // "dialog", "overlay", "screen"), optionally sized.
@@ -59,6 +63,14 @@ class Kit {
                const std::string& sprite = "") const;
   // A button that hides `panel` (its parent unless given).
   Node* Closer(Node& parent, const std::string& name, const std::string& label, Node* panel = nullptr) const;
+  // A button that shows `target`, then hides `panel` (its parent unless given).
+  Node* Opener(Node& parent, const std::string& name, const std::string& label, Node* target,
+               Node* panel = nullptr) const;
+  // An input field with its placeholder.
+  fc::InputField* Input(Node& parent, const std::string& name, const std::string& placeholder = "") const;
+  // A toggle with its label on the child "Label", in a group unless none is given.
+  fc::Toggle* Toggle(Node& parent, const std::string& name, const std::string& label,
+                     fc::ToggleGroup* group = nullptr) const;
   // A hidden popup on paper asking `question` (text "question"), with
   // "confirmBtn" running onConfirm and "closeBtn" hiding it. Size 0 takes the kit's.
   Node* Question(Node& parent, const std::string& name, const std::string& question,
@@ -86,6 +98,7 @@ class Kit {
   std::optional<Color> ink_;         // none: the label default
   std::optional<Color> buttonInk_;   // none: the label default
   std::optional<Color> buttonFill_;  // none: no box
+  std::string buttonLabelChild_;     // empty: the label is on the button's own node
 };
 
 // Hides a node being built (its hooks run when it is shown); returns it.
