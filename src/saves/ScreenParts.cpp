@@ -1,15 +1,10 @@
 #include "saves/ScreenParts.h"
 
-#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
 namespace screen_parts {
-
-fc::Node* Picture(fc::Node& parent, const std::string& name, const std::string& sprite) {
-  return kit.Image(parent, name, sprite)->node();
-}
 
 fc::Node* ErrorPanel(fc::Node& parent) {
   fc::Node* panel = kit.Panel(parent, "errorPanel", "dialog", fc::Color{1, 0.95f, 0.95f, 1});
