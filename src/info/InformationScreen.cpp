@@ -118,13 +118,8 @@ void BuildDevScreenSet(fc::Node& root) {
   if (!LoadPlayer::playerCharacter) DevWorld::Build(2022, 1);
   Build(root);
   fc::Node* information = root.FindChild("informationPanel");
-  fc::Node* main = kit.Panel(root, "gameMainInterfacePanel", "screen");
-  kit.Text(*main, "title", "主界面（开发用）", 36);
-  kit.Button(*main, "informationBtn", "球员信息", [main, information] {
-    information->Show();
-    main->Hide();
-  });
-  information->GetComponent<InformationInterface>()->gameMainInterfacePanel = main;
+  information->GetComponent<InformationInterface>()->gameMainInterfacePanel =
+      DevWorld::MainScreen(root, kit, "informationBtn", "球员信息", *information);
   information->SetActiveFlag(true);
 }
 

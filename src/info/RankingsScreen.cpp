@@ -299,13 +299,8 @@ void BuildDevScreenSet(fc::Node& root) {
   if (!LoadPlayer::playerCharacter) DevWorld::Build(2022, 1);
   Build(root);
   fc::Node* rankings = root.FindChild("rankingsInterfacePanel");
-  fc::Node* main = kit.Panel(root, "gameMainInterfacePanel", "screen");
-  kit.Text(*main, "title", "主界面（开发用）", 36);
-  kit.Button(*main, "rankingsBtn", "排行榜", [main, rankings] {
-    rankings->Show();
-    main->Hide();
-  });
-  rankings->GetComponent<RankingsInterface>()->gameMainInterfacePanel = main;
+  rankings->GetComponent<RankingsInterface>()->gameMainInterfacePanel =
+      DevWorld::MainScreen(root, kit, "rankingsBtn", "排行榜", *rankings);
   rankings->SetActiveFlag(true);
 }
 

@@ -8,6 +8,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -60,6 +61,14 @@ Character* AddUser(Team& club) {
 }
 
 }  // namespace
+
+fc::Node* DevWorld::MainScreen(fc::Node& root, const fc::Kit& kit, const std::string& button, const std::string& label,
+                               fc::Node& screen) {
+  fc::Node* main = kit.Panel(root, "gameMainInterfacePanel", "screen");
+  kit.Text(*main, "title", "主界面（开发用）", 36);
+  kit.Opener(*main, button, label, &screen);
+  return main;
+}
 
 void DevWorld::Build(int startYear, int userClubNumber) {
   Reset();
