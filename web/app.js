@@ -184,6 +184,50 @@ function drawPlace(name, label) {
   return svg(ring + place, name);
 }
 
+// A formation's pitch diagram ("lineup/3-5-2/A"): the keeper at the bottom,
+// then each line of the formation from defence to attack.
+function drawLineup(name, label) {
+  const lines = (label.split("/")[0].match(/\d+/g) || []).map(Number).filter((n) => n > 0 && n <= 6);
+  const rows = [1, ...lines];
+  let dots = "";
+  rows.forEach((count, r) => {
+    const y = 72 - (r * 60) / Math.max(1, rows.length - 1);
+    for (let i = 0; i < count; ++i) {
+      const x = 10 + ((i + 0.5) * 60) / count;
+      dots += `<circle cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" r="4" fill="${r === 0 ? "#ffd54f" : "#fff"}" stroke="#1b5e20" stroke-width="1.5"/>`;
+    }
+  });
+  return svg(`<rect x="2" y="2" width="76" height="76" rx="4" fill="#2e7d32"/>
+    <g stroke="#c8e6c9" stroke-width="1.5" fill="none"><rect x="6" y="6" width="68" height="68"/>
+    <line x1="6" y1="40" x2="74" y2="40"/><circle cx="40" cy="40" r="9"/>
+    <rect x="26" y="62" width="28" height="12"/><rect x="26" y="6" width="28" height="12"/></g>${dots}`, name);
+}
+
+// A position's place on a small pitch ("position/ST").
+const PLACES_ON_PITCH = { GK: [40, 70], CD: [40, 58], CB: [40, 58], LB: [16, 54], RB: [64, 54], DM: [40, 46],
+  CM: [40, 38], LM: [14, 36], RM: [66, 36], AM: [40, 28], LW: [16, 20], RW: [64, 20], CF: [40, 18], ST: [40, 12] };
+function drawPosition(name, label) {
+  const [x, y] = PLACES_ON_PITCH[label.slice(0, 2).toUpperCase()] || [40, 40];
+  return svg(`<rect x="8" y="2" width="64" height="76" rx="4" fill="#2e7d32"/>
+    <g stroke="#c8e6c9" stroke-width="1.5" fill="none"><line x1="8" y1="40" x2="72" y2="40"/><circle cx="40" cy="40" r="8"/></g>
+    <circle cx="${x}" cy="${y}" r="7" fill="#ffd54f" stroke="#1b1b1b" stroke-width="2"/>`, name);
+}
+
+// A table mark ("rank/3", "rank/升级", "rank/降级", "rank/冠军杯", "rank/预选赛").
+function drawRank(name, label) {
+  if (/^\d+$/.test(label)) {
+    const fill = label === "1" ? "#ffb300" : label === "2" ? "#90a4ae" : label === "3" ? "#a1662f" : "#37474f";
+    return svg(`<circle cx="40" cy="40" r="30" fill="${fill}"/><text x="40" y="52" font-size="32" text-anchor="middle" fill="#fff" font-weight="bold">${escapeHtml(label)}</text>`, name);
+  }
+  const marks = {
+    "升级": '<polygon points="40,12 68,48 52,48 52,68 28,68 28,48 12,48" fill="#2e7d32"/>',
+    "降级": '<polygon points="40,68 68,32 52,32 52,12 28,12 28,32 12,32" fill="#c62828"/>',
+    "冠军杯": '<path d="M24 14 H56 V30 Q56 48 40 50 Q24 48 24 30 Z" fill="#ffb300"/><path d="M24 20 H14 Q14 34 26 36 M56 20 H66 Q66 34 54 36" stroke="#ffb300" stroke-width="4" fill="none"/><rect x="36" y="50" width="8" height="10" fill="#ffb300"/><rect x="26" y="60" width="28" height="8" rx="2" fill="#8d6e00"/>',
+    "预选赛": '<line x1="22" y1="10" x2="22" y2="70" stroke="#455a64" stroke-width="4"/><polygon points="24,12 62,24 24,36" fill="#1565c0"/>',
+  };
+  return svg(marks[label] || `<rect x="10" y="22" width="60" height="36" rx="8" fill="#455a64"/><text x="40" y="47" font-size="18" text-anchor="middle" fill="#fff">${escapeHtml([...label].slice(0, 3).join(""))}</text>`, name);
+}
+
 // Returns {html} for a drawn sprite, {css} for a background, or {unknown}.
 function drawSprite(name) {
   const slash = name.indexOf("/");
@@ -198,6 +242,9 @@ function drawSprite(name) {
     case "mark": return { html: drawMark(name, h) };
     case "schedule": return { html: drawSchedule(name, label) };
     case "place": return { html: drawPlace(name, label) };
+    case "lineup": return { html: drawLineup(name, label) };
+    case "position": return { html: drawPosition(name, label) };
+    case "rank": return { html: drawRank(name, label) };
     case "bg": return { css: backgroundCss(label) };
     default: return { unknown: true };
   }
@@ -356,7 +403,7 @@ function render(node) {
   const el = elementFor(node.id);
   el.current = node;
   el.dataset.name = node.name;
-  const cls = classesOf(node);
+  const cls = classesOf(node) + ["chosen", "pulse"].filter((c) => el.classList.contains(c)).map((c) => " " + c).join("");
   if (el.className !== cls) el.className = cls;
   if (node.button || node.toggle) {
     el.tabIndex = 0;
@@ -661,6 +708,10 @@ async function send(node, kind, value) {
       body: JSON.stringify({ node, kind, value }),
     });
     if (wake) wake();
+    if (res.ok && kind === "press") {
+      const body = await res.json().catch(() => ({}));
+      if (body.changed === false) answerUnchanged(node);
+    }
     if (!res.ok) {
       const body = await res.json().catch(() => ({}));
       if (res.status !== 409 || !/hidden/.test(body.error || "")) toast(`操作未被接受（${res.status}）：${body.error || ""}`);
@@ -668,6 +719,24 @@ async function send(node, kind, value) {
   } catch (e) {
     lost();
   }
+}
+
+// A press that changed nothing on the screen still answers: the pressed
+// button is marked as the chosen one of its row (a save slot, say) and
+// pulses once.
+function answerUnchanged(id) {
+  const el = elements.get(id);
+  if (!el) return;
+  for (const sibling of el.parentElement ? el.parentElement.children : []) {
+    if (sibling === el || !sibling.classList.contains("chosen")) continue;
+    sibling.classList.remove("chosen");
+    sibling.removeAttribute("aria-pressed");
+  }
+  el.classList.add("chosen");
+  el.setAttribute("aria-pressed", "true");
+  el.classList.remove("pulse");
+  void el.offsetWidth;  // restarts the animation
+  el.classList.add("pulse");
 }
 
 function lost() {

@@ -144,7 +144,9 @@ void GameHost::Loop() {
         Log::Write(std::string("event: ") + e.what());
         result = {DriverStatus::BadValue, e.what()};
       }
-      pending.answer.set_value({result, Publish()});
+      uint64_t before = history_.empty() ? 0 : history_.back().version;
+      uint64_t after = Publish();
+      pending.answer.set_value({result, after, after > before});
     }
     if (!events.empty()) Log::Flush();  // the lines of an event go out together
     auto now = Clock::now();

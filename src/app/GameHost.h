@@ -33,6 +33,7 @@ class GameHost {
   struct Answer {
     DriverResult result;
     uint64_t version = 0;  // the view that shows the event's effect
+    bool changed = false;  // whether the event changed the view
   };
   struct View {
     uint64_t version = 0;

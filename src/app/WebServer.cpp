@@ -341,7 +341,7 @@ void WebServer::Routes() {
       Refuse(res, StatusOf(answer.result.status), answer.result.message);
       return;
     }
-    Answer(res, 200, {{"ok", true}, {"version", answer.version}});
+    Answer(res, 200, {{"ok", true}, {"version", answer.version}, {"changed", answer.changed}});
   });
 }
 

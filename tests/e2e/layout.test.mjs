@@ -2,8 +2,11 @@
 // included) at desktop size (1280x800) and phone size (390x844) and fails when
 // a visible text is clipped, lies outside the view, overlaps another text, or
 // wraps into more lines than its characters would need at a third of the
-// screen's width; runs axe-core's colour-contrast rule on each; saves one
-// screenshot per set and size into the build folder (e2e/layout/). It also
+// screen's width, or when a picture the game names has no drawing; runs
+// axe-core's colour-contrast rule on each; saves one
+// screenshot per set and size into the build folder (e2e/layout/). The same
+// checks run along the career's road from the title (the wizard's pages, the
+// slot screen, the tutorial, the club choice, the main screen). It also
 // prints the idle main screen's bytes per second on the wire.
 // Usage: node layout.test.mjs <football-career program> <out dir> [set names...]
 import { execFileSync } from "node:child_process";
@@ -45,7 +48,11 @@ function findProblems() {
     for (let n = el.closest(".node"); n && names.length < 3; n = n.parentElement?.closest(".node")) names.unshift(n.dataset.name);
     return `${names.join("/") || el.id} "${el.textContent.slice(0, 30)}"`;
   };
-  const modalOpen = !!document.querySelector("#screen .l-popup, #screen .l-dialog");
+  // With modals open, the texts read are those of the topmost ones (a modal
+  // with no open modal inside it); the rest lies under their backdrop.
+  const modals = [...document.querySelectorAll("#screen .l-popup, #screen .l-dialog")];
+  const topmost = modals.filter((m) => !m.querySelector(".l-popup, .l-dialog"));
+  const modalOpen = modals.length > 0;
   const texts = [];
   for (const el of document.querySelectorAll("#screen .text, #status")) {
     if (!el.textContent.trim()) continue;
@@ -67,7 +74,7 @@ function findProblems() {
     if (shown.right - shown.left < 2 || shown.bottom - shown.top < 2) continue;
     // A moving text (a ticker) passes through its box by design.
     if (el.closest("[data-moving]")) continue;
-    if (modalOpen && el.id !== "status" && !el.closest(".l-popup, .l-dialog")) continue;  // under the backdrop
+    if (modalOpen && el.id !== "status" && !topmost.includes(el.closest(".l-popup, .l-dialog"))) continue;
     texts.push({ el, box, shown, style: getComputedStyle(el) });
   }
 
@@ -135,6 +142,10 @@ function findProblems() {
     if (rows.length > needed) problems.push(`wraps into ${rows.length} lines (needs ${needed}): ${describe(el)}`);
   }
   ruler.remove();
+  // Every picture the game names has a drawing (a name without a kind is a
+  // labelled box by design).
+  for (const el of document.querySelectorAll("#screen .sprite.unknown"))
+    if (el.textContent.includes("/")) problems.push(`no drawing for the picture "${el.textContent}"`);
   if (document.documentElement.scrollWidth > vw + 1)
     problems.push(`the page scrolls sideways: ${document.documentElement.scrollWidth}px wide`);
   return [...new Set(problems)];
@@ -190,6 +201,111 @@ async function idleBytes(game) {
   assert.deepEqual(bodies.filter((b) => b && !b.includes("\"since\":")), [], "an idle screen gets change views only");
 }
 
+// The career's own road from the title, checked at each stop at both sizes:
+// the consent, the wizard's pages, the slot screen, the tutorial's dialogue,
+// the club choice, the main screen and its save-slot screen.
+async function checkCareerRoad() {
+  const game = await openGame({ name: "layout-career", viewport: SIZES[0], exit: false });
+  const { page, node } = game;
+  const press = async (...names) => {
+    await page.waitForSelector(node(...names), { state: "visible", timeout: 15000 });
+    await page.click(node(...names));
+  };
+  const type = async (text, ...names) => {
+    const input = `${node(...names)} input[type=text]`;
+    await page.fill(input, text);
+    await page.press(input, "Enter");
+  };
+  const textOf = (...names) => page.locator(`${node(...names)} > .text`).first().textContent();
+  const stop = async (name) => {
+    for (const size of [SIZES[1], SIZES[0]]) {
+      await page.setViewportSize({ width: size.width, height: size.height });
+      await page.waitForTimeout(200);
+      await page.screenshot({ path: path.join(shotDir, `road-${name}-${size.name}.png`), fullPage: true });
+      const problems = [...await page.evaluate(findProblems), ...await contrastProblems(page)];
+      assert.deepEqual(problems, [], `${name} at ${size.width}x${size.height}`);
+    }
+  };
+  await game.step("the career's road from the title", async () => {
+    await page.goto(game.url);
+    await settle(page);
+    await press("PrivacyClausePanel", "YesBtn");
+    await press("Menu", "NewGameBtn");
+    await page.waitForSelector(node("Wizard", "BaseInformation"), { timeout: 15000 });
+    await settle(page);
+    await stop("wizard-basics");
+    await type("张伟", "Identity", "NameInput");
+    await type("180", "Body", "HeightInput");
+    await type("72", "Body", "WeightInput");
+    await type("100", "Body", "ReachInput");
+    await page.selectOption(`${node("Birthday", "MonthDropdown")} select`, "9");
+    await page.waitForFunction((sel) => document.querySelectorAll(sel).length > 1, `${node("DayDropdown")} option`);
+    await page.selectOption(`${node("Birthday", "DayDropdown")} select`, "14");
+    await press("Country", "CountryBtn");
+    await stop("wizard-countries");
+    await press("SelectCountryPanel", "Country7");
+    for (const slot of [1, 2, 3]) {
+      await press("Positions", `Position${slot}Btn`);
+      if (slot === 1) await stop("wizard-positions");
+      await press(`Position${slot}Panel`, `Position${slot - 1}`);
+    }
+    await press("BaseInformation", "Navigation", "ContinueBtn");
+    await type("张父", "Father", "NameInput");
+    await type("李母", "Mother", "NameInput");
+    await stop("wizard-family");
+    await press("Family", "Navigation", "ContinueBtn");
+    for (const part of [0, 1, 2, 3]) for (let i = 0; i < 5; ++i) await press("Skeleton", `Part${part}`, "AddBtn");
+    await stop("wizard-body");
+    await press("Skeleton", "Navigation", "ContinueBtn");
+    await press("Problem1", "Answer2");
+    await stop("wizard-questions");
+    await press("Life", "Navigation", "ContinueBtn");
+    for (let round = 0; round < 2; ++round)
+      for (let i = 0; i < 29 && (await textOf("Skill", "Pool")) !== "0"; ++i) await press("Skills", `Skill${i}`, "AddBtn");
+    await stop("wizard-skills");
+    await press("Skill", "Navigation", "ContinueBtn");
+    await page.waitForSelector(node("Wizard", "Trait"), { timeout: 15000 });
+    await stop("wizard-summary");
+    await press("Trait", "FinishBtn");
+    await stop("slots");
+    await press("LoadingFilePanel", "Slots", "Slot0");
+    // Choosing a slot changes nothing else on the screen: the slot is marked.
+    await page.waitForSelector(`${node("LoadingFilePanel", "Slots", "Slot0")}.chosen[aria-pressed=true]`, { timeout: 10000 });
+    await press("LoadingFilePanel", "Buttons", "SavePlayerBtn");
+    await page.waitForSelector(node("LoadingPanel", "StartGameBtn"), { timeout: 30000 });
+    await stop("loaded");
+    await press("LoadingPanel", "StartGameBtn");
+    await page.waitForSelector(node("BeginnerPanel", "DialogPanel"), { timeout: 30000 });
+    await settle(page);
+    await stop("tutorial");
+    await press("DialogPanel", "OpenTeamsBtn");
+    await page.waitForSelector(node("TeamPanel"), { timeout: 15000 });
+    await stop("club-choice");
+    await press("TeamPanel", "Buttons", "ChooseTeamBtn");
+    await press("BeginnerPanel", "SkipBtn");
+    await page.waitForSelector(node("GameMainInterface", "continueBtn"), { timeout: 15000 });
+    await settle(page);
+    await stop("main");
+    // The coach's welcome: its dialogue goes on until it closes.
+    for (let i = 0; i < 20 && await page.isVisible("#backdrop"); ++i) {
+      await page.locator("#screen .l-popup .button, #screen .l-dialog .button").filter({ hasText: "继续" }).first()
+        .click({ timeout: 5000 }).catch(() => {});
+      await page.waitForTimeout(300);
+    }
+    await stop("main-welcomed");
+    await press("GameMainInterface", "settingsBtn");
+    await press("settingsPanel", "menu", "SaveGameBtn");
+    await page.waitForSelector(`${node("LoadingFilePanel")}.l-dialog`, { timeout: 10000 });
+    await stop("save-slots");
+    await press("LoadingFilePanel", "Slots", "Slot1");
+    await page.waitForSelector(`${node("LoadingFilePanel", "Slots", "Slot1")}.chosen`, { timeout: 10000 });
+    await press("LoadingFilePanel", "Buttons", "SaveBtn");
+    await page.waitForTimeout(500);
+    await stop("saved");
+  });
+  return game.finish();
+}
+
 if (!axeSource || !program || !fs.existsSync(program)) {
   // The harness skips (or fails under FC_E2E_REQUIRED) for what is missing.
   const game = await openGame({ name: "layout" });
@@ -202,6 +318,6 @@ let failed = false;
 async function worker() {
   for (let name; (name = queue.shift()); ) failed = !(await checkSet(name)) || failed;
 }
-await Promise.all([worker(), worker(), worker()]);
+await Promise.all([worker(), worker(), (async () => { failed = !(await checkCareerRoad()) || failed; await worker(); })()]);
 console.log(failed ? "the layout check FAILED" : `the layout check passed for ${count} screen sets at both sizes`);
 process.exit(failed ? 1 : 0);

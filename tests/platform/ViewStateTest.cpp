@@ -45,6 +45,7 @@ void BuildViewTest(Node& root) {
   for (int i = 0; i < 3; ++i) parts.list->AddChild("Row" + std::to_string(i))->AddComponent<Text>("行");
   root.AddChild("Press")->AddComponent<Button>()->onClick.AddPersistentListener(
       [] { parts.count->text = std::to_string(std::stoi(parts.count->text) + 1); });
+  root.AddChild("Still")->AddComponent<Button>()->onClick.AddPersistentListener([] {});
 }
 
 // The page's side: the whole view as records by id, a change applied to
@@ -135,13 +136,19 @@ TEST(ViewState, TheHostAnswersARecentVersionWithItsChanges) {
   GameHost host("ViewTest", 1000);
   ASSERT_TRUE(host.Start());
   uint64_t first = host.LatestView().version;
-  auto press = [&] {
+  auto submit = [&](const std::string& name) {
     auto whole = json::parse(*host.LatestView().json);
     uint64_t button = 0;
     for (const auto& child : whole["view"]["root"]["children"])
-      if (child["name"] == "Press") button = child["id"];
-    return host.Submit({"press", button, nullptr}).get().version;
+      if (child["name"] == name) button = child["id"];
+    return host.Submit({"press", button, nullptr}).get();
   };
+  auto press = [&] { return submit("Press").version; };
+  // A press that changes nothing says so (the page marks the button instead).
+  GameHost::Answer still = submit("Still");
+  EXPECT_TRUE(still.result.ok());
+  EXPECT_FALSE(still.changed);
+  EXPECT_EQ(still.version, first);
   uint64_t pressed = press();
   ASSERT_GT(pressed, first);
   json change = json::parse(*host.WaitView(first, std::chrono::milliseconds(0)).json);
