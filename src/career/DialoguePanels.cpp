@@ -40,7 +40,7 @@ fc::Node* Portrait(fc::Node& parent, const std::string& name, const std::string&
 void BuildPanel(fc::Node& panel, DialogueEngine& engine, const std::string& partnerSprite) {
   engine.panel = &panel;
   engine.allCharacterImages = Portraits();
-  fc::Node* box = kit.Box(panel, "dialogBox", "column");
+  fc::Node* box = kit.Box(panel, "dialogBox", "column", 900);
   engine.colors.push_back(box->AddComponent<fc::Image>("", kBox));
   fc::Node* speakers = kit.Box(*box, "speakers", "row");
   engine.partnerImage = Portrait(*speakers, "partnerImage", partnerSprite);
