@@ -51,26 +51,34 @@ try {
     await page.click(node("buttons", "mapBtn"));
     await page.waitForSelector(node("characterDialoguePanel", "conTextText"));
     await shot("map-story");
-    const cont = node("characterDialoguePanel", "continueBtn");
+    // The dialogue's state as the page shows it: gone, a choice, the line
+    // waiting for continue, or a fade in progress.
+    const state = () => page.evaluate(() => {
+      const panel = document.querySelector('[data-name="characterDialoguePanel"]');
+      if (!panel || panel.getClientRects().length === 0) return "gone";
+      if (panel.querySelector('[data-name="chooseBtn"]')) return "choice";
+      const cont = panel.querySelector('[data-name="continueBtn"]');
+      const text = panel.querySelector('[data-name="conTextText"] > .text')?.textContent || "";
+      return cont && cont.offsetParent !== null ? "continue:" + text : "wait";
+    });
+    // A press through the page's own click handler, on whatever element the
+    // page draws for the node at that moment.
+    const press = (selector) => page.locator(selector).first().evaluate((el) => el.click());
     let answered = 0;
-    for (let press = 0; press < 40; ++press) {
-      await page.waitForFunction((sel) => !document.querySelector(sel) ||
-                                          document.querySelector(sel).offsetParent !== null ||
-                                          document.querySelector('[data-name="chooseBtn"]'),
-                                 cont, { timeout: 20000 });
-      if (!(await page.locator(node("characterDialoguePanel")).count()) || !(await visible(node("characterDialoguePanel")))) break;
-      if (await page.locator(node("choosePanel", "chooseBtn")).count()) {
+    for (let turn = 0; turn < 200; ++turn) {
+      const now = await state();
+      if (now === "gone") break;
+      if (now === "wait") { await page.waitForTimeout(100); continue; }
+      if (now === "choice") {
         if (answered === 0) await shot("map-story-answers");
-        await page.locator(node("choosePanel", "chooseBtn")).first().click();
+        await press(node("choosePanel", "chooseBtn"));
         ++answered;
-        continue;
+      } else {
+        await press(node("characterDialoguePanel", "continueBtn"));
       }
-      if (await visible(cont)) await page.click(cont);
-      else await page.waitForTimeout(200);
+      // Wait for the press to show before the next one.
+      for (let i = 0; i < 200 && (await state()) === now; ++i) await page.waitForTimeout(50);
     }
-    await page.waitForFunction(() => !document.querySelector('[data-name="characterDialoguePanel"]') ||
-                                      document.querySelector('[data-name="characterDialoguePanel"]').offsetParent === null,
-                               null, { timeout: 20000 });
     assert.equal(answered, 1);
     await shot("map");
   });
