@@ -108,10 +108,10 @@ void BuildBaseInformation(Wizard& w, fc::Node& page) {
   rule->reachInput = w.build->reachInput = w.pages->reach = kit.Input(*body, "ReachInput", "臂展");
 
   fc::Node* birth = kit.Box(page, "Birthday", "row");
-  auto* month = birth->AddChild("MonthDropdown")->AddComponent<fc::Dropdown>();
+  auto* month = kit.Dropdown(*birth, "MonthDropdown");
   month->AddOption("月份");
   for (int m = 1; m <= 12; ++m) month->AddOption(std::to_string(m));
-  auto* day = birth->AddChild("DayDropdown")->AddComponent<fc::Dropdown>();
+  auto* day = kit.Dropdown(*birth, "DayDropdown");
   rule->monthDropdown = months->monthOption = w.build->month = month;
   rule->dayDropdown = months->dayOption = w.build->day = w.pages->day = day;
   month->onValueChanged.AddPersistentListener([months](int) { months->OptionMonth(); });

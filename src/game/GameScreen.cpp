@@ -47,9 +47,8 @@ BeginnerDialogue* BuildDialogue(fc::Node& parent, const std::string& name, const
   dialogue->CoachNameText = kit.Text(*speakers, "CoachNameText", "");
   dialogue->playerImage = kit.Image(*speakers, "PlayerImage", "portrait/0")->node();
   dialogue->playNameText = kit.Text(*speakers, "PlayNameText", "");
-  fc::Node* scroll = kit.Box(*panel, "ScrollView", "column");
-  dialogue->scrollView = scroll->AddComponent<fc::ScrollView>();
-  dialogue->conTextText = kit.Text(*scroll, "ConTextText", "", 32);
+  dialogue->scrollView = kit.Scroll(*panel, "ScrollView");
+  dialogue->conTextText = kit.Text(*dialogue->scrollView->node(), "ConTextText", "", 32);
   dialogue->continueBtn = kit.Button(*panel, "ContinueBtn", "继续", [dialogue] { dialogue->GetText(); });
   dialogue->choosePanel = kit.Box(*panel, "ChoosePanel", "column");
   dialogue->chooseBtnTemplate = fc::NodeTemplate("ChooseBtn", [](fc::Node& option) {

@@ -121,8 +121,7 @@ fc::Node* Build(fc::Node& parent) {
 
   fc::Node* pages = kit.Box(*field, "pages", "column");
   fc::Node* live = kit.Box(*pages, "competitionPage", "column");
-  fc::Node* scroll = kit.Box(*live, "competitionTextScroll", "column", 900, 600);
-  scroll->AddComponent<fc::ScrollView>();
+  fc::Node* scroll = kit.Scroll(*live, "competitionTextScroll", "column", 900, 600)->node();
   ui->competitionTextContet = kit.Box(*scroll, "competitionTextContet", "column");
   fc::Node* stats = kit.Box(*pages, "statisticsPage", "row");
   BuildTeamData(*stats, "team1Data", ui->team1Data);

@@ -1,10 +1,13 @@
 #include "platform/ScreenKit.h"
 
 #include "platform/Button.h"
+#include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/Node.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 
@@ -69,6 +72,22 @@ Node* Kit::Opener(Node& parent, const std::string& name, const std::string& labe
     target->Show();
     from->Hide();
   });
+}
+
+fc::ScrollView* Kit::Scroll(Node& parent, const std::string& name, const std::string& kind, int width,
+                            int height) const {
+  return Box(parent, name, kind, width, height)->AddComponent<fc::ScrollView>();
+}
+
+fc::Slider* Kit::Slider(Node& parent, const std::string& name, float min, float max) const {
+  auto* slider = parent.AddChild(name)->AddComponent<fc::Slider>();
+  slider->minValue = min;
+  slider->maxValue = max;
+  return slider;
+}
+
+fc::Dropdown* Kit::Dropdown(Node& parent, const std::string& name) const {
+  return parent.AddChild(name)->AddComponent<fc::Dropdown>();
 }
 
 fc::InputField* Kit::Input(Node& parent, const std::string& name, const std::string& placeholder) const {

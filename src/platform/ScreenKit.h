@@ -20,9 +20,12 @@
 namespace fc {
 
 class Button;
+class Dropdown;
 class Image;
 class InputField;
 class Node;
+class ScrollView;
+class Slider;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -66,6 +69,13 @@ class Kit {
   // A button that shows `target`, then hides `panel` (its parent unless given).
   Node* Opener(Node& parent, const std::string& name, const std::string& label, Node* target,
                Node* panel = nullptr) const;
+  // A scroll view laid out as `kind`, optionally sized; its node holds the rows.
+  fc::ScrollView* Scroll(Node& parent, const std::string& name, const std::string& kind = "column", int width = 0,
+                         int height = 0) const;
+  // A slider over [min, max].
+  fc::Slider* Slider(Node& parent, const std::string& name, float min, float max) const;
+  // A drop-down list, filled by the caller.
+  fc::Dropdown* Dropdown(Node& parent, const std::string& name) const;
   // An input field with its placeholder.
   fc::InputField* Input(Node& parent, const std::string& name, const std::string& placeholder = "") const;
   // A toggle with its label on the child "Label", in a group unless none is given.

@@ -43,9 +43,7 @@ fc::Node* GameSettings(fc::Node& root) {
   fc::Node* panel = kit.Panel(root, "GameSettingsPanel", "dialog", fc::Color{1, 1, 1, 0.96f});
   kit.Text(*panel, "Title", "设置", 36);
   kit.Text(*panel, "VolumeLabel", "音乐音量");
-  auto* volume = panel->AddChild("VolumeSlider")->AddComponent<fc::Slider>();
-  volume->minValue = -80;
-  volume->maxValue = 0;
+  auto* volume = kit.Slider(*panel, "VolumeSlider", -80, 0);
   volume->onValueChanged.AddPersistentListener([](float value) { fc::AudioMixer::Music().SetFloat("BGMVolum", value); });
   ScreenSettings(*panel);
   kit.Closer(*panel, "CloseBtn", "关闭");
