@@ -413,7 +413,12 @@ function render(node) {
   }
   const layout = node.layout || {};
   const grid = /^grid:(\d{1,2})$/.exec(layout.kind || "");
-  setStyle(el, "gridTemplateColumns", grid ? `repeat(${gridColumns(Number(grid[1]))}, minmax(0, 1fr))` : "");
+  // A wide table (eight columns or more) keeps its columns on a phone and
+  // scrolls sideways in its own box; other grids fold.
+  const table = grid && Number(grid[1]) >= 8 && window.innerWidth < 700;
+  setStyle(el, "gridTemplateColumns", !grid ? "" : table ? `repeat(${grid[1]}, max-content)`
+    : `repeat(${gridColumns(Number(grid[1]))}, minmax(0, 1fr))`);
+  el.classList.toggle("table-scroll", !!table);
   moveTo(el, layout.x || 0, layout.y || 0);
   const children = node.children || [];
   // A box's width is what it takes at least (up to its parent's); a picture

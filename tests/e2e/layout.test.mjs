@@ -66,7 +66,7 @@ function findProblems() {
     if (hidden) continue;
     // What shows of it: a scrolling box hides what is scrolled away.
     let shown = { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
-    for (let a = el.parentElement.closest(".scroll"); a; a = a.parentElement.closest(".scroll")) {
+    for (let a = el.parentElement.closest(".scroll, .table-scroll"); a; a = a.parentElement.closest(".scroll, .table-scroll")) {
       const r = a.getBoundingClientRect();
       shown = { left: Math.max(shown.left, r.left), right: Math.min(shown.right, r.right),
                 top: Math.max(shown.top, r.top), bottom: Math.min(shown.bottom, r.bottom) };
@@ -78,7 +78,7 @@ function findProblems() {
     texts.push({ el, box, shown, style: getComputedStyle(el) });
   }
 
-  for (const { el, box } of texts) {
+  for (const { el, box, shown } of texts) {
     // Clipped: a box that hides its overflow cuts the text (a scrolling box
     // only hides what the player can scroll to).
     let fixed = false;
@@ -96,8 +96,8 @@ function findProblems() {
       }
     }
     // Outside the view: nothing sideways; a fixed box (a modal) stays on screen.
-    const top = fixed ? box.top : box.top + window.scrollY;
-    if (box.left < -1 || box.right > vw + 1 || top < -1 || (fixed && !inScroll && box.bottom > vh + 1))
+    const top = fixed ? shown.top : shown.top + window.scrollY;
+    if (shown.left < -1 || shown.right > vw + 1 || top < -1 || (fixed && !inScroll && shown.bottom > vh + 1))
       problems.push(`outside the view: ${describe(el)} at ${Math.round(box.left)},${Math.round(box.top)}`);
   }
 
