@@ -6,6 +6,7 @@
 #include "career/Manager_officeInterface.h"
 #include "career/MapInterface.h"
 #include "platform/Node.h"
+#include "platform/ScreenKit.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ constexpr int kFirstPlot3Day = 286;
 constexpr int kLastPlot3Day = 363;
 
 int DateKey(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
-
-void Show(fc::Node* node) {
-  if (node) node->Show();
-}
-void Hide(fc::Node* node) {
-  if (node) node->Hide();
-}
 
 }  // namespace
 
@@ -48,7 +42,7 @@ void MapInterface::FixPlot2Window() {
 void MapInterface::OnShow() {
   if (!Plot1Due()) return;
   CharacterDialogueInterface::textIndex = 1;
-  Show(characterDialoguePanel);
+  SetShown(characterDialoguePanel, true);
   isLwzPlot1 = true;
   FixPlot2Window();
 }
@@ -59,16 +53,16 @@ void MapInterface::Open(fc::Node* place) {
     return;
   }
   place->Show();
-  Hide(mapInterface);
+  SetShown(mapInterface, false);
 }
 
 void MapInterface::OpenClub() { Open(clubPanel); }
 void MapInterface::OpenResidence() { Open(residencePanel); }
-void MapInterface::ShowClosed() { Show(temporarilyClosedPanel); }
+void MapInterface::ShowClosed() { SetShown(temporarilyClosedPanel, true); }
 
 void MapInterface::BackBtn() {
-  Hide(mapInterface);
-  Show(gameMainInterface);
+  SetShown(mapInterface, false);
+  SetShown(gameMainInterface, true);
 }
 
 int Manager_officeInterface::PlotDue() {
@@ -83,53 +77,53 @@ int Manager_officeInterface::PlotDue() {
 }
 
 void Manager_officeInterface::OnShow() {
-  for (fc::Node* page : allPanels) Hide(page);
+  for (fc::Node* page : allPanels) SetShown(page, false);
   // Each trigger sets the first line, shows the story and then marks its plot
   // as started, so leaving the dialogue early does not replay it.
   if (PlotDue() == 2) {
     CharacterDialogueInterface::textIndex = 54;
-    Show(characterDialoguePanel);
+    SetShown(characterDialoguePanel, true);
     isLwzPlot2 = true;
   }
   if (PlotDue() == 3) {
     CharacterDialogueInterface::textIndex = 100;
-    Show(characterDialoguePanel);
+    SetShown(characterDialoguePanel, true);
     isLwzPlot3 = true;
   }
 }
 
 void Manager_officeInterface::OpenPanel(int index) {
-  if (index >= 0 && index < static_cast<int>(allPanels.size())) Show(allPanels[index]);
+  if (index >= 0 && index < static_cast<int>(allPanels.size())) SetShown(allPanels[index], true);
 }
 
-void Manager_officeInterface::ClosePanel() { Hide(closePanel); }
+void Manager_officeInterface::ClosePanel() { SetShown(closePanel, false); }
 
 void ContractPageInterface::OnShow() {
   index = -1;
-  for (fc::Node* panel : allPanels) Hide(panel);
+  for (fc::Node* panel : allPanels) SetShown(panel, false);
 }
 
 void ContractPageInterface::OpenPanel() {
-  if (index >= 0 && index < static_cast<int>(allPanels.size())) Show(allPanels[index]);
+  if (index >= 0 && index < static_cast<int>(allPanels.size())) SetShown(allPanels[index], true);
 }
 
-void ContractPageInterface::ClosePanel() { Hide(closePanel); }
+void ContractPageInterface::ClosePanel() { SetShown(closePanel, false); }
 
 void Termination_of_contractInterface::OnShow() {
   ContractPageInterface::OnShow();
-  Show(mainInterface);
+  SetShown(mainInterface, true);
 }
 
 void Termination_of_contractInterface::OpenPanel() {
   ContractPageInterface::OpenPanel();
-  if (index == 1) Hide(mainInterface);
+  if (index == 1) SetShown(mainInterface, false);
 }
 
 void OtherTeamPaymentInter::OpenPanel() {
-  if (index >= 0) Show(popup);
+  if (index >= 0) SetShown(popup, true);
 }
 
 void OtherTeamPaymentInter::ClosePanel() {
-  Show(backPanel);
-  Hide(closePanel);
+  SetShown(backPanel, true);
+  SetShown(closePanel, false);
 }
