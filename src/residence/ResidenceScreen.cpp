@@ -19,6 +19,7 @@
 #include "residence/ResidencePurchasePropertyInterface.h"
 #include "residence/ResidenceSellingPropertyInterface.h"
 #include "world/DevWorld.h"
+#include "footballer/Character.h"
 #include "world/LoadPlayer.h"
 
 namespace residence_screen {
@@ -26,6 +27,7 @@ namespace {
 
 constexpr fc::Color kCard{1, 1, 1, 1};
 constexpr fc::Color kGreen{0.18f, 0.49f, 0.2f, 1};
+constexpr fc::Color kGold{1, 0.7f, 0.1f, 1};
 const fc::Kit kit = fc::Kit().TextSize(22).ButtonSize(22).CaptionSize(18).ButtonFill(kGreen).ButtonInk(fc::Color::White());
 
 std::vector<std::string> HousePictures() {
@@ -60,7 +62,7 @@ fc::Node* Confirm(fc::Node& parent, const std::string& name, const std::string& 
 template <class Screen>
 void BuildSlots(fc::Node& screen, Screen& ui, const std::pair<const char*, const char*>& price, const char* actionLabel,
                 std::function<void(int)> act) {
-  fc::Node* grid = kit.Box(screen, "houses", "grid:4");
+  fc::Node* grid = kit.Box(screen, "houses", "grid:2");
   for (int k = 0; k < 4; ++k) {
     const std::string p = "house" + std::to_string(k + 1);
     fc::Node* card = kit.Box(*grid, p, "column");
@@ -69,7 +71,7 @@ void BuildSlots(fc::Node& screen, Screen& ui, const std::pair<const char*, const
     fc::Node* title = kit.Box(*card, p + "Title", "row");
     slot.image = kit.Picture(*title, p + "Image", "", 48, 48);
     kit.Text(*title, p + "Kind", ResidencePurchasePropertyInterface::kKinds[static_cast<size_t>(k)], 28);
-    fc::Node* facts = kit.Box(*card, p + "Facts", "grid:2");
+    fc::Node* facts = kit.Box(*card, p + "Facts", "grid:4");
     slot.area = kit.GridField(*facts, p + "Area", "面积");
     slot.lot = kit.GridField(*facts, p + "Lot", "地段");
     slot.bedRoomGrade = kit.GridField(*facts, p + "BedRoomGrade", "卧室");
@@ -80,8 +82,8 @@ void BuildSlots(fc::Node& screen, Screen& ui, const std::pair<const char*, const
     slot.gymGrade = kit.GridField(*facts, p + "GymGrade", "健身房");
     slot.recreationRoomGrade = kit.GridField(*facts, p + "RecreationRoomGrade", "娱乐室");
     slot.trainingGroundGrade = kit.GridField(*facts, p + "TrainingGroundGrade", "训练场");
-    slot.price = kit.GridField(*facts, p + price.first, price.second);
-    slot.propertyFee = kit.GridField(*facts, p + "PropertyFee", "物业费");
+    slot.price = kit.Field(*card, p + price.first + "Row", price.second, p + price.first);
+    slot.propertyFee = kit.Field(*card, p + "PropertyFeeRow", "物业费", p + "PropertyFee");
     fc::Node* buttons = kit.Box(*card, p + "Buttons", "row");
     kit.Button(*buttons, p + "Btn", actionLabel, [act, k] { act(k); });
     kit.Button(*buttons, p + "RollBtn", "重新摇骰子", [&ui, k] { ui.RollHouse(k); });
@@ -127,16 +129,17 @@ fc::Node* BuildSelling(fc::Node& parent, fc::Node* hub) {
   ui->residenceMainInterface = hub;
   kit.Text(*screen, "Title", "出售房产", 36);
   ui->sellingPropertyContext = kit.Box(*screen, "sellingPropertyContext", "column");
-  ui->sellingPropertyTemplate = kit.Template("sellingPropertyTemplate", "row", [](fc::Node& row) {
+  ui->sellingPropertyTemplate = kit.Template("sellingPropertyTemplate", "column", [](fc::Node& row) {
     fc::Fill(row, kCard);
-    kit.Image(row, "houseImage", "");
+    fc::Node* head = kit.Box(row, "head", "row");
+    kit.Image(*head, "houseImage", "");
+    kit.Button(*head, "sellBtn", "出售", nullptr);
     fc::Node* facts = kit.Box(row, "facts", "grid:4");
     static constexpr std::array<const char*, 13> kCaptions = {"城市", "购入价格", "当前价格", "面积", "地段",
                                                                "卧室", "客房",     "厨房",     "客厅", "车库",
                                                                "健身房", "娱乐室", "训练场"};
     for (size_t i = 0; i < kCaptions.size(); ++i)
       kit.GridField(*facts, ResidenceSellingPropertyInterface::kRowTexts[i], kCaptions[i]);
-    kit.Button(row, "sellBtn", "出售", nullptr);
   });
   kit.Button(*screen, "BackBtn", "返回", [ui] { ui->BackBtn(); });
   ui->isSellingPropertyPanel = Confirm(*screen, "isSellingPropertyPanel", "", [ui] { ui->SellingPropertyYes(); },
@@ -210,7 +213,7 @@ fc::Node* BuildHome(fc::Node& parent, fc::Node* hub, fc::Node* residencePanel, f
   ui->residencePanel = residencePanel;
   ui->gameCenterPanel = gameCenterPanel;
   ui->residenceName = kit.Text(*screen, "residenceName", "", 36);
-  fc::Node* facts = kit.Box(*screen, "facts", "grid:8");
+  fc::Node* facts = kit.Box(*screen, "facts", "grid:4");
   ui->houseBedRoomGrade = kit.GridField(*facts, "houseBedRoomGrade", "卧室");
   ui->houseKitchenGrade = kit.GridField(*facts, "houseKitchenGrade", "厨房");
   ui->houselivingRoomGrade = kit.GridField(*facts, "houselivingRoomGrade", "客厅");
@@ -224,9 +227,9 @@ fc::Node* BuildHome(fc::Node& parent, fc::Node* hub, fc::Node* residencePanel, f
     fc::Node* button =
         kit.Button(*rooms, "roomBtn" + std::to_string(i), kRooms[static_cast<size_t>(i)], [ui, i] { ui->OpenPanel(i); });
     ui->allButton.push_back(button);
-    ui->allButtonImage.push_back(kit.Image(*button, "highlight", "mark/room"));
+    ui->allButtonImage.push_back(fc::Fill(*kit.Box(*button, "highlight", "row", 0, 6), kGold));
   }
-  fc::Node* panels = kit.Box(*screen, "roomPanels", "stack");
+  fc::Node* panels = kit.Box(*screen, "roomPanels", "column");
   ui->allPanel.push_back(BuildBedroom(*panels));
   ui->allPanel.push_back(BuildKitchen(*panels));
   for (size_t i = 2; i < kRooms.size(); ++i) {
@@ -264,6 +267,8 @@ ResidenceMainInterface& Build(fc::Node& parent, fc::Node* gameCenterPanel) {
 
 void BuildDevScreenSet(fc::Node& root) {
   if (!LoadPlayer::playerCharacter) DevWorld::Build(2022, 1);
+  // A new footballer has no money: the developer's one can buy a house or two.
+  if (LoadPlayer::playerCharacter->money == 0) LoadPlayer::playerCharacter->money = 500'000'000;
   root.AddComponent<fc::Layout>("screen");
   ResidenceMainInterface& hub = Build(root, nullptr);
   hub.residencePanel->SetActiveFlag(true);

@@ -14,7 +14,8 @@ inline constexpr const char* kScreenSetName = "Residence";
 // it; `gameCenterPanel` is the screen the residence goes back to.
 ResidenceMainInterface& Build(fc::Node& parent, fc::Node* gameCenterPanel);
 
-// The developer set: the residence on a new career's world, its hub open.
+// The developer set: the residence on a new career's world, its hub open,
+// with money to buy houses.
 void BuildDevScreenSet(fc::Node& root);
 
 }  // namespace residence_screen

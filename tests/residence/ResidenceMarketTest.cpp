@@ -31,7 +31,7 @@ TEST_F(ResidenceMarket, BuyingWithExactMoneyKeepsTheOfferAndPutsANewOneInItsSlot
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Offer(R::purchasePropertyList, kBuy, k)->type, R::kKinds[k]);
   R::HouseRef villa = Offer(R::purchasePropertyList, kBuy, 2);
   const int64_t price = villa->housePrice;
-  EXPECT_EQ(Read(std::string(kBuy) + "houses/house3/house3Facts/house3Price"), fc::FormatN0(price));
+  EXPECT_EQ(Read(std::string(kBuy) + "houses/house3/house3PriceRow/house3Price"), fc::FormatN0(price));
 
   user->money = price;
   Press(SlotButton(kBuy, 2, "Btn"));
@@ -126,7 +126,7 @@ TEST_F(ResidenceMarket, LeasingWithExactRentThenEndingTheLease) {
   EXPECT_FALSE(Shown(std::string(kLease) + "buttons/terminateTheLeaseBtn"));
   R::HouseRef flat = Offer(R::leasePropertyList, kLease, 1);
   const int64_t rent = R::GetWeeklyRent(*flat);
-  EXPECT_EQ(Read(std::string(kLease) + "houses/house2/house2Facts/house2Rent"), fc::FormatN0(rent) + "每周");
+  EXPECT_EQ(Read(std::string(kLease) + "houses/house2/house2RentRow/house2Rent"), fc::FormatN0(rent) + "每周");
   user->money = rent;
   Press(SlotButton(kLease, 1, "Btn"));
   Press(std::string(kLease) + "isLeasePropertyPanel/buttons/yesBtn");
@@ -169,9 +169,9 @@ TEST_F(ResidenceMarket, SellingGreysTheRowPaysNothingAndFreesTheCity) {
   EXPECT_EQ(row(1)->Find("facts/houseArea")->GetComponent<fc::Text>()->text, std::to_string(local->houseArea) + "平方");
 
   // A house in another city goes on sale at once; the local one asks first.
-  ASSERT_TRUE(driver.Press(row(0)->Find("sellBtn")->Path()));
-  EXPECT_FALSE(row(0)->Find("sellBtn")->GetComponent<fc::Button>()->interactable);
-  ASSERT_TRUE(driver.Press(row(1)->Find("sellBtn")->Path()));
+  ASSERT_TRUE(driver.Press(row(0)->Find("head/sellBtn")->Path()));
+  EXPECT_FALSE(row(0)->Find("head/sellBtn")->GetComponent<fc::Button>()->interactable);
+  ASSERT_TRUE(driver.Press(row(1)->Find("head/sellBtn")->Path()));
   EXPECT_EQ(R::myPropertyList.size(), 1u);
   EXPECT_EQ(Read("sellingPropertyPanel/isSellingPropertyPanel/question"),
             "你将要出售北京东的房产，这是你所属地的房产，如果你出售它，那么系统会重置你的日程表和各类计划，是否确定要出售房产。");
@@ -185,7 +185,7 @@ TEST_F(ResidenceMarket, SellingGreysTheRowPaysNothingAndFreesTheCity) {
   Press("sellingPropertyPanel/BackBtn");
   Open("sellingBtn");
   ASSERT_EQ(driver.Find("residencePanel/" + rows)->children().size(), 2u);
-  for (int i = 0; i < 2; ++i) EXPECT_FALSE(row(i)->Find("sellBtn")->GetComponent<fc::Button>()->interactable);
+  for (int i = 0; i < 2; ++i) EXPECT_FALSE(row(i)->Find("head/sellBtn")->GetComponent<fc::Button>()->interactable);
   Press("sellingPropertyPanel/BackBtn");
   Open("enteringResidentialBtn");
   EXPECT_EQ(Read("enteringResidentialPanel/residenceName"), "球队宿舍");
