@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "footballer/Character.h"
+#include "footballer/Skill.h"
 #include "match_screens/SeasonSettlementScreen.h"
 #include "match_screens/WeeklySettlementInterface.h"
 #include "platform/Image.h"
@@ -68,11 +69,8 @@ fc::Node* Build(fc::Node& parent) {
   fc::Node* attributes = kit.Box(*panel, "attributes", "column");
   BuildGroup(*attributes, "talent", {std::begin(kTalent), std::end(kTalent)}, ui->talent);
   BuildGroup(*attributes, "mental", {std::begin(kMental), std::end(kMental)}, ui->mental);
-  std::vector<std::string> skills;
-  for (int i = 0; i < 29; ++i)
-    skills.push_back(LoadPlayer::playerCharacter ? LoadPlayer::playerCharacter->characterSkill.skillStr[i]
-                                                 : "技能" + std::to_string(i + 1));
-  BuildGroup(*attributes, "skill", skills, ui->skill);
+  const auto& names = Skill::Names();
+  BuildGroup(*attributes, "skill", {names.begin(), names.end()}, ui->skill);
   BuildGroup(*attributes, "position", {std::begin(kPosition), std::end(kPosition)}, ui->position);
   fc::Node* money = kit.Box(*panel, "money", "grid:2");
   for (int i = 0; i < 13; ++i) {

@@ -194,7 +194,7 @@ fc::Node* BuildKitchen(fc::Node& parent) {
                                 ResidenceEnteringResidentialKitchenInterface::GetNutritionPlanName(i),
                                 [ui, i] { ui->ChangeNutritionPlan(i); });
     ui->allNutritionPlanButtons.push_back(plan->GetComponent<fc::Button>());
-    ui->allNutritionPlanImages.push_back(kit.Image(*plan, "image", ""));
+    ui->allNutritionPlanImages.push_back(kit.Picture(*plan, "image", "", 28, 28));
   }
   auto close = [panel] {
     if (fc::Node* box = panel->FindChild("dialoguePanel")) box->Hide();

@@ -118,3 +118,23 @@ TEST(HouseFile, ASlotWithoutTheFileLoadsWithNoHouses) {
                                    &R::mySellingPropertyList, &R::myLeasePropertyList})
     EXPECT_TRUE(list->empty());
 }
+
+TEST(HouseFile, LoadingAgainAfterTheTitleKeepsTheSlotsHouses) {
+  SaveCareerWithHouses(3, [](Character& user) {
+    LoadingInformation slots;
+    slots.player = &user;
+    slots.SaveFile();
+  });
+  fc::ResetAllStatics();
+  LoadingInformation::index = LoadingInformation::loadOrSavaIndex = 3;
+  RunningScreens screens;
+  ASSERT_TRUE(screens.Open("Game"));
+  R::myPropertyList.push_back(R::NewHouse1());  // bought after the load, never saved
+  // The title closes the career: its footballer is no longer published.
+  ASSERT_TRUE(screens.Open("MainInterface"));
+  EXPECT_EQ(LoadPlayer::playerCharacter, nullptr);
+  ASSERT_TRUE(screens.Open("Game"));
+  ASSERT_NE(LoadPlayer::playerCharacter, nullptr);
+  ASSERT_EQ(R::myPropertyList.size(), 1u);
+  EXPECT_EQ(R::myPropertyList[0]->type, "庄园");
+}

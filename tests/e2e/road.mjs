@@ -1,0 +1,103 @@
+// The page actions of the end-to-end tests, and the road of a new player from
+// the title to the career's main screen, shared by the tests that need a career.
+import assert from "node:assert/strict";
+
+// Waiting, pressing, typing and choosing by nested node names.
+export function actions(page, node) {
+  const shown = (selector) => page.waitForSelector(selector, { state: "visible", timeout: 15000 });
+  const press = async (...names) => { await shown(node(...names)); await page.click(node(...names)); };
+  async function type(text, ...names) {
+    const input = `${node(...names)} input[type=text]`;
+    await shown(input);
+    await page.fill(input, text);
+    await page.press(input, "Enter");
+  }
+  async function choose(index, ...names) {
+    const select = `${node(...names)} select`;
+    await shown(select);
+    await page.selectOption(select, String(index));
+  }
+  const textOf = (...names) => page.locator(`${node(...names)} > .text`).first().textContent();
+  return { shown, press, type, choose, textOf };
+}
+
+// The consent on the title, then a new game opening the creation wizard.
+export async function acceptAndStartNewGame({ page, node }) {
+  const { shown, press } = actions(page, node);
+  await press("PrivacyClausePanel", "YesBtn");
+  await page.waitForSelector(node("PrivacyClausePanel"), { state: "detached", timeout: 10000 });
+  await press("Menu", "NewGameBtn");
+  await shown(node("Wizard", "BaseInformation"));
+}
+
+// The wizard's pages for the footballer `name`, up to its last page (the traits).
+export async function fillWizard({ page, node }, name) {
+  const { shown, press, type, choose, textOf } = actions(page, node);
+  await type(name, "Identity", "NameInput");
+  await type("180", "Body", "HeightInput");
+  await type("72", "Body", "WeightInput");
+  await type("100", "Body", "ReachInput");
+  await choose(9, "Birthday", "MonthDropdown");
+  await page.waitForFunction((sel) => document.querySelectorAll(sel).length > 1,
+                             `${node("DayDropdown")} option`, { timeout: 10000 });
+  await choose(14, "Birthday", "DayDropdown");
+  await press("Country", "CountryBtn");
+  await press("SelectCountryPanel", "Country7");
+  for (const slot of [1, 2, 3]) {
+    await press("Positions", `Position${slot}Btn`);
+    await press(`Position${slot}Panel`, `Position${slot - 1}`);
+  }
+  await press("BaseInformation", "Navigation", "ContinueBtn");
+  await shown(node("Wizard", "Family"));
+  await type("张父", "Father", "NameInput");
+  await type("李母", "Mother", "NameInput");
+  await press("Family", "Navigation", "ContinueBtn");
+  await shown(node("Wizard", "Skeleton"));
+  for (const part of [0, 1, 2, 3])
+    for (let i = 0; i < 5; ++i) await press("Skeleton", `Part${part}`, "AddBtn");
+  await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "0",
+                             `${node("Skeleton", "Pool")} > .text`, { timeout: 10000 });
+  await press("Skeleton", "Navigation", "ContinueBtn");
+  await press("Problem1", "Answer2");
+  await press("Life", "Navigation", "ContinueBtn");
+  await shown(node("Wizard", "Skill"));
+  for (let round = 0; round < 2; ++round)
+    for (let i = 0; i < 29; ++i) {
+      if ((await textOf("Skill", "Pool")) === "0") break;
+      await press("Skills", `Skill${i}`, "AddBtn");
+    }
+  await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "0",
+                             `${node("Skill", "Pool")} > .text`, { timeout: 10000 });
+  await press("Skill", "Navigation", "ContinueBtn");
+  await shown(node("Wizard", "Trait"));
+}
+
+// Stores the finished footballer in slot 0 and starts the career on its tutorial.
+export async function storeAndStart({ page, node }) {
+  const { shown, press } = actions(page, node);
+  await press("Trait", "FinishBtn");
+  await press("LoadingFilePanel", "Slots", "Slot0");
+  await press("LoadingFilePanel", "Buttons", "SavePlayerBtn");
+  await shown(node("LoadingPanel"));
+  await press("LoadingPanel", "StartGameBtn");
+  await shown(node("BeginnerPanel", "DialogPanel"));
+}
+
+// Through the tutorial and the club choice to the main screen.
+export async function chooseClub({ page, node }) {
+  const { shown, press } = actions(page, node);
+  await press("DialogPanel", "OpenTeamsBtn");
+  await press("TeamPanel", "Buttons", "ChooseTeamBtn");
+  await shown(node("DialogPanel2"));
+  await press("BeginnerPanel", "SkipBtn");
+  await shown(node("GameMainInterface", "continueBtn"));
+}
+
+// The whole road of a new footballer `name` to the career's main screen.
+export async function newCareer(game, name) {
+  await acceptAndStartNewGame(game);
+  await fillWizard(game, name);
+  await storeAndStart(game);
+  await chooseClub(game);
+  assert.match(await actions(game.page, game.node).textOf("GameMainInterface", "nameText"), new RegExp(name));
+}
