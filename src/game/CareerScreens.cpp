@@ -188,11 +188,12 @@ void WireMainButtons(fc::Node& root, GameMainInterface& main) {
   main.clubPanel = club_screen::Build(root, mainPanel);
 
   // The residence, which the map leads to.
-  fc::Node* residence = residence_screen::Build(root, mainPanel).residencePanel;
+  ResidenceMainInterface& residence = residence_screen::Build(root, mainPanel);
   // Mail; the map with the story, whose dialogue lies over the places that
   // start it; the manager's office is one of the club's rooms.
   main.mailPanel = story_screens::BuildMail(root, mainPanel);
-  main.mapPanel = story_screens::BuildMap(root, mainPanel, nullptr, main.clubPanel, residence);
+  main.mapPanel = story_screens::BuildMap(root, mainPanel, nullptr, main.clubPanel, residence.residencePanel);
+  residence.mapPanel = main.mapPanel;  // the hub's back button returns to the map
   fc::Node* office = story_screens::AddManagerOffice(*main.clubPanel, nullptr);
   fc::Node* story = dialogue_panels::BuildStory(root).node();
   main.mapPanel->GetComponent<MapInterface>()->characterDialoguePanel = story;

@@ -1,5 +1,5 @@
 // End-to-end test of the residence: a new career opens the residence from the
-// main screen, the purchase screen refuses a house the footballer cannot pay
+// main screen's map, the purchase screen refuses a house the footballer cannot pay
 // for, he re-rolls the apartment until he can pay for it and buys it, saves,
 // goes back to the title, loads the slot and finds the house at home.
 // Usage: node residence.test.mjs <football-career program> <folder for the screenshots>
@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { openGame } from "./harness.mjs";
-import { actions, newCareer } from "./road.mjs";
+import { actions, newCareer, playDialogue } from "./road.mjs";
 
 const game = await openGame({ name: "residence", viewport: { width: 1280, height: 800 } });
 const { page, url, step, node, outDir, dataDir, finish } = game;
@@ -27,15 +27,8 @@ async function shoot(name) {
 // Money as the page shows it ("1,234,567").
 const amount = (text) => Number(text.replace(/,/g, ""));
 
-// Clicks through the head coach's talk on the main screen, if one is open.
-async function dismissDialogue() {
-  const panel = node("gameMainInterfaceDialoguePanel");
-  for (let i = 0; i < 30 && (await page.locator(panel).isVisible()); ++i) {
-    const next = node("gameMainInterfaceDialoguePanel", "continueBtn");
-    await page.waitForSelector(next, { state: "visible", timeout: 5000 }).catch(() => {});
-    if (await page.locator(next).isVisible()) await page.click(next);
-  }
-}
+// Plays the talks that open on the main screen and on the first map visit.
+const dismissDialogue = () => playDialogue(game, "gameMainInterfaceDialoguePanel");
 
 async function saveToSlot0AndGoToTitle() {
   await press("GameMainInterface", "settingsBtn");
@@ -59,8 +52,17 @@ async function loadSlot0() {
   await dismissDialogue();
 }
 
+// The main screen's map leads to the residence's hub.
+async function openResidence() {
+  await press("GameMainInterface", "mapBtn");
+  await shown(node("mapInterface", "places", "residenceBtn"));
+  await playDialogue(game, "characterDialoguePanel");
+  await press("mapInterface", "places", "residenceBtn");
+  await shown(node("ResidenceMainInterface", "purchaseBtn"));
+}
+
 async function openHome() {
-  await press("GameMainInterface", "residenceBtn");
+  await openResidence();
   await press("ResidenceMainInterface", "enteringResidentialBtn");
   await shown(node("enteringResidentialPanel", "residenceName"));
 }
@@ -72,16 +74,17 @@ try {
     await dismissDialogue();
   });
   let money = 0;
-  await step("the main screen opens the residence; the home is the dormitory", async () => {
+  await step("the map opens the residence; the home is the dormitory", async () => {
     money = amount(await textOf("characterCard", "moneyText"));
     assert.ok(money > 0);
-    await press("GameMainInterface", "residenceBtn");
-    await shown(node("ResidenceMainInterface", "purchaseBtn"));
+    await openResidence();
     await shoot("hub");
     await press("ResidenceMainInterface", "enteringResidentialBtn");
     await shown(node("enteringResidentialPanel", "residenceName"));
     assert.equal(await textOf("enteringResidentialPanel", "residenceName"), "球队宿舍");
     await press("enteringResidentialPanel", "buttons", "BackBtn");
+    await press("ResidenceMainInterface", "menu", "BackBtn");  // back to the map
+    await press("mapInterface", "places", "residenceBtn");
   });
   await step("the estate is too dear; re-rolling finds an apartment he can pay for, and buying it makes it the home", async () => {
     await press("ResidenceMainInterface", "purchaseBtn");

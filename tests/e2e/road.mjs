@@ -101,3 +101,17 @@ export async function newCareer(game, name) {
   await chooseClub(game);
   assert.match(await actions(game.page, game.node).textOf("GameMainInterface", "nameText"), new RegExp(name));
 }
+
+// Plays a dialogue panel (the head coach's talk, a story scene) to its end:
+// presses continue, and the first answer where the scene asks.
+export async function playDialogue({ page, node }, panelName) {
+  const panel = node(panelName);
+  const next = node(panelName, "continueBtn");
+  const answer = node(panelName, "choosePanel", "chooseBtn");
+  for (let i = 0; i < 60 && (await page.locator(panel).isVisible()); ++i) {
+    await page.waitForFunction(([a, b]) => document.querySelector(a)?.offsetParent || document.querySelector(b),
+                               [next, answer], { timeout: 5000 }).catch(() => {});
+    if (await page.locator(answer).count()) await page.locator(answer).first().click();
+    else if (await page.locator(next).isVisible()) await page.click(next);
+  }
+}
