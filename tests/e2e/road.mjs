@@ -111,7 +111,9 @@ export async function playDialogue({ page, node }, panelName) {
   for (let i = 0; i < 60 && (await page.locator(panel).isVisible()); ++i) {
     await page.waitForFunction(([a, b]) => document.querySelector(a)?.offsetParent || document.querySelector(b),
                                [next, answer], { timeout: 5000 }).catch(() => {});
-    if (await page.locator(answer).count()) await page.locator(answer).first().click();
-    else if (await page.locator(next).isVisible()) await page.click(next);
+    // The panel may close or change between the look and the press: a press
+    // that finds nothing is left and the panel looked at again.
+    if (await page.locator(answer).count()) await page.locator(answer).first().click({ timeout: 3000 }).catch(() => {});
+    else if (await page.locator(next).isVisible()) await page.click(next, { timeout: 3000 }).catch(() => {});
   }
 }

@@ -17,11 +17,13 @@
 #include "platform/SaveFile.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
 #include "saves/LoadingInformation.h"
+#include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveHouses.h"
 #include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
+#include "saves/SaveTime.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 #include "world/Statics.h"
@@ -137,4 +139,22 @@ TEST(HouseFile, LoadingAgainAfterTheTitleKeepsTheSlotsHouses) {
   ASSERT_NE(LoadPlayer::playerCharacter, nullptr);
   ASSERT_EQ(R::myPropertyList.size(), 1u);
   EXPECT_EQ(R::myPropertyList[0]->type, "庄园");
+}
+
+TEST(HouseFile, ANewCareerStartsWithNoHouses) {
+  // A footballer just stored into slot 4, as the slot screen does after the wizard.
+  GameDate::year = 2022;
+  LoadingInformation::index = LoadingInformation::loadOrSavaIndex = 4;
+  SaveTime::SaveGameTime(SaveTime::CareerStart());
+  Character footballer;
+  footballer.CreatCharacter(0);
+  footballer.characterName = "新球员";
+  Save::SavePlayer(footballer);
+  LoadingInformation::IsCreate = true;
+  R::myPropertyList = {R::NewHouse2()};  // the career played before in this run
+  R::leasePropertyList = {R::NewHouse1()};
+  RunningScreens screens;
+  ASSERT_TRUE(screens.Open("Game"));
+  EXPECT_TRUE(R::myPropertyList.empty());
+  EXPECT_TRUE(R::leasePropertyList.empty());
 }
