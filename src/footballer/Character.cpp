@@ -33,9 +33,17 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 }  // namespace
 
 int Character::GetAge() const {
-  int birthYear = 0, birthMonth = 0, birthDay = 0;
-  if (!ParseWhole(year, birthYear) || !ParseWhole(month, birthMonth) || !ParseWhole(day, birthDay) ||
-      !IsCalendarDate(birthYear, birthMonth, birthDay)) {
+  BirthRead& b = birthRead_;
+  if (!b.read || b.year != year || b.month != month || b.day != day) {
+    b.year = year;
+    b.month = month;
+    b.day = day;
+    b.read = true;
+    b.valid = ParseWhole(year, b.birthYear) && ParseWhole(month, b.birthMonth) && ParseWhole(day, b.birthDay) &&
+              IsCalendarDate(b.birthYear, b.birthMonth, b.birthDay);
+  }
+  const int birthYear = b.birthYear, birthMonth = b.birthMonth, birthDay = b.birthDay;
+  if (!b.valid) {
     fc::Log::Write("Character.GetAge: no birth date for \"" + characterName + "\" (year \"" + year +
                    "\", month \"" + month + "\", day \"" + day + "\"); age 0");
     return 0;
