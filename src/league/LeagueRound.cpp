@@ -35,14 +35,23 @@ int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) 
   return 0;
 }
 
-std::vector<Member> FreshMembers(const Team& club) {
-  std::vector<Member> members(club.characters.size());
+// The club's match lines made fresh: every field as a new line has it and the
+// three skill tables 29 zeros. The last round's lines are reused in place, so
+// that their skill tables need not be allocated again.
+void FreshMembers(const Team& club, std::vector<Member>& members) {
+  members.resize(club.characters.size());
   for (Member& m : members) {
-    m.stabilityProp.skillStabilityProp.assign(29, 0);
-    m.reactionProp.skillReactionProp.assign(29, 0);
-    m.gradeProp.skillGradeProp.assign(29, 0.0);
+    std::vector<int> stability = std::move(m.stabilityProp.skillStabilityProp);
+    std::vector<int> reaction = std::move(m.reactionProp.skillReactionProp);
+    std::vector<double> grade = std::move(m.gradeProp.skillGradeProp);
+    m = Member{};
+    stability.assign(29, 0);
+    reaction.assign(29, 0);
+    grade.assign(29, 0.0);
+    m.stabilityProp.skillStabilityProp = std::move(stability);
+    m.reactionProp.skillReactionProp = std::move(reaction);
+    m.gradeProp.skillGradeProp = std::move(grade);
   }
-  return members;
 }
 
 void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {
@@ -274,8 +283,8 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   Team& home = *team.at(t1);
   Team& away = *team.at(t2);
 
-  match.team1Members = FreshMembers(home);
-  match.team2Members = FreshMembers(away);
+  FreshMembers(home, match.team1Members);
+  FreshMembers(away, match.team2Members);
   match.team1Text.clear();
   match.team2Text.clear();
   for (const Team* club : {&home, &away})
@@ -367,7 +376,16 @@ void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& t
   if (r < 0 || r >= static_cast<int>(youthTrainingCampCompetition.size()))
     throw std::out_of_range("青训营联赛: 轮次 " + std::to_string(r) + " 不在 0..29 之内");
   competitionInfromationText.clear();
-  competitionInformation.assign(8, {});
+  // Eight fresh match records; the member lines of the last round stay
+  // allocated for FreshMembers to make fresh in place.
+  competitionInformation.resize(8);
+  for (Match& record : competitionInformation) {
+    std::vector<Member> side1 = std::move(record.team1Members);
+    std::vector<Member> side2 = std::move(record.team2Members);
+    record = Match{};
+    record.team1Members = std::move(side1);
+    record.team2Members = std::move(side2);
+  }
 
   for (int v = 0; v < 8; ++v) PlayMatch(team, r, v);
 
