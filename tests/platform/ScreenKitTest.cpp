@@ -72,12 +72,19 @@ TEST(ScreenKit, ButtonsCarryTheKitsLookAndRunTheirListener) {
   EXPECT_EQ(full->GetComponent<Text>()->color, Color::White());
   EXPECT_EQ(full->GetComponents<Image>()[1]->sprite, "icon/ball");
 
+  Node* child = plain.ButtonLabelChild("Label").Button(root, "childBtn", "返回", [] {});
+  EXPECT_EQ(KindsOf(*child), std::vector<std::string>{"button"});
+  EXPECT_EQ(child->FindChild("Label")->GetComponent<Text>()->text, "返回");
+
   Node* panel = plain.Panel(root, "popup", "popup");
   panel->SetActiveFlag(true);
   Node* inner = plain.Box(*panel, "buttons", "row");
   plain.Closer(*inner, "closeBtn", "关闭", panel)->GetComponent<Button>()->Press();
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_TRUE(inner->activeSelf());
+  plain.Opener(*inner, "openBtn", "打开", panel, inner)->GetComponent<Button>()->Press();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FALSE(inner->activeSelf());
 }
 
 TEST(ScreenKit, SettersIgnoreMissingWidgets) {
