@@ -30,7 +30,9 @@
 #include "loop/ContinueBtn.h"
 #include "loop/LoopSeams.h"
 #include "club/Team.h"
+#include "club/TeamCompetitionInformation.h"
 #include "footballer/Character.h"
+#include "footballer/CompetitionInformation.h"
 #include "platform/SaveRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -129,6 +131,13 @@ void BM_Career1998(benchmark::State& state) {
   // Heap growth a season, over seasons 1-10 and 16-25.
   state.counters["heap_mb_per_season_first10"] = (heap[10] - heap[0]) / 10;
   state.counters["heap_mb_per_season_last10"] = (heap[25] - heap[15]) / 10;
+  // What the season history adds a season: one season record per footballer
+  // and per club (their fixed part; texts are short).
+  double history = 0;
+  for (const Team* club : CreateTeams::playerteams)
+    history += sizeof(TeamCompetitionInformation::CompetitionSeason) +
+               static_cast<double>(club->characters.size()) * sizeof(CompetitionInformation::CompetitionSeason);
+  state.counters["season_history_mb"] = history / (1024.0 * 1024.0);
   fc::ResetAllStatics();
   DevWorld::Reset();
 }
