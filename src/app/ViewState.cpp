@@ -70,15 +70,26 @@ std::shared_ptr<const ViewState> ViewState::Capture(const Runtime& runtime, cons
   const Node* root = runtime.root();
   if (!root || !root->activeSelf()) return state;
 
+  if (previous) {
+    state->nodes_.reserve(previous->nodes_.size());
+    state->index_.reserve(previous->nodes_.size());
+  }
   // Depth first, in tree order, without recursion.
   std::vector<const Node*> stack{root};
   while (!stack.empty()) {
     const Node* node = stack.back();
     stack.pop_back();
-    const NodeView* before = previous ? previous->Find(node->id()) : nullptr;
-    state->index_[node->id()] = state->nodes_.size();
+    // Mostly the node stands where it stood in the previous view.
+    size_t at = state->nodes_.size();
+    const NodeView* before = nullptr;
+    if (previous && at < previous->nodes_.size() && previous->nodes_[at].id == node->id())
+      before = &previous->nodes_[at];
+    else if (previous)
+      before = previous->Find(node->id());
+    state->index_.emplace(node->id(), at);
     NodeView& view = state->nodes_.emplace_back();
     view.id = node->id();
+    view.parts.reserve(before ? before->parts.size() : 3);
     out.Clear();
     out.String(node->name());
     view.parts.push_back({"name", Keep(PartOf(before, "name"), out.str())});

@@ -105,12 +105,29 @@ void JsonOut::Null() {
 }
 
 void JsonOut::ColorValue(const Color& c) {
-  BeginArray();
-  Number(c.r);
-  Number(c.g);
-  Number(c.b);
-  Number(c.a);
-  EndArray();
+  // Most colours on a screen repeat: the last few are kept written out.
+  struct Written {
+    Color color;
+    std::string text;
+  };
+  thread_local Written recent[4];
+  thread_local int next = 0;
+  for (const Written& w : recent) {
+    if (!w.text.empty() && w.color == c) {
+      Raw(w.text);
+      return;
+    }
+  }
+  JsonOut one;
+  one.BeginArray();
+  one.Number(c.r);
+  one.Number(c.g);
+  one.Number(c.b);
+  one.Number(c.a);
+  one.EndArray();
+  Raw(one.str());
+  recent[next] = {c, one.Take()};
+  next = (next + 1) % 4;
 }
 
 void JsonOut::Raw(std::string_view json) {
