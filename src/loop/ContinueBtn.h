@@ -7,7 +7,6 @@
 
 #include "match/CompetitionSystem.h"
 #include "platform/Component.h"
-#include "world/WorldLookups.h"
 
 namespace fc {
 class Node;
@@ -82,9 +81,6 @@ class ContinueBtn : public fc::Component {
   // Moves the round counter of every club on by one.
   static void MoveRoundCounters();
 
-  // The user and his club (the world's look-ups); null when none is loaded.
-  static Character* User() { return world::User(); }
-  static Team* UserClub() { return world::UserClub(); }
   // The nth text label of a panel, or null.
   static fc::Text* PanelText(fc::Node* panel, int n);
   static void ShowPanel(fc::Node* panel);
