@@ -9,6 +9,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/RandomName.h"
+#include "match/CompetitionSystem.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
@@ -40,6 +41,9 @@ fc::Node* NewNode(const fc::NodeTemplate& tmpl, fc::Node& parent) {
 }  // namespace
 
 void CreateTeams::Awake() {
+  // Nothing of the previous career's league may carry over: its fixture table
+  // and round records are made anew from the clubs.
+  CompetitionSystem::Reset();
   if (LoadingInformation::IsCreate) {
     CreateWorld();
   } else {
