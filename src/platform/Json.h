@@ -211,7 +211,7 @@ class JsonReader {
       Expect(':', "expected ':' after a member name");
       std::size_t found = n;
       for (std::size_t k = 0; k < n; ++k) {
-        std::size_t i = (hint + k) % n;
+        std::size_t i = (hint + k) % (n > 0 ? n : 1);  // records without fields never loop
         if (kFieldNamesOf<T>[i] == key) {
           found = i;
           break;
