@@ -551,6 +551,9 @@ function textColors(text) {
 // The box colour that a node paints behind its children, or null.
 function panelOf(node, behind) {
   const image = node.image;
+  // A modal always has a panel of its own: what lies below must not show through.
+  const modal = node.layout && (node.layout.kind === "popup" || node.layout.kind === "dialog");
+  if (modal && (!image || image.sprite || image.color[3] < 0.9)) return { color: [1, 0.99, 0.96], css: "#fffdf5" };
   if (!image || (node.children || []).length === 0 && !node.text && !node.button) return null;
   if (image.sprite) return image.sprite.startsWith("bg/") ? { sprite: image.sprite.slice(3) } : null;
   if (image.color[3] < 0.35) return null;

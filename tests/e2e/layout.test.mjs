@@ -234,6 +234,12 @@ async function checkCareerRoad() {
     await page.waitForSelector(node("Wizard", "BaseInformation"), { timeout: 15000 });
     await settle(page);
     await stop("wizard-basics");
+    // A help popup of the wizard, then closed with its own button.
+    await page.locator("#screen .button").filter({ hasText: "位置?" }).first().click();
+    await page.waitForSelector("#screen .l-popup, #screen .l-dialog", { timeout: 10000 });
+    await stop("wizard-help");
+    await page.locator("#screen :is(.l-popup, .l-dialog) .button").last().click();
+    await page.waitForSelector("#screen .l-popup, #screen .l-dialog", { state: "detached", timeout: 10000 });
     await type("张伟", "Identity", "NameInput");
     await type("180", "Body", "HeightInput");
     await type("72", "Body", "WeightInput");
