@@ -1,6 +1,8 @@
 // The page actions of the end-to-end tests, and the road of a new player from
 // the title to the career's main screen, shared by the tests that need a career.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 
 // Waiting, pressing, typing and choosing by nested node names.
 export function actions(page, node) {
@@ -116,4 +118,65 @@ export async function playDialogue({ page, node }, panelName) {
     if (await page.locator(answer).count()) await page.locator(answer).first().click({ timeout: 3000 }).catch(() => {});
     else if (await page.locator(next).isVisible()) await page.click(next, { timeout: 3000 }).catch(() => {});
   }
+}
+
+// Helpers on a page opened by openGame: waiting for, pressing and reading
+// nodes by their nested names, and typing or choosing in their inputs.
+export function pageHelpers(page, node) {
+  const shown = (selector, timeout = 15000) => page.waitForSelector(selector, { state: "visible", timeout });
+  const gone = (selector, timeout = 15000) => page.waitForSelector(selector, { state: "detached", timeout });
+  const press = async (...names) => { await shown(node(...names)); await page.click(node(...names)); };
+  const textOf = (...names) => page.locator(`${node(...names)} > .text`).first().textContent();
+  const waitText = (re, ...names) => page.waitForFunction(([sel, source]) => {
+    const el = document.querySelector(sel + " > .text");
+    return el && new RegExp(source).test(el.textContent);
+  }, [node(...names), re.source], { timeout: 15000 });
+  async function type(text, ...names) {
+    const input = `${node(...names)} input[type=text]`;
+    await shown(input);
+    await page.fill(input, text);
+    await page.press(input, "Enter");
+  }
+  async function choose(index, ...names) {
+    const select = `${node(...names)} select`;
+    await shown(select);
+    await page.selectOption(select, String(index));
+  }
+  // Reads through what a step opened over the screen, as a player would: the
+  // main screen's and the story's dialogues to their end (a story answer: the
+  // first), the footballer's monologue and the loop's message popup.
+  async function settle() {
+    const visible = async (selector) => {
+      const el = page.locator(selector).first();
+      return (await el.count()) > 0 && (await el.isVisible());
+    };
+    // The view of a step can come a moment after the press: only a few quiet
+    // looks in a row end the reading.
+    for (let i = 0, quiet = 0; i < 300 && quiet < 4; ++i) {
+      let acted = false;
+      for (const panel of ["gameMainInterfaceDialoguePanel", "characterDialoguePanel"]) {
+        const answer = `${node(panel, "choosePanel")} > .button`;
+        const more = node(panel, "dialogBox", "continueBtn");
+        if (await visible(answer)) { await page.click(answer); acted = true; }
+        else if (await visible(more)) { await page.click(more); acted = true; }
+        else if (await visible(node(panel))) acted = true;  // fading in or out
+      }
+      for (const close of [node("plotDialoguePanel", "closeBtn"), node("playerPopupPanel", "popupCloseBtn")])
+        if (await visible(close)) { await page.click(close); acted = true; }
+      quiet = acted ? 0 : quiet + 1;
+      await page.waitForTimeout(120);
+    }
+  }
+  return { shown, gone, press, textOf, waitText, type, choose, settle };
+}
+
+// Screenshots of what is shown, at the desktop size and at a phone's.
+export async function shoot(page, outDir, name) {
+  fs.mkdirSync(outDir, { recursive: true });
+  const size = page.viewportSize();
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.screenshot({ path: path.join(outDir, `${name}-1280.png`), fullPage: true });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: path.join(outDir, `${name}-390.png`), fullPage: true });
+  await page.setViewportSize(size);
 }

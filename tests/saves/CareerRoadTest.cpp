@@ -176,3 +176,31 @@ TEST_F(CareerRoad, TheStoryPanelsPlayOnTheCareersOwnRoads) {
   ASSERT_TRUE(Shown("gameMainInterfaceDialoguePanel"));
   EXPECT_EQ(Text(coach + "scrollView/conTextText"), "听说你签下了职业合同，恭喜你！");
 }
+
+TEST_F(CareerRoad, BackToTheTitleThroughTheSettingsAndLoadingTheSlotGoesOnFromTheSavedDay) {
+  CreateFootballer();
+  ChooseClub();
+  Press(kContinue, 12);  // to Sunday 7 August, slot 0
+  Press(kContinue);
+  Press(kContinue);  // slot 1: the weekly settlement, then Monday
+  ASSERT_TRUE(Shown("weeklySettlementPanel"));
+  Press("weeklySettlementPanel/btns/SaveGameBtn");
+  Press("weeklySettlementPanel/btns/CloseBtn");
+  Press("GameMainInterface/buttons/settingsBtn");
+  ASSERT_TRUE(Shown("settingsPanel"));
+  EXPECT_FALSE(Shown(kMain));
+  Press("settingsPanel/menu/HomepageBtn");
+  screens.driver.Advance(0.1);
+  ASSERT_EQ(screens.runtime.screenSetName(), "MainInterface");
+  Press("Menu/LoadBtn");
+  Press("LoadingFilePanel/Slots/Slot0");
+  Press("LoadingFilePanel/Buttons/LoadBtn");
+  screens.driver.Advance(0.5);
+  ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  ASSERT_TRUE(Shown(kMain));
+  EXPECT_EQ(GameDate::month, 8);
+  EXPECT_EQ(GameDate::day, 8);
+  EXPECT_EQ(GameDate::currentTime, 0);
+  Press(kContinue, 2);
+  EXPECT_EQ(GameDate::day, 9);
+}
