@@ -3,9 +3,11 @@
 #include <string>
 
 #include "creation/BaseInformationPropRule.h"
+#include "creation/CreateSettings.h"
 #include "creation/CreationTables.h"
 #include "creation/FamilyProp.h"
 #include "creation/InterfaceOption.h"
+#include "creation/LifeProp.h"
 #include "creation/LoadingInterface.h"
 #include "creation/MouthOption.h"
 #include "creation/OpenLoadingFile.h"
@@ -23,6 +25,7 @@
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/ToggleGroup.h"
@@ -153,6 +156,18 @@ void BuildBaseInformation(Wizard& w, fc::Node& page) {
   kit.Closer(*caption, "CloseBtn", "关闭");
 }
 
+// A page's help: the button that fills the help label and shows the panel,
+// and the panel with its label and close button.
+template <class Component>
+void AddHelp(fc::Node& page, Component* component) {
+  fc::Node* panel = Hidden(kit.Box(page, "HelpPanel", "dialog"));
+  fc::Fill(*panel, fc::Color{1, 1, 0.95f, 1});
+  component->captionText = kit.Text(*panel, "HelpText", "", 24);
+  kit.Closer(*panel, "CloseBtn", "关闭");
+  component->captionPanel = panel;
+  kit.Button(page, "HelpBtn", "帮助", [component] { component->OpenHelpPanel(); });
+}
+
 void BuildFamily(Wizard& w, fc::Node& page) {
   auto* family = page.AddComponent<FamilyProp>();
   family->panel = w.message;
@@ -179,6 +194,7 @@ void BuildFamily(Wizard& w, fc::Node& page) {
   kit.Button(*rolls, "MotherRollCareer", "母亲职业", [family] { family->MotherRollCareer(); });
   kit.Button(*rolls, "MotherRollHeight", "母亲身高", [family] { family->MotherRollHeight(); });
   kit.Button(*rolls, "MotherRollWeight", "母亲体重", [family] { family->MotherRollWeight(); });
+  AddHelp(page, family);
   family->DrawAll();  // drawn before the page is first seen
   w.build->fatherName = w.pages->fatherName = family->fatherNameInput;
   w.build->motherName = w.pages->motherName = family->motherNameInput;
@@ -201,9 +217,11 @@ void BuildSkeleton(Wizard& w, fc::Node& page) {
     kit.Button(*row, "SubBtn", "-", [skeleton, i] { skeleton->SubtractProp(i); });
   }
   skeleton->grossText = w.pages->skeletonProp = kit.Text(page, "Pool", "20");
+  AddHelp(page, skeleton);
 }
 
 void BuildLife(Wizard& w, fc::Node& page) {
+  AddHelp(page, page.AddComponent<LifeProp>());
   const auto& questions = Questions();
   for (size_t q = 0; q < questions.size(); ++q) {
     fc::Node* block = kit.Box(page, "Problem" + std::to_string(q + 1), "column");
@@ -219,6 +237,7 @@ void BuildLife(Wizard& w, fc::Node& page) {
 SkillProp* BuildSkill(Wizard& w, fc::Node& page) {
   auto* skill = page.AddComponent<SkillProp>();
   skill->ch = w.character;
+  AddHelp(page, skill);
   fc::Node* grid = kit.Box(page, "Skills", "grid:2");
   const auto names = Skill().skillStr;
   for (int i = 0; i < 29; ++i) {
@@ -267,6 +286,23 @@ fc::Node* BuildLoadingPanel(fc::Node& root) {
   loading->loadingText = kit.Text(*panel, "LoadingText", "加载中……", 36);
   loading->startGameBtn = kit.Button(*panel, "StartGameBtn", "开始游戏", [loading] { loading->StartBtn(); });
   return panel;
+}
+
+// The wizard's own settings: the music button (mute, then back to full
+// volume), the volume slider and the way back to the title.
+void BuildSettings(fc::Node& root, fc::Node* backHomePanel) {
+  fc::Node* bar = kit.Box(root, "CreateSettings", "row");
+  auto* settings = bar->AddComponent<CreateSettings>();
+  settings->musicImage = "icon/music";
+  settings->closeMusicImage = "icon/music-off";
+  settings->backHomePanel = backHomePanel;
+  fc::Node* music = kit.Button(*bar, "MusicBtn", "音乐", [settings] { settings->OpenOrCloseMusic(0); });
+  settings->musicBtn = kit.Picture(*music, "MusicImage", settings->musicImage, 40, 40);
+  auto* volume = bar->AddChild("VolumeSlider")->AddComponent<fc::Slider>();
+  volume->minValue = -80;
+  volume->maxValue = 0;
+  volume->onValueChanged.AddPersistentListener([settings](float value) { settings->MusicVolum(value); });
+  kit.Button(*bar, "OpenBackHomeBtn", "返回标题", [settings] { settings->OpenBackHomePanel(); });
 }
 
 }  // namespace
@@ -335,7 +371,7 @@ void Build(fc::Node& root) {
   kit.Text(*home, "Question", "返回标题画面？创建的球员不会被保存。");
   kit.Button(*home, "BackHomeBtn", "确定", [] { fc::Runtime::Current()->LoadScreenSetAsync("MainInterface"); });
   kit.Closer(*home, "CancelBtn", "取消");
-  kit.Button(root, "OpenBackHomeBtn", "返回标题", [home] { home->Show(); });
+  BuildSettings(root, home);
 }
 
 }  // namespace create_people_screen

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 
 namespace fc {
+class Node;
 class Text;
 }
 
@@ -16,6 +17,10 @@ class SkeletonProp : public fc::Component {
   int minNumnber = 1;
   int maxNumber = 7;
 
+  fc::Node* captionPanel = nullptr;  // the page's help panel and its label
+  fc::Text* captionText = nullptr;
+
   void ADDProp(int i);
   void SubtractProp(int i);
+  void OpenHelpPanel();
 };

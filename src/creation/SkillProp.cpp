@@ -3,6 +3,7 @@
 #include <string>
 
 #include "footballer/Character.h"
+#include "platform/Node.h"
 #include "platform/Text.h"
 
 namespace {
@@ -50,4 +51,12 @@ void SkillProp::SubtractProp(int i) {
     text[i]->text = std::to_string(a - 1);
     grossText->text = std::to_string(b + 1);
   }
+}
+
+void SkillProp::OpenHelpPanel() {
+  if (captionText != nullptr)
+    captionText->text =
+        "技巧属性潜力值：当你经历了问答环节后，则需要思考下如何安排你的技巧属性潜力值了，你会看到不同的初始值，"
+        "那是综合了上诉所有环节后你得到属性值，你现在需要做的是合理的安排它们的潜力值，让你在今后的训练中更加巧妙、快速的提高属性值。";
+  if (captionPanel != nullptr) captionPanel->Show();
 }

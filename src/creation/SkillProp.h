@@ -8,6 +8,7 @@
 
 class Character;
 namespace fc {
+class Node;
 class Text;
 }
 
@@ -22,6 +23,10 @@ class SkillProp : public fc::Component {
   int number9 = 0;
 
   void NewSkillProp();
+  fc::Node* captionPanel = nullptr;  // the page's help panel and its label
+  fc::Text* captionText = nullptr;
+
   void ADDProp(int i);
   void SubtractProp(int i);
+  void OpenHelpPanel();
 };
