@@ -6,7 +6,7 @@ import path from "node:path";
 
 // Waiting, pressing, typing and choosing by nested node names.
 export function actions(page, node) {
-  const shown = (selector) => page.waitForSelector(selector, { state: "visible", timeout: 15000 });
+  const shown = (selector, timeout = 15000) => page.waitForSelector(selector, { state: "visible", timeout });
   const press = async (...names) => { await shown(node(...names)); await page.click(node(...names)); };
   async function type(text, ...names) {
     const input = `${node(...names)} input[type=text]`;
@@ -123,25 +123,12 @@ export async function playDialogue({ page, node }, panelName) {
 // Helpers on a page opened by openGame: waiting for, pressing and reading
 // nodes by their nested names, and typing or choosing in their inputs.
 export function pageHelpers(page, node) {
-  const shown = (selector, timeout = 15000) => page.waitForSelector(selector, { state: "visible", timeout });
+  const { shown, press, type, choose, textOf } = actions(page, node);
   const gone = (selector, timeout = 15000) => page.waitForSelector(selector, { state: "detached", timeout });
-  const press = async (...names) => { await shown(node(...names)); await page.click(node(...names)); };
-  const textOf = (...names) => page.locator(`${node(...names)} > .text`).first().textContent();
   const waitText = (re, ...names) => page.waitForFunction(([sel, source]) => {
     const el = document.querySelector(sel + " > .text");
     return el && new RegExp(source).test(el.textContent);
   }, [node(...names), re.source], { timeout: 15000 });
-  async function type(text, ...names) {
-    const input = `${node(...names)} input[type=text]`;
-    await shown(input);
-    await page.fill(input, text);
-    await page.press(input, "Enter");
-  }
-  async function choose(index, ...names) {
-    const select = `${node(...names)} select`;
-    await shown(select);
-    await page.selectOption(select, String(index));
-  }
   // Reads through what a step opened over the screen, as a player would: the
   // main screen's and the story's dialogues to their end (a story answer: the
   // first), the footballer's monologue and the loop's message popup.
