@@ -152,7 +152,7 @@ void TeamMembers::GetTeamMember() {
     if (texts.size() >= 2) {
       texts[0]->text = fc::Utf8First(m->position.position1, 2);
       texts[1]->text = m->characterName;
-      if (m == LoadPlayer::playerCharacter) texts[1]->color = office::kUserYellow;
+      if (m == LoadPlayer::playerCharacter) texts[1]->color = fc::Color::Yellow();
     }
     if (auto* button = row->GetComponent<fc::Button>(); button != nullptr && m != LoadPlayer::playerCharacter) {
       const int member = static_cast<int>(i);
@@ -169,7 +169,7 @@ void TeamMembers::OpenDetailedInformationPanel(int index) {
     auto texts = memberPanel->GetChild(r)->GetComponentsInChildren<fc::Text>();
     if (texts.size() < 2) continue;
     const bool isUser = r < static_cast<int>(club->characters.size()) && club->characters[r] == LoadPlayer::playerCharacter;
-    texts[1]->color = r == index ? office::kChosenGreen : isUser ? office::kUserYellow : fc::Color::White();
+    texts[1]->color = r == index ? office::kChosenGreen : isUser ? fc::Color::Yellow() : fc::Color::White();
   }
   const Character* m = club->characters[index];
   if (m != nullptr) card.Fill(*m, m->teamPosition, allCharacterImages);

@@ -110,7 +110,7 @@ void PlayerDressingRoomInterface::GetTeamMember() {
     }
     if (fc::Text* t = fc::At(nameText, r)) {
       t->text = m.characterName;
-      if (isUser) t->color = office::kUserYellow;
+      if (isUser) t->color = fc::Color::Yellow();
     }
   }
 }

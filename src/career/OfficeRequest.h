@@ -47,7 +47,5 @@ int UserIndex(const Team& club);
 #include "platform/Color.h"
 
 namespace office {
-// The user's name colour in every list of his club.
-inline constexpr fc::Color kUserYellow{1, 0.92156863f, 0.015686275f, 1};
 inline constexpr fc::Color kChosenGreen{0, 1, 0, 1};
 }  // namespace office

@@ -60,7 +60,7 @@ void SetPieceOrderInterface::FillRows() {
     text->text = m->characterName;
     text->color = fc::Color::White();
     if (m == LoadPlayer::playerCharacter) {
-      text->color = office::kUserYellow;
+      text->color = fc::Color::Yellow();
       if (button != nullptr) button->interactable = false;
     }
     if (selectIndex >= 0 && selectIndex == row) text->color = office::kChosenGreen;

@@ -51,7 +51,7 @@ void UniformNumberInterface::OnShow() {
     texts[1]->text = m->characterName;
     if (m == user) {
       texts[0]->color = fc::Color::Red();
-      texts[1]->color = office::kUserYellow;
+      texts[1]->color = fc::Color::Yellow();
     }
   }
 }

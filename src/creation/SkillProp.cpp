@@ -22,7 +22,7 @@ void SkillProp::NewSkillProp() {
       if (group[k] >= 0 && group[k] < 29) text[group[k]]->color = color;
   };
   paint(skill.skillProp1, fc::Color{1, 0, 0, 1});
-  paint(skill.skillProp2, fc::Color{1, 0.92156863f, 0.015686275f, 1});
+  paint(skill.skillProp2, fc::Color::Yellow());
   paint(skill.skillProp3, fc::Color{1, 1, 1, 1});
 }
 

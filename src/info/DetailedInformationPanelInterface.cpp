@@ -11,7 +11,7 @@
 
 namespace {
 constexpr fc::Color kWhite{1, 1, 1, 1};
-constexpr fc::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+constexpr fc::Color kYellow = fc::Color::Yellow();
 }  // namespace
 
 void DetailedInformationPanelInterface::OpenPanel() {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr fc::Color kGreen{0, 1, 0, 1};
-constexpr fc::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+constexpr fc::Color kYellow = fc::Color::Yellow();
 constexpr int kSkillPages = 3;
 constexpr int kHonorRows = 12;
 

@@ -603,12 +603,11 @@ void CompetitionPanelInterface::GetTeam2OffFieldMember() {
 }
 
 void CompetitionPanelInterface::GetColorPlayerText() {
-  static constexpr fc::Color kUserYellow{1, 0.92156863f, 0.015686275f, 1};
   auto colour = [](const Team* team, const std::vector<int>& list, LineupRows& rows) {
     if (!team) return;
     for (size_t i = 0; i < list.size() && i < rows.nameTexts.size(); ++i) {
       const Character* c = MemberOf(*team, list[i]);
-      rows.nameTexts[i]->color = c && c == LoadPlayer::playerCharacter ? kUserYellow : fc::Color::Black();
+      rows.nameTexts[i]->color = c && c == LoadPlayer::playerCharacter ? fc::Color::Yellow() : fc::Color::Black();
     }
   };
   colour(Team1(), team1OnFieldMember, competitionTeam1StartLineup);

@@ -11,6 +11,8 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   static constexpr Color Red() { return {1, 0, 0, 1}; }
   static constexpr Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }
+  // The game's yellow: the user's own name in every list, and the marked values.
+  static constexpr Color Yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
 };
 
 }  // namespace fc

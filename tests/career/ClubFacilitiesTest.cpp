@@ -161,7 +161,7 @@ TEST_F(FacilityTest, TheDressingRoomOrdersBySeasonRoleAndLeavesOutTheReserves) {
   EXPECT_EQ(room->membersList[1], 1);
   EXPECT_EQ(room->membersList[3], 3);
   EXPECT_FALSE(room->Btns[2]->interactable);  // the user's row
-  EXPECT_EQ(room->nameText[2]->color, office::kUserYellow);
+  EXPECT_EQ(room->nameText[2]->color, fc::Color::Yellow());
   EXPECT_FALSE(room->Btns[4]->interactable);
 }
 
