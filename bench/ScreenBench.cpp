@@ -102,6 +102,8 @@ void BM_ChangeViewOfOneText(benchmark::State& state) {
     previous = std::move(now);
   }
   state.counters["change_bytes"] = static_cast<double>(bytes);
+  state.counters["goal_bytes"] = 1024;
+  state.counters["goal_us"] = 100;
 }
 BENCHMARK(BM_ChangeViewOfOneText)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "app/ViewState.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/JsonOut.h"
@@ -12,27 +13,12 @@
 namespace fc {
 namespace {
 
-// The text of `key` in the previous view's node, or nullptr.
-const ViewState::Text* PartOf(const ViewState::NodeView* node, const char* key) {
-  if (!node) return nullptr;
-  for (const auto& part : node->parts)
-    if (part.key == key || std::strcmp(part.key, key) == 0) return &part.json;
-  return nullptr;
-}
+bool SameKey(const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; }
 
-// The new text, or the previous one when they are equal.
-ViewState::Text Keep(const ViewState::Text* previous, const std::string& now) {
-  if (previous && **previous == now) return *previous;
-  return std::make_shared<const std::string>(now);
-}
-
-void AppendIds(std::string& out, const std::vector<uint64_t>& ids) {
-  out += '[';
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (i) out += ',';
-    out += std::to_string(ids[i]);
-  }
-  out += ']';
+void AppendNumber(std::string& out, uint64_t value) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
 }
 
 void AppendKey(std::string& out, const char* key) {
@@ -41,21 +27,48 @@ void AppendKey(std::string& out, const char* key) {
   out += "\":";
 }
 
-// The node's parts as object members, after its id.
-void AppendParts(std::string& out, const ViewState::NodeView& node) {
-  for (const auto& part : node.parts) {
-    out += ',';
-    AppendKey(out, part.key);
-    out += *part.json;
-  }
-}
-
+size_t Slot(uint64_t id, size_t mask) { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
 
 }  // namespace
 
+void ViewState::BuildIndex() {
+  size_t size = 16;
+  while (size < nodes_.size() * 2) size <<= 1;
+  index_.assign(size, {0, 0});
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    size_t slot = Slot(nodes_[i].id, size - 1);
+    while (index_[slot].first != 0) slot = (slot + 1) & (size - 1);
+    index_[slot] = {nodes_[i].id, static_cast<uint32_t>(i)};
+  }
+}
+
 const ViewState::NodeView* ViewState::Find(uint64_t id) const {
-  auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &nodes_[it->second];
+  if (index_.empty() || id == 0) return nullptr;
+  size_t mask = index_.size() - 1;
+  for (size_t slot = Slot(id, mask);; slot = (slot + 1) & mask) {
+    if (index_[slot].first == id) return &nodes_[index_[slot].second];
+    if (index_[slot].first == 0) return nullptr;
+  }
+}
+
+const ViewState::Text* ViewState::PartOf(const NodeView& node, const char* key) const {
+  for (uint32_t k = 0; k < node.partCount; ++k) {
+    const Part& part = parts_[node.firstPart + k];
+    if (SameKey(part.key, key)) return &part.json;
+  }
+  return nullptr;
+}
+
+bool ViewState::SameNode(const NodeView& node, const ViewState& other, const NodeView& otherNode) const {
+  if (node.id != otherNode.id || node.partCount != otherNode.partCount || node.childCount != otherNode.childCount)
+    return false;
+  for (uint32_t k = 0; k < node.partCount; ++k) {
+    const Part& a = parts_[node.firstPart + k];
+    const Part& b = other.parts_[otherNode.firstPart + k];
+    if (a.json != b.json || !SameKey(a.key, b.key)) return false;
+  }
+  return node.childCount == 0 || std::memcmp(&children_[node.firstChild], &other.children_[otherNode.firstChild],
+                                             node.childCount * sizeof(uint64_t)) == 0;
 }
 
 std::shared_ptr<const ViewState> ViewState::Capture(const Runtime& runtime, const ViewState* previous) {
@@ -64,82 +77,92 @@ std::shared_ptr<const ViewState> ViewState::Capture(const Runtime& runtime, cons
   out.BeginObject();
   WriteSnapshotHead(out, runtime);
   out.EndObject();
-  std::string head = out.str().substr(1, out.str().size() - 2);  // the members, without braces
-  state->head_ = previous && *previous->head_ == head ? previous->head_
-                                                      : std::make_shared<const std::string>(std::move(head));
+  std::string_view head(out.str());
+  head = head.substr(1, head.size() - 2);  // the members, without braces
+  state->head_ = previous && *previous->head_ == head ? previous->head_ : std::make_shared<const std::string>(head);
   const Node* root = runtime.root();
   if (!root || !root->activeSelf()) return state;
 
   if (previous) {
     state->nodes_.reserve(previous->nodes_.size());
-    state->index_.reserve(previous->nodes_.size());
+    state->parts_.reserve(previous->parts_.size());
+    state->children_.reserve(previous->children_.size());
   }
   // Depth first, in tree order, without recursion.
   std::vector<const Node*> stack{root};
   while (!stack.empty()) {
     const Node* node = stack.back();
     stack.pop_back();
-    // Mostly the node stands where it stood in the previous view.
-    size_t at = state->nodes_.size();
-    const NodeView* before = nullptr;
-    if (previous && at < previous->nodes_.size() && previous->nodes_[at].id == node->id())
-      before = &previous->nodes_[at];
-    else if (previous)
-      before = previous->Find(node->id());
-    state->index_.emplace(node->id(), at);
     NodeView& view = state->nodes_.emplace_back();
     view.id = node->id();
-    view.parts.reserve(before ? before->parts.size() : 3);
-    out.Clear();
-    out.String(node->name());
-    view.parts.push_back({"name", Keep(PartOf(before, "name"), out.str())});
+    view.firstPart = static_cast<uint32_t>(state->parts_.size());
+    state->parts_.push_back({"name", node->NameJson()});
     ForEachDrawnWidget(*node, [&](const Widget& widget) {
-      out.Clear();
-      widget.Describe(out);
-      const char* kind = widget.Kind();
-      view.parts.push_back({kind, Keep(PartOf(before, kind), out.str())});
+      state->parts_.push_back({widget.Kind(), widget.DescribedJson()});
     });
+    view.partCount = static_cast<uint32_t>(state->parts_.size()) - view.firstPart;
+    view.firstChild = static_cast<uint32_t>(state->children_.size());
     size_t first = stack.size();
     for (const auto& child : node->children()) {
       if (!child->activeSelf()) continue;
-      view.children.push_back(child->id());
+      state->children_.push_back(child->id());
       stack.push_back(child.get());
     }
+    view.childCount = static_cast<uint32_t>(state->children_.size()) - view.firstChild;
     std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
   }
+  state->BuildIndex();
   return state;
 }
 
 bool ViewState::SameAs(const ViewState& other) const {
   if (head_ != other.head_ || nodes_.size() != other.nodes_.size()) return false;
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const NodeView& a = nodes_[i];
-    const NodeView& b = other.nodes_[i];
-    if (a.id != b.id || a.children != b.children || a.parts.size() != b.parts.size()) return false;
-    for (size_t k = 0; k < a.parts.size(); ++k)
-      if (a.parts[k].json != b.parts[k].json || std::strcmp(a.parts[k].key, b.parts[k].key) != 0) return false;
-  }
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (!SameNode(nodes_[i], other, other.nodes_[i])) return false;
   return true;
 }
 
-void ViewState::WriteTree(std::string& out, size_t at) const {
+void ViewState::AppendParts(std::string& out, const NodeView& node) const {
+  for (uint32_t k = 0; k < node.partCount; ++k) {
+    const Part& part = parts_[node.firstPart + k];
+    out += ',';
+    AppendKey(out, part.key);
+    out += *part.json;
+  }
+}
+
+void ViewState::AppendChildren(std::string& out, const NodeView& node) const {
+  out += '[';
+  for (uint32_t i = 0; i < node.childCount; ++i) {
+    if (i) out += ',';
+    AppendNumber(out, children_[node.firstChild + i]);
+  }
+  out += ']';
+}
+
+size_t ViewState::WriteTree(std::string& out, size_t at) const {
   const NodeView& node = nodes_[at];
   out += "{\"id\":";
-  out += std::to_string(node.id);
+  AppendNumber(out, node.id);
   AppendParts(out, node);
-  if (!node.children.empty()) {
+  // The children follow in tree order, each after the subtree before it.
+  size_t next = at + 1;
+  if (node.childCount > 0) {
     out += ",\"children\":[";
-    for (size_t i = 0; i < node.children.size(); ++i) {
+    for (uint32_t i = 0; i < node.childCount; ++i) {
       if (i) out += ',';
-      WriteTree(out, index_.at(node.children[i]));
+      next = WriteTree(out, next);
     }
     out += ']';
   }
   out += '}';
+  return next;
 }
 
 std::string ViewState::FullJson(uint64_t version) const {
-  std::string out = "{\"version\":" + std::to_string(version) + ",\"view\":{";
+  std::string out = "{\"version\":";
+  AppendNumber(out, version);
+  out += ",\"view\":{";
   out += *head_;
   out += ",\"root\":";
   if (nodes_.empty())
@@ -151,7 +174,10 @@ std::string ViewState::FullJson(uint64_t version) const {
 }
 
 std::string ViewState::ChangeJson(const ViewState& from, uint64_t fromVersion, uint64_t version) const {
-  std::string out = "{\"version\":" + std::to_string(version) + ",\"since\":" + std::to_string(fromVersion);
+  std::string out = "{\"version\":";
+  AppendNumber(out, version);
+  out += ",\"since\":";
+  AppendNumber(out, fromVersion);
   if (head_ != from.head_ && *head_ != *from.head_) {
     out += ",\"head\":{";
     out += *head_;
@@ -159,36 +185,54 @@ std::string ViewState::ChangeJson(const ViewState& from, uint64_t fromVersion, u
   }
   uint64_t root = nodes_.empty() ? 0 : nodes_[0].id;
   uint64_t oldRoot = from.nodes_.empty() ? 0 : from.nodes_[0].id;
-  if (root != oldRoot) out += root ? ",\"root\":" + std::to_string(root) : std::string(",\"root\":null");
+  if (root != oldRoot) {
+    out += ",\"root\":";
+    if (root)
+      AppendNumber(out, root);
+    else
+      out += "null";
+  }
 
   out += ",\"nodes\":[";
   bool firstNode = true;
-  for (const NodeView& node : nodes_) {
-    const NodeView* before = from.Find(node.id);
+  size_t matched = 0;  // nodes of `from` still shown
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const NodeView& node = nodes_[i];
+    // Mostly the node stands where it stood in the older view.
+    const NodeView* before =
+        i < from.nodes_.size() && from.nodes_[i].id == node.id ? &from.nodes_[i] : from.Find(node.id);
+    if (before) {
+      ++matched;
+      if (SameNode(node, from, *before)) continue;
+    }
     size_t start = out.size();
     out += firstNode ? "" : ",";
     out += "{\"id\":";
-    out += std::to_string(node.id);
+    AppendNumber(out, node.id);
     size_t bare = out.size();
     if (!before) {
       AppendParts(out, node);
       out += ",\"children\":";
-      AppendIds(out, node.children);
+      AppendChildren(out, node);
     } else {
-      for (const auto& part : node.parts) {
-        const Text* old = PartOf(before, part.key);
+      for (uint32_t k = 0; k < node.partCount; ++k) {
+        const Part& part = parts_[node.firstPart + k];
+        const Text* old = from.PartOf(*before, part.key);
         if (old && (*old == part.json || **old == *part.json)) continue;
         out += ',';
         AppendKey(out, part.key);
         out += *part.json;
       }
-      if (node.children != before->children) {
+      if (node.childCount != before->childCount ||
+          !std::equal(children_.begin() + node.firstChild, children_.begin() + node.firstChild + node.childCount,
+                      from.children_.begin() + before->firstChild)) {
         out += ",\"children\":";
-        AppendIds(out, node.children);
+        AppendChildren(out, node);
       }
       bool anyDropped = false;
-      for (const auto& part : before->parts) {
-        if (PartOf(&node, part.key)) continue;
+      for (uint32_t k = 0; k < before->partCount; ++k) {
+        const Part& part = from.parts_[before->firstPart + k];
+        if (PartOf(node, part.key)) continue;
         out += anyDropped ? "," : ",\"drop\":[";
         anyDropped = true;
         out += '"';
@@ -205,12 +249,14 @@ std::string ViewState::ChangeJson(const ViewState& from, uint64_t fromVersion, u
     firstNode = false;
   }
   out += "],\"removed\":[";
-  bool firstRemoved = true;
-  for (const NodeView& node : from.nodes_) {
-    if (Find(node.id)) continue;
-    if (!firstRemoved) out += ',';
-    firstRemoved = false;
-    out += std::to_string(node.id);
+  if (matched < from.nodes_.size()) {
+    bool firstRemoved = true;
+    for (const NodeView& node : from.nodes_) {
+      if (Find(node.id)) continue;
+      if (!firstRemoved) out += ',';
+      firstRemoved = false;
+      AppendNumber(out, node.id);
+    }
   }
   out += "]}";
   return out;

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fc {
@@ -29,13 +29,17 @@ class ViewState {
     const char* key;  // "name" or a widget kind; lives as long as the program
     Text json;
   };
+  // A shown node: its parts and its shown children's ids, as spans of the
+  // view's flat lists.
   struct NodeView {
     uint64_t id = 0;
-    std::vector<Part> parts;
-    std::vector<uint64_t> children;
+    uint32_t firstPart = 0, partCount = 0;
+    uint32_t firstChild = 0, childCount = 0;
   };
 
-  // The runtime's shown tree now; parts equal to `previous`'s share its text.
+  // The runtime's shown tree now. The parts' texts are the ones the nodes and
+  // widgets keep, so parts that did not change share their text with older
+  // views; `previous` lends its head and its sizes.
   static std::shared_ptr<const ViewState> Capture(const Runtime& runtime, const ViewState* previous);
 
   // True when nothing differs from `other` (a pointer test per part).
@@ -47,11 +51,22 @@ class ViewState {
 
  private:
   const NodeView* Find(uint64_t id) const;
-  void WriteTree(std::string& out, size_t at) const;
+  void BuildIndex();
+  // The text of the node's part of that key, or nullptr.
+  const Text* PartOf(const NodeView& node, const char* key) const;
+  // Same ids, same children, and every part the same text by pointer.
+  bool SameNode(const NodeView& node, const ViewState& other, const NodeView& otherNode) const;
+  void AppendParts(std::string& out, const NodeView& node) const;
+  void AppendChildren(std::string& out, const NodeView& node) const;
+  // Writes the subtree of the node at `at`; returns the index after it.
+  size_t WriteTree(std::string& out, size_t at) const;
 
-  Text head_;                 // the head's members, without braces
-  std::vector<NodeView> nodes_;  // tree order; the root first, if shown
-  std::unordered_map<uint64_t, size_t> index_;
+  Text head_;                     // the head's members, without braces
+  std::vector<NodeView> nodes_;   // tree order (depth first); the root first, if shown
+  std::vector<Part> parts_;
+  std::vector<uint64_t> children_;
+  // Ids to places in nodes_: open addressing, a power of two long, id 0 free.
+  std::vector<std::pair<uint64_t, uint32_t>> index_;
 };
 
 }  // namespace fc

@@ -16,6 +16,13 @@ class Button : public Widget {
 
   const char* Kind() const override { return "button"; }
   void Describe(JsonOut& out) const override;
+
+ protected:
+  bool ShowsKept() const override { return interactable == keptInteractable_; }
+  void KeepShown() const override { keptInteractable_ = interactable; }
+
+ private:
+  mutable bool keptInteractable_ = true;  // as the kept JSON shows it
 };
 
 }  // namespace fc

@@ -37,7 +37,20 @@ class Dropdown : public Widget {
   const char* Kind() const override { return "dropdown"; }
   void Describe(JsonOut& out) const override;
 
+ protected:
+  bool ShowsKept() const override {
+    return options_ == kept_.options && value_ == kept_.value && interactable == kept_.interactable;
+  }
+  void KeepShown() const override { kept_ = {options_, value_, interactable}; }
+
  private:
+  struct Shown {
+    std::vector<std::string> options;
+    int value = 0;
+    bool interactable = false;
+  };
+  mutable Shown kept_;  // the fields as the kept JSON shows them
+
   int Clamp(int index) const;
   std::vector<std::string> options_;
   int value_ = 0;

@@ -18,6 +18,17 @@ class Image : public Widget {
 
   const char* Kind() const override { return "image"; }
   void Describe(JsonOut& out) const override;
+
+ protected:
+  bool ShowsKept() const override { return sprite == keptSprite_ && SameBits(color, keptColor_); }
+  void KeepShown() const override {
+    keptSprite_ = sprite;
+    keptColor_ = color;
+  }
+
+ private:
+  mutable std::string keptSprite_;  // the fields as the kept JSON shows them
+  mutable Color keptColor_;
 };
 
 }  // namespace fc

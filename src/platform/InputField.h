@@ -26,7 +26,21 @@ class InputField : public Widget {
   const char* Kind() const override { return "input"; }
   void Describe(JsonOut& out) const override;
 
+ protected:
+  bool ShowsKept() const override {
+    return text_ == kept_.text && placeholder == kept_.placeholder && characterLimit == kept_.characterLimit &&
+           interactable == kept_.interactable;
+  }
+  void KeepShown() const override { kept_ = {text_, placeholder, characterLimit, interactable}; }
+
  private:
+  struct Shown {
+    std::string text, placeholder;
+    int characterLimit = 0;
+    bool interactable = false;
+  };
+  mutable Shown kept_;  // the fields as the kept JSON shows them
+
   std::string Limit(std::string text) const;
   std::string text_;
 };

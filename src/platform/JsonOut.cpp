@@ -47,36 +47,68 @@ JsonOut& JsonOut::Key(std::string_view key) {
 
 void JsonOut::String(std::string_view text) {
   Separate();
-  std::string valid;
-  if (!IsValidUtf8(text)) {
-    valid = ToValidUtf8(text);
-    text = valid;
-  }
   out_ += '"';
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out_ += buf;
-        } else {
-          out_ += ch;
-        }
+  // Runs of bytes that need no escape are copied at once; the text is checked
+  // for ill-formed UTF-8 on the way.
+  const char* bytes = text.data();
+  size_t run = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x80) {
+      size_t len = Utf8SequenceLength(text, i);
+      if (len == 0) {
+        out_.append(bytes + run, i - run);
+        AppendEscaped(ToValidUtf8(text.substr(i)));
+        out_ += '"';
+        return;
+      }
+      i += len;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    out_.append(bytes + run, i - run);
+    AppendEscape(c);
+    run = ++i;
+  }
+  out_.append(bytes + run, text.size() - run);
+  out_ += '"';
+}
+
+void JsonOut::AppendEscaped(std::string_view valid) {
+  size_t run = 0;
+  for (size_t i = 0; i < valid.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(valid[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out_.append(valid.data() + run, i - run);
+    AppendEscape(c);
+    run = i + 1;
+  }
+  out_.append(valid.data() + run, valid.size() - run);
+}
+
+void JsonOut::AppendEscape(unsigned char c) {
+  switch (c) {
+    case '"': out_ += "\\\""; break;
+    case '\\': out_ += "\\\\"; break;
+    case '\n': out_ += "\\n"; break;
+    case '\r': out_ += "\\r"; break;
+    case '\t': out_ += "\\t"; break;
+    default: {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out_ += buf;
     }
   }
-  out_ += '"';
 }
 
 void JsonOut::Int(int64_t value) {
   Separate();
-  out_ += std::to_string(value);
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, res.ptr);
 }
 
 void JsonOut::Number(double value) {

@@ -23,6 +23,21 @@ class Layout : public Widget {
 
   const char* Kind() const override { return "layout"; }
   void Describe(JsonOut& out) const override;
+
+ protected:
+  bool ShowsKept() const override {
+    return kind == kept_.kind && width == kept_.width && height == kept_.height && SameBits(x, kept_.x) &&
+           SameBits(y, kept_.y);
+  }
+  void KeepShown() const override { kept_ = {kind, width, height, x, y}; }
+
+ private:
+  struct Shown {
+    std::string kind;
+    int width = 0, height = 0;
+    float x = 0, y = 0;
+  };
+  mutable Shown kept_;  // the fields as the kept JSON shows them
 };
 
 }  // namespace fc

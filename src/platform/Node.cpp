@@ -4,6 +4,8 @@
 #include <atomic>
 #include <unordered_map>
 
+#include "platform/JsonOut.h"
+
 namespace fc {
 namespace {
 
@@ -24,6 +26,21 @@ Node::~Node() {
   components_.clear();
   children_.clear();
   LiveNodes().erase(id_);
+}
+
+void Node::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  nameJson_.reset();
+}
+
+const std::shared_ptr<const std::string>& Node::NameJson() const {
+  if (!nameJson_) {
+    JsonOut out;
+    out.String(name_);
+    nameJson_ = std::make_shared<const std::string>(out.Take());
+  }
+  return nameJson_;
 }
 
 Node* Node::ById(uint64_t id) {

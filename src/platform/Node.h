@@ -20,7 +20,10 @@ class Node {
   Node& operator=(const Node&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
+  // The name as JSON text, kept until the name changes (views share it).
+  // Game thread only.
+  const std::shared_ptr<const std::string>& NameJson() const;
   Node* parent() const { return parent_; }
   // A number that names this node for as long as it lives (snapshots and the
   // web page use it); never reused within a run.
@@ -125,6 +128,7 @@ class Node {
   static void RunHideHooks(const std::vector<Component*>& components);
 
   std::string name_;
+  mutable std::shared_ptr<const std::string> nameJson_;
   Node* parent_ = nullptr;
   uint64_t id_ = 0;
   bool active_ = true;

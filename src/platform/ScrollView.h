@@ -17,7 +17,19 @@ class ScrollView : public Widget {
   const char* Kind() const override { return "scroll"; }
   void Describe(JsonOut& out) const override;
 
+ protected:
+  bool ShowsKept() const override {
+    return horizontal == keptHorizontal_ && scrollRequests_ == keptScrollRequests_;
+  }
+  void KeepShown() const override {
+    keptHorizontal_ = horizontal;
+    keptScrollRequests_ = scrollRequests_;
+  }
+
  private:
+  mutable bool keptHorizontal_ = false;  // the fields as the kept JSON shows them
+  mutable int keptScrollRequests_ = 0;
+
   int scrollRequests_ = 0;  // the page scrolls to the top when this grows
 };
 

@@ -14,11 +14,10 @@ namespace {
 void WriteNode(JsonOut& out, const Node& node) {
   out.BeginObject();
   out.Key("id").Int(static_cast<int64_t>(node.id()));
-  out.Key("name").String(node.name());
-  ForEachDrawnWidget(node, [&](const Widget& widget) {
-    out.Key(widget.Kind());
-    widget.Describe(out);
-  });
+  // The name's and the widgets' texts are kept by the node and the widgets
+  // between snapshots, so unchanged ones are copied, not written again.
+  out.Key("name").Raw(*node.NameJson());
+  ForEachDrawnWidget(node, [&](const Widget& widget) { out.Key(widget.Kind()).Raw(*widget.DescribedJson()); });
   bool anyChild = false;
   for (const auto& child : node.children()) {
     if (!child->activeSelf()) continue;

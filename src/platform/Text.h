@@ -19,6 +19,20 @@ class Text : public Widget {
 
   const char* Kind() const override { return "text"; }
   void Describe(JsonOut& out) const override;
+
+ protected:
+  bool ShowsKept() const override {
+    return text == kept_.text && SameBits(color, kept_.color) && fontSize == kept_.fontSize;
+  }
+  void KeepShown() const override { kept_ = {text, color, fontSize}; }
+
+ private:
+  struct Shown {
+    std::string text;
+    Color color;
+    int fontSize = 0;
+  };
+  mutable Shown kept_;  // the fields as the kept JSON shows them
 };
 
 }  // namespace fc

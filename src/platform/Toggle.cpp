@@ -40,13 +40,13 @@ void Toggle::SetGroup(ToggleGroup* group) {
   }
 }
 
+uint64_t Toggle::GroupId() const { return group_ && group_->node() ? group_->node()->id() : 0; }
+
 void Toggle::Describe(JsonOut& out) const {
   out.BeginObject();
   out.Key("isOn").Bool(isOn_);
   out.Key("interactable").Bool(interactable);
-  if (group_ && group_->node()) {
-    out.Key("group").Int(static_cast<int64_t>(group_->node()->id()));
-  }
+  if (uint64_t group = GroupId()) out.Key("group").Int(static_cast<int64_t>(group));
   out.EndObject();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // An on/off switch, alone or in a toggle group (one on at a time).
+#include <cstdint>
+
 #include "platform/Event.h"
 #include "platform/Widget.h"
 
@@ -30,7 +32,21 @@ class Toggle : public Widget {
   const char* Kind() const override { return "toggle"; }
   void Describe(JsonOut& out) const override;
 
+ protected:
+  bool ShowsKept() const override {
+    return isOn_ == kept_.isOn && interactable == kept_.interactable && GroupId() == kept_.group;
+  }
+  void KeepShown() const override { kept_ = {isOn_, interactable, GroupId()}; }
+
  private:
+  // The id of the group's node, or 0 when there is none.
+  uint64_t GroupId() const;
+  struct Shown {
+    bool isOn = false, interactable = false;
+    uint64_t group = 0;
+  };
+  mutable Shown kept_;  // the fields as the kept JSON shows them
+
   bool isOn_ = false;
   ToggleGroup* group_ = nullptr;
 };

@@ -3,8 +3,14 @@
 namespace fc {
 namespace {
 
-// Length of the well-formed sequence starting at text[i], or 0 when ill-formed.
-size_t SequenceLength(std::string_view text, size_t i) {
+size_t Advance(std::string_view text, size_t i) {
+  size_t len = Utf8SequenceLength(text, i);
+  return i + (len == 0 ? 1 : len);
+}
+
+}  // namespace
+
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
   auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
   unsigned char c = byte(i);
   if (c < 0x80) return 1;
@@ -31,13 +37,6 @@ size_t SequenceLength(std::string_view text, size_t i) {
   return need + 1;
 }
 
-size_t Advance(std::string_view text, size_t i) {
-  size_t len = SequenceLength(text, i);
-  return i + (len == 0 ? 1 : len);
-}
-
-}  // namespace
-
 size_t Utf8Length(std::string_view text) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); i = Advance(text, i)) ++count;
@@ -60,7 +59,11 @@ std::string Utf8Last(std::string_view text, size_t n) {
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    size_t len = SequenceLength(text, i);
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len = Utf8SequenceLength(text, i);
     if (len == 0) return false;
     i += len;
   }
@@ -71,7 +74,7 @@ std::string ToValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    size_t len = SequenceLength(text, i);
+    size_t len = Utf8SequenceLength(text, i);
     if (len == 0) {
       out += "\xEF\xBF\xBD";
       ++i;

@@ -13,11 +13,17 @@
 #include "app/GameHost.h"
 #include "app/ViewState.h"
 #include "platform/Button.h"
+#include "platform/Dropdown.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 
 using namespace fc;
 using nlohmann::json;
@@ -110,6 +116,7 @@ TEST(ViewState, AChangeViewTurnsTheOlderViewIntoTheNewer) {
        }, {"children", "name", "text"}},
   };
   auto before = ViewState::Capture(runtime, nullptr);
+  const auto first = before;
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(steps[i].what);
     steps[i].change();
@@ -123,12 +130,96 @@ TEST(ViewState, AChangeViewTurnsTheOlderViewIntoTheNewer) {
       for (auto& [key, value] : node.items())
         if (key != "id") keys.insert(key);
     EXPECT_EQ(keys, std::set<std::string>(steps[i].keys.begin(), steps[i].keys.end()));
+    // A page that is several versions behind gets every change since.
+    EXPECT_EQ(Apply(json::parse(first->FullJson(1)), json::parse(after->ChangeJson(*first, 1, i + 2))),
+              json::parse(after->FullJson(i + 2)));
     before = after;
   }
   // Nothing changed: the same view, and a change view with nothing in it.
   auto same = ViewState::Capture(runtime, before.get());
   EXPECT_TRUE(same->SameAs(*before));
   EXPECT_EQ(same->ChangeJson(*before, 7, 8), "{\"version\":8,\"since\":7,\"nodes\":[],\"removed\":[]}");
+}
+
+// Widgets keep their JSON between views and write it again only when a field
+// they show changed; screens set those fields directly, so every field set
+// directly must show in the kept text, and an unchanged widget keeps its
+// text's pointer (views compare parts by pointer).
+TEST(ViewState, EveryShownFieldSetDirectlyReachesTheWidgetsKeptJson) {
+  Node root("Root");
+  auto* text = root.AddComponent<Text>("名字");
+  auto* button = root.AddComponent<Button>();
+  auto* image = root.AddComponent<Image>("emblem/1");
+  auto* layout = root.AddComponent<Layout>("row");
+  auto* toggle = root.AddComponent<Toggle>();
+  Node* groupNode = root.AddChild("Group");
+  auto* group = groupNode->AddComponent<ToggleGroup>();
+  auto* slider = root.AddComponent<Slider>();
+  auto* input = root.AddComponent<InputField>();
+  auto* dropdown = root.AddComponent<Dropdown>();
+  auto* scroll = root.AddComponent<ScrollView>();
+  const std::vector<std::pair<Widget*, std::function<void()>>> changes = {
+      {text, [&] { text->text = "别的名字"; }},
+      {text, [&] { text->color = Color::Yellow(); }},
+      {text, [&] { text->fontSize = 40; }},
+      {button, [&] { button->interactable = false; }},
+      {image, [&] { image->sprite = "emblem/2"; }},
+      {image, [&] { image->color.a = 0.5f; }},
+      {layout, [&] { layout->kind = "column"; }},
+      {layout, [&] { layout->width = 300; }},
+      {layout, [&] { layout->height = 200; }},
+      {layout, [&] { layout->x = -3; }},
+      {layout, [&] { layout->y = 0.25f; }},
+      {toggle, [&] { toggle->SetIsOnWithoutNotify(true); }},
+      {toggle, [&] { toggle->interactable = false; }},
+      {toggle, [&] { toggle->SetGroup(group); }},
+      {slider, [&] { slider->maxValue = 10; }},
+      {slider, [&] { slider->SetValueWithoutNotify(4); }},
+      {slider, [&] { slider->minValue = 2; }},
+      {slider, [&] { slider->wholeNumbers = true; }},
+      {slider, [&] { slider->interactable = false; }},
+      {input, [&] { input->SetTextWithoutNotify("输入"); }},
+      {input, [&] { input->placeholder = "请输入"; }},
+      {input, [&] { input->characterLimit = 8; }},
+      {input, [&] { input->interactable = false; }},
+      {dropdown, [&] { dropdown->AddOption("甲"); }},
+      {dropdown, [&] { dropdown->AddOption("乙"); }},
+      {dropdown, [&] { dropdown->SetValueWithoutNotify(1); }},
+      {dropdown, [&] { dropdown->interactable = false; }},
+      {dropdown, [&] { dropdown->ClearOptions(); }},
+      {scroll, [&] { scroll->horizontal = true; }},
+      {scroll, [&] { scroll->ScrollToTop(); }},
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    auto [widget, change] = changes[i];
+    SCOPED_TRACE(std::string(widget->Kind()) + " change " + std::to_string(i));
+    Widget::Json before = widget->DescribedJson();
+    EXPECT_EQ(widget->DescribedJson(), before);  // nothing changed: the same text
+    change();
+    JsonOut fresh;
+    widget->Describe(fresh);
+    ASSERT_NE(fresh.str(), *before);  // the change is one the page sees
+    EXPECT_EQ(*widget->DescribedJson(), fresh.str());
+    EXPECT_NE(widget->DescribedJson(), before);
+  }
+  // A field set and set back before the next view: the kept text stays.
+  Widget::Json kept = text->DescribedJson();
+  text->text = "又一个名字";
+  text->text = "别的名字";
+  EXPECT_EQ(text->DescribedJson(), kept);
+}
+
+TEST(ViewState, ANodesNewNameReachesTheView) {
+  ScreenSets::Register("ViewTest", BuildViewTest);
+  Runtime runtime;
+  ASSERT_TRUE(runtime.LoadScreenSet("ViewTest"));
+  auto before = ViewState::Capture(runtime, nullptr);
+  parts.list->GetChild(2)->SetName("Row2\"改\"");
+  auto after = ViewState::Capture(runtime, before.get());
+  json change = json::parse(after->ChangeJson(*before, 1, 2));
+  ASSERT_EQ(change["nodes"].size(), 1u);
+  EXPECT_EQ(change["nodes"][0]["name"], "Row2\"改\"");
+  EXPECT_EQ(Apply(json::parse(before->FullJson(1)), change), json::parse(after->FullJson(2)));
 }
 
 TEST(ViewState, TheHostAnswersARecentVersionWithItsChanges) {
