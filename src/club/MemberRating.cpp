@@ -1,10 +1,11 @@
 #include "club/MemberRating.h"
 
 #include "footballer/Character.h"
+#include "match/PositionText.h"
 
-double MemberRating::OwnRating(const Character& ch) {
-  return ch.position.position1.find("GK") != std::string::npos ? ch.GetGKGrade() : ch.GetGrade();
-}
+bool MemberRating::IsGoalkeeper(const Character& ch) { return PositionText::Contains(ch.position.position1, "GK"); }
+
+double MemberRating::OwnRating(const Character& ch) { return IsGoalkeeper(ch) ? ch.GetGKGrade() : ch.GetGrade(); }
 
 void MemberRating::RerateAs(Character& copy, const std::string& position) {
   copy.position.position1 = position;

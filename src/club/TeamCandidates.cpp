@@ -54,8 +54,10 @@ void Team::ReadMemberRatings() {
   memberGrade_.clear();
   memberOwnRating_.clear();
   for (const Character* member : characters) {
-    memberGrade_.push_back(member->GetGrade());
-    memberOwnRating_.push_back(MemberRating::OwnRating(*member));
+    const double grade = member->GetGrade();
+    memberGrade_.push_back(grade);
+    // The own rating is the same rating for all but goalkeepers.
+    memberOwnRating_.push_back(MemberRating::IsGoalkeeper(*member) ? member->GetGKGrade() : grade);
   }
 }
 

@@ -21,7 +21,7 @@ const std::string kGK = "GK(门将)";
 
 constexpr int kFront = 0, kMiddle = 1, kBack = 2;
 
-bool IsGoalkeeper(const Character& ch) { return ch.position.position1.find("GK") != std::string::npos; }
+bool IsGoalkeeper(const Character& ch) { return MemberRating::IsGoalkeeper(ch); }
 
 // A record as its constructor makes it.
 const Character& BlankRecord() {

@@ -1,6 +1,7 @@
 #pragma once
 // One footballer, the user's or a computer-controlled one: identity, body,
 // money, roles and his attribute blocks, attached to a node as a component.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -142,6 +143,9 @@ class Character : public fc::Component {
   void GetAIDateOfBirth();
   void GetAIHeightAndWeight();
   double OutfieldGroupGrade(const std::vector<int>& group) const;
+  // Adds the skill calibrations of the three skill groups, from entry from[j]
+  // of group j on, to sum[j].
+  void SumGroups(const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const;
   double SkillCalibration(int skillIndex) const;
   double Combine(double primary, double secondary, double other) const;
   int MaxBrawnFrom(int base) const;

@@ -1,4 +1,5 @@
 // The rating and form operations of Character.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -116,10 +117,56 @@ double Character::Combine(double primary, double secondary, double other) const 
   return GetMentalityGrade() * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * GetCalibrationGrade()) * 0.25);
 }
 
-double Character::GetGrade() const { return Combine(GetPrimaryGrade(), GetSecondaryGrade(), GetOtherGrade()); }
+// GetGrade and GetGKGrade add up the three groups in one loop: each running
+// sum keeps its own order of additions, so it ends bit for bit where the
+// group's own loop above ends, but the three chains of additions overlap in
+// the processor instead of waiting on one another. Entries before `from[j]`
+// are not skills (see the group getters above).
+void Character::SumGroups(const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const {
+  const Skill& k = characterSkill;
+  const int* g[3] = {k.skillProp1.data(), k.skillProp2.data(), k.skillProp3.data()};
+  const std::size_t n[3] = {k.skillProp1.size(), k.skillProp2.size(), k.skillProp3.size()};
+  const std::size_t last = std::max(n[0], std::max(n[1], n[2]));
+  for (std::size_t i = 0; i < last; ++i) {
+    if (i >= from[0] && i < n[0]) sum[0] += SkillCalibration(g[0][i]);
+    if (i >= from[1] && i < n[1]) sum[1] += SkillCalibration(g[1][i]);
+    if (i >= from[2] && i < n[2]) sum[2] += SkillCalibration(g[2][i]);
+  }
+}
+
+double Character::GetGrade() const {
+  const Skill& k = characterSkill;
+  const std::vector<int>* groups[3] = {&k.skillProp1, &k.skillProp2, &k.skillProp3};
+  std::array<double, 3> sum{0, 0, 0};
+  SumGroups({1, 1, 1}, sum);
+  double grade[3];
+  for (int j = 0; j < 3; ++j) {
+    const std::vector<int>& group = *groups[j];
+    if (group.empty()) {
+      grade[j] = 0;
+      continue;
+    }
+    switch (group[0]) {
+      case 0: sum[j] += GetSkillOrTalentCalibrationValue(mentality.offend); break;
+      case 1: sum[j] += GetSkillOrTalentCalibrationValue(mentality.defend); break;
+      case 2: sum[j] += GetSkillOrTalentCalibrationValue(mentality.pass); break;
+      default: break;
+    }
+    grade[j] = sum[j] / static_cast<double>(group.size());
+  }
+  return Combine(grade[0], grade[1], grade[2]);
+}
 
 double Character::GetGKGrade() const {
-  return Combine(GetGKPrimaryGrade(), GetGKSecondaryGrade(), GetGKOtherGrade());
+  const Skill& k = characterSkill;
+  std::array<double, 3> sum{
+      GetSkillOrTalentCalibrationValue(mentality.pass), 0,
+      GetSkillOrTalentCalibrationValue(mentality.offend) + GetSkillOrTalentCalibrationValue(mentality.defend)};
+  SumGroups({1, 0, 2}, sum);
+  auto mean = [](double total, const std::vector<int>& group) {
+    return group.empty() ? 0 : total / static_cast<double>(group.size());
+  };
+  return Combine(mean(sum[0], k.skillProp1), mean(sum[1], k.skillProp2), mean(sum[2], k.skillProp3));
 }
 
 void Character::GetState(int playerAttitude) {

@@ -4,10 +4,11 @@
 #include "footballer/EXPSystem.h"
 
 const std::array<std::string, Position::kCount>& Position::Codes() {
-  static const std::array<std::string, kCount> kCodes{"ST(中锋)",   "CF(影锋)",     "RW(右边锋)",   "LW(左边锋)",
-                                                      "AM(前腰)",   "CM(中卫)",     "RM(右前卫)",   "LM(左前卫)",
-                                                      "DM(后腰)",   "CD(中后卫)",   "RB(右边后卫)", "LB(左边后卫)",
-                                                      "GK(门将)"};
+  static const std::array<std::string, kCount> kCodes = [] {
+    std::array<std::string, kCount> codes;
+    for (int k = 0; k < kCount; ++k) codes[k] = std::string(kCodeTexts[k]);
+    return codes;
+  }();
   return kCodes;
 }
 

@@ -3,6 +3,7 @@
 // his main position and the second and third positions that grow with EXP.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/FieldList.h"
 
@@ -12,6 +13,32 @@ class Position {
   static constexpr int kGoalkeeperIndex = 12;
   // The codes in their fixed index order.
   static const std::array<std::string, kCount>& Codes();
+  static constexpr std::array<std::string_view, kCount> kCodeTexts{
+      "ST(中锋)", "CF(影锋)", "RW(右边锋)", "LW(左边锋)", "AM(前腰)", "CM(中卫)", "RM(右前卫)",
+      "LM(左前卫)", "DM(后腰)", "CD(中后卫)", "RB(右边后卫)", "LB(左边后卫)", "GK(门将)"};
+  // The index of the code equal to `text`, or -1 for any other text. The
+  // codes' first two letters differ, so one comparison decides.
+  static int CodeIndex(std::string_view text) {
+    if (text.size() < 2) return -1;
+    int k = -1;
+    switch ((text[0] << 8) | text[1]) {
+      case ('S' << 8) | 'T': k = 0; break;
+      case ('C' << 8) | 'F': k = 1; break;
+      case ('R' << 8) | 'W': k = 2; break;
+      case ('L' << 8) | 'W': k = 3; break;
+      case ('A' << 8) | 'M': k = 4; break;
+      case ('C' << 8) | 'M': k = 5; break;
+      case ('R' << 8) | 'M': k = 6; break;
+      case ('L' << 8) | 'M': k = 7; break;
+      case ('D' << 8) | 'M': k = 8; break;
+      case ('C' << 8) | 'D': k = 9; break;
+      case ('R' << 8) | 'B': k = 10; break;
+      case ('L' << 8) | 'B': k = 11; break;
+      case ('G' << 8) | 'K': k = 12; break;
+      default: return -1;
+    }
+    return text == kCodeTexts[k] ? k : -1;
+  }
 
   std::array<std::string, kCount> positionStrs;
   std::array<int, kCount> position{};

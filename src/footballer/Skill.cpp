@@ -71,12 +71,11 @@ const std::vector<SkillGroups>& GroupTable() {
 }  // namespace
 
 void Skill::GetSkillProp(const Character& character) {
-  for (const SkillGroups& row : GroupTable()) {
-    if (character.position.position1 == row.code) {
-      skillProp1 = row.primary;
-      skillProp2 = row.secondary;
-      skillProp3 = row.other;
-      return;
-    }
-  }
+  // The table's rows are in the codes' index order.
+  const int code = Position::CodeIndex(character.position.position1);
+  if (code < 0) return;
+  const SkillGroups& row = GroupTable()[code];
+  skillProp1 = row.primary;
+  skillProp2 = row.secondary;
+  skillProp3 = row.other;
 }

@@ -7,6 +7,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "match/MatchTables.h"
 #include "match/PositionText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -101,10 +102,8 @@ void MatchSide::ResetPositions() {
 }
 
 int MatchSide::StateSort(const std::string& state) {
-  static constexpr std::array<const char*, 6> kLetters = {"E", "D", "C", "B", "A", "S"};
-  for (size_t i = 0; i < kLetters.size(); ++i)
-    if (state == kLetters[i]) return static_cast<int>(i) + 1;
-  return 0;
+  const int form = MatchTables::FormIndex(state);  // "S" 0 .. "E" 5
+  return form < 0 ? 0 : 6 - form;
 }
 
 int MatchSide::FormOffset(fc::Random& rng, const std::string& state) const {

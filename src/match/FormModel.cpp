@@ -92,11 +92,13 @@ void CompetitionSystem::GetReactionValue(int reactionValue, int& reactionProp, i
   const int d = rng.Next(100);
   if (s == 1) {
     reactionProp = d < 80 - 5 * r ? 1 : 2;
-  } else if (s == 2) {
-    reactionProp = d < 67 - 2 * r ? 1 : d < 91 - r ? 2 : 3;
-  } else {
-    reactionProp = d < 33 - r ? s - 2 : d < 67 - 2 * r ? s - 1 : d < 91 - r ? s : s + 1;
+    return;
   }
+  // The bands below 33 - r, 67 - 2r and 91 - r (rising for every r) counted
+  // without branching on the draw: s - 2 .. s + 1, and never below 1 (for
+  // s 2 the lowest band is 1).
+  const int level = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
+  reactionProp = level < 1 ? 1 : level;
 }
 
 void CompetitionSystem::GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index,

@@ -49,10 +49,16 @@ class MatchTables {
 
   // Form letters "S".."E" as column 0..5; -1 for any other text.
   static int FormIndex(const std::string& state) {
-    static constexpr const char* kLetters[6] = {"S", "A", "B", "C", "D", "E"};
-    for (int i = 0; i < 6; ++i)
-      if (state == kLetters[i]) return i;
-    return -1;
+    if (state.size() != 1) return -1;
+    switch (state[0]) {
+      case 'S': return 0;
+      case 'A': return 1;
+      case 'B': return 2;
+      case 'C': return 3;
+      case 'D': return 4;
+      case 'E': return 5;
+      default: return -1;
+    }
   }
   template <size_t N>
   using FormCells = std::array<Cuts<N>, 6>;

@@ -1,11 +1,22 @@
 #pragma once
 // Tests on a position code as the match engine makes them: containment of a
 // two-letter code, or equality of the code's first two characters.
+#include <cstring>
 #include <string>
+#include <string_view>
 
 class PositionText {
  public:
-  static bool Contains(const std::string& code, const char* part) { return code.find(part) != std::string::npos; }
+  // The texts tested are a few bytes long: a plain scan beats a library
+  // search's set-up.
+  static bool Contains(std::string_view code, std::string_view part) {
+    if (part.size() > code.size()) return false;
+    if (part.empty()) return true;
+    const size_t rest = part.size() - 1;
+    for (size_t i = 0, last = code.size() - part.size(); i <= last; ++i)
+      if (code[i] == part[0] && std::memcmp(code.data() + i + 1, part.data() + 1, rest) == 0) return true;
+    return false;
+  }
   // A text shorter than two characters starts with no code.
   static bool StartsAs(const std::string& code, const char* two) {
     return code.size() >= 2 && code.compare(0, 2, two) == 0;

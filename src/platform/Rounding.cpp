@@ -13,13 +13,6 @@ double Scale(int decimals) {
   return kPowers[decimals];
 }
 
-int Saturate(double r) {
-  if (std::isnan(r)) return 0;
-  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(r);
-}
-
 }  // namespace
 
 double RoundAway(double x, int decimals) {
@@ -34,6 +27,5 @@ double RoundEven(double x, int decimals) {
   return RoundEven(x * scale) / scale;
 }
 
-int RoundAwayToInt(double x) { return Saturate(std::round(x)); }
 
 }  // namespace fc

@@ -31,6 +31,16 @@ inline int RoundEvenToInt(double x) {
   return static_cast<int>(r);
 }
 // Half away from zero, converted to an int (saturating at the int range).
-int RoundAwayToInt(double x);
+// Below 2^52 the truncation and the fraction x - trunc(x) are exact, so the
+// half test gives what round(x) gives, without a library call.
+inline int RoundAwayToInt(double x) {
+  if (x > -0x1p52 && x < 0x1p52) {  // false for NaN
+    long long t = static_cast<long long>(x);
+    const double fraction = x - static_cast<double>(t);
+    t += (fraction >= 0.5) - (fraction <= -0.5);
+    return t >= INT_MAX ? INT_MAX : t <= INT_MIN ? INT_MIN : static_cast<int>(t);
+  }
+  return std::isnan(x) ? 0 : x > 0 ? INT_MAX : INT_MIN;
+}
 
 }  // namespace fc

@@ -145,11 +145,19 @@ TEST(CharacterStaminaEXP, PotentialOutsideTheTableIsRefused) {
 TEST(CharacterZone, FieldZoneOfTheMainPosition) {
   const std::pair<const char*, int> cases[] = {{"ST(中锋)", 0}, {"LW(左边锋)", 0}, {"DM(后腰)", 1},  {"RM(右前卫)", 1},
                                                {"CD(中后卫)", 2}, {"LB(左边后卫)", 2}, {"GK(门将)", 3}, {"", -1},
-                                               {"CM_DM", 1}};
+                                               {"CM_DM", 1}, {"CF(影锋)", 0}, {"RW(右边锋)", 0}, {"AM(前腰)", 1},
+                                               {"CM(中卫)", 1}, {"LM(左前卫)", 1}, {"RB(右边后卫)", 2},
+                                               {"ST", 0}, {"GK(门将) ", 3}, {"gk(门将)", -1}};
   for (const auto& [code, zone] : cases) {
     Character c;
     c.position.position1 = code;
     c.position.position2 = "ST(中锋)";  // only position1 counts
     EXPECT_EQ(c.AreasOnTheFootballField(), zone) << code;
   }
+}
+
+TEST(CharacterZone, CodeIndexIsExactEquality) {
+  for (int k = 0; k < Position::kCount; ++k) EXPECT_EQ(Position::CodeIndex(Position::Codes()[k]), k);
+  for (const char* text : {"", "S", "ST", "ST(中锋", "ST(中锋) ", "st(中锋)", "CM_DM", "GK(门将)GK"})
+    EXPECT_EQ(Position::CodeIndex(text), -1) << text;
 }

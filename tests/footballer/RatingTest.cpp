@@ -16,6 +16,32 @@ void SetAllLevels(Character& c, const char* code, int level) {
 
 }  // namespace
 
+// The ratings add their groups up in one loop; each must be bit for bit the
+// combination of the group getters, at every code and for mixed levels
+// (boosted past 15 included), and for groups a position never writes.
+TEST(Rating, WholeRatingsAreExactlyTheirGroupGetters) {
+  fc::Random rng(42);
+  for (int trial = 0; trial < 40; ++trial) {
+    for (const std::string& code : Position::Codes()) {
+      Character c;
+      c.position.position1 = code;
+      for (int& level : c.characterSkill.skillProp) level = rng.Next(-1, 19);
+      c.characterSkeleton.PropLevel(rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17),
+                                    rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17),
+                                    rng.Next(0, 17), rng.Next(0, 17));
+      c.mentality.PropLevel(rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17));
+      if (trial > 0) c.characterSkill.GetSkillProp(c);  // trial 0: the empty groups of a new record
+      const double mental = c.GetMentalityGrade(), body = c.GetCalibrationGrade();
+      const double outfield = mental * ((1.5 * c.GetPrimaryGrade() + 0.7 * c.GetSecondaryGrade() +
+                                         0.3 * c.GetOtherGrade() + 1.5 * body) * 0.25);
+      const double keeper = mental * ((1.5 * c.GetGKPrimaryGrade() + 0.7 * c.GetGKSecondaryGrade() +
+                                       0.3 * c.GetGKOtherGrade() + 1.5 * body) * 0.25);
+      EXPECT_EQ(c.GetGrade(), outfield) << code;
+      EXPECT_EQ(c.GetGKGrade(), keeper) << code;
+    }
+  }
+}
+
 TEST(Rating, CalibrationValues) {
   const std::pair<int, double> cases[] = {{0, 0}, {-3, 0}, {1, 1.0}, {7, 11.2}, {12, 25.2}, {15, 36.0}};
   for (auto [level, value] : cases)

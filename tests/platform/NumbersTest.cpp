@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include "platform/Format.h"
@@ -88,6 +91,19 @@ TEST(Rounding, AwayFromZeroAndToEven) {
   EXPECT_EQ(RoundEvenToInt(-1.5), -2);
   EXPECT_EQ(RoundAwayToInt(-1.5), -2);
   EXPECT_EQ(RoundEvenToInt(1e300), INT_MAX);
+}
+
+TEST(Rounding, AwayToIntAgreesWithRoundAndSaturates) {
+  // Ties, values next to ties, large values and both signs, as round() gives them.
+  for (double x : {0.0, -0.0, 0.49999999999999994, 0.5, 1.5, 2.5, -0.5, -2.5, -0.49999999999999994, 3.0000001,
+                   -7.9999, 1e9 + 0.5, -1e9 - 0.5, 2147483646.5, -2147483647.5, 4503599627370495.5})
+    EXPECT_EQ(RoundAwayToInt(x), static_cast<int>(std::max(std::min(std::round(x), 2147483647.0), -2147483648.0)))
+        << x;
+  EXPECT_EQ(RoundAwayToInt(2147483647.5), INT_MAX);
+  EXPECT_EQ(RoundAwayToInt(-2147483648.5), INT_MIN);
+  EXPECT_EQ(RoundAwayToInt(1e300), INT_MAX);
+  EXPECT_EQ(RoundAwayToInt(-1e300), INT_MIN);
+  EXPECT_EQ(RoundAwayToInt(std::nan("")), 0);
 }
 
 TEST(Format, NumberTexts) {
