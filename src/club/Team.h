@@ -248,4 +248,19 @@ class Team : public fc::Component {
   std::vector<std::array<bool, 13>> proficiency_;
   std::vector<double> memberGrade_;
   std::vector<double> memberOwnRating_;
+
+  // The copies' re-rating during one team sheet build. Only the copies'
+  // positions and skill groups change while it runs, so a copy's ratings are
+  // kept by the position code whose groups it holds (copyCode_, -1 when its
+  // groups are no code's, e.g. a fresh copy's) and worked out once per code.
+  void Rerate(int i, const std::string& position);
+  void RegroupCopy(int i);  // the groups of the copy's own position1
+  double CopyGrade(int i);
+  double CopyGKGrade(int i);
+  // Sort keys of a copy: its rating, then reputation, then fans.
+  auto OrderA();
+  bool sheetBuild_ = false;
+  std::vector<int> copyCode_;
+  std::vector<std::array<double, 13>> copyGrade_;
+  std::vector<std::array<double, 13>> copyGKGrade_;
 };

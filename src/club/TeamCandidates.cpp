@@ -1,5 +1,6 @@
 // The team sheet's candidate lists per formation slot, picking a slot's
 // starters, and the slot counters.
+#include <cmath>
 #include <tuple>
 
 #include "club/MemberRating.h"
@@ -66,11 +67,46 @@ bool Team::Fit(int i) const { return characters[i]->brawn >= 90; }
 bool Team::Trusted(int i) const { return characters[i]->trustValueOfHeadCoach >= 70; }
 
 double Team::RateCopyAs(int i, const std::string& position) {
-  MemberRating::RerateAs(*cloneCharacter[i], position);
-  return cloneCharacter[i]->GetGrade();
+  Rerate(i, position);
+  return CopyGrade(i);
 }
 
-void Team::RestoreCopy(int i) { MemberRating::Restore(*cloneCharacter[i], *characters[i]); }
+void Team::RestoreCopy(int i) { Rerate(i, characters[i]->position.position1); }
+
+void Team::Rerate(int i, const std::string& position) {
+  Character& copy = *cloneCharacter[i];
+  copy.position.position1 = position;
+  RegroupCopy(i);
+}
+
+void Team::RegroupCopy(int i) {
+  Character& copy = *cloneCharacter[i];
+  const int code = Position::CodeIndex(copy.position.position1);
+  if (!sheetBuild_) {
+    copy.characterSkill.GetSkillProp(copy);
+    return;
+  }
+  // Another text leaves the groups as they are (GetSkillProp writes nothing).
+  if (code < 0 || code == copyCode_[i]) return;
+  copy.characterSkill.GetSkillProp(copy);
+  copyCode_[i] = code;
+}
+
+double Team::CopyGrade(int i) {
+  const int code = sheetBuild_ ? copyCode_[i] : -1;
+  if (code < 0) return cloneCharacter[i]->GetGrade();
+  double& grade = copyGrade_[i][code];
+  if (std::isnan(grade)) grade = cloneCharacter[i]->GetGrade();
+  return grade;
+}
+
+double Team::CopyGKGrade(int i) {
+  const int code = sheetBuild_ ? copyCode_[i] : -1;
+  if (code < 0) return cloneCharacter[i]->GetGKGrade();
+  double& grade = copyGKGrade_[i][code];
+  if (std::isnan(grade)) grade = cloneCharacter[i]->GetGKGrade();
+  return grade;
+}
 
 int* Team::SlotCounter(const std::string& name) {
   static const std::pair<const char*, int Team::*> kCounters[] = {
@@ -164,25 +200,23 @@ void Team::GetLineupOrder() {
 
 namespace {
 
-// Order A: the copy's rating, then reputation, then fans.
-auto OrderA(const std::vector<Character*>& members, const std::vector<Character*>& copies) {
-  return [members = &members, copies = &copies](int m) {
-    return std::tuple((*copies)[m]->GetGrade(), (*members)[m]->reputation, (*members)[m]->fansNumber);
-  };
-}
-
 }  // namespace
+
+// Order A: the copy's rating, then reputation, then fans.
+auto Team::OrderA() {
+  return [this](int m) { return std::tuple(CopyGrade(m), characters[m]->reputation, characters[m]->fansNumber); };
+}
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
   std::vector<int> trusted, others;
   const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
-    MemberRating::RerateAs(*cloneCharacter[i], positionStr);
+    Rerate(i, positionStr);
     (Trusted(i) ? trusted : others).push_back(i);
   }
-  SortMembersDescending(trusted, OrderA(characters, cloneCharacter));
-  SortMembersDescending(others, OrderA(characters, cloneCharacter));
+  SortMembersDescending(trusted, OrderA());
+  SortMembersDescending(others, OrderA());
   list.insert(list.end(), trusted.begin(), trusted.end());
   list.insert(list.end(), others.begin(), others.end());
 }
@@ -192,11 +226,11 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
-    MemberRating::RerateAs(*cloneCharacter[i], positionStr);
+    Rerate(i, positionStr);
     (Trusted(i) ? trusted : others).push_back(i);
   }
   auto orderB = [&](int m) {
-    return std::tuple(cloneCharacter[m]->GetGKGrade(), characters[m]->reputation, characters[m]->fansNumber);
+    return std::tuple(CopyGKGrade(m), characters[m]->reputation, characters[m]->fansNumber);
   };
   SortMembersDescending(trusted, orderB);
   SortMembersDescending(others, orderB);
@@ -220,11 +254,11 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
       if (r1 == 0 && r2 == 0) continue;
       at = r1 >= r2 ? &positionStr1 : &positionStr2;
     }
-    MemberRating::RerateAs(*cloneCharacter[i], *at);
+    Rerate(i, *at);
     (Trusted(i) ? trusted : others).push_back(i);
   }
-  SortMembersDescending(trusted, OrderA(characters, cloneCharacter));
-  SortMembersDescending(others, OrderA(characters, cloneCharacter));
+  SortMembersDescending(trusted, OrderA());
+  SortMembersDescending(others, OrderA());
   list.insert(list.end(), trusted.begin(), trusted.end());
   list.insert(list.end(), others.begin(), others.end());
 }
@@ -252,10 +286,10 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
       else
         at = r3 > r2 ? &positionStr3 : &positionStr2;
     }
-    MemberRating::RerateAs(*cloneCharacter[i], *at);
+    Rerate(i, *at);
     (Trusted(i) ? trusted : others).push_back(i);
   }
-  auto orderC = [&](int m) { return cloneCharacter[m]->GetGrade(); };
+  auto orderC = [&](int m) { return CopyGrade(m); };
   SortMembersDescending(trusted, orderC);
   SortMembersDescending(others, orderC);
   list.insert(list.end(), trusted.begin(), trusted.end());
@@ -281,18 +315,18 @@ void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& 
 
 void Team::RerateForSlot(int i, const std::vector<std::string>& positions) {
   if (positions.size() == 1) {
-    MemberRating::RerateAs(*cloneCharacter[i], positions[0]);
+    Rerate(i, positions[0]);
     return;
   }
   const double r1 = RateCopyAs(i, positions[0]);
   const double r2 = RateCopyAs(i, positions[1]);
   if (positions.size() == 2) {
-    MemberRating::RerateAs(*cloneCharacter[i], r1 >= r2 ? positions[0] : positions[1]);
+    Rerate(i, r1 >= r2 ? positions[0] : positions[1]);
     return;
   }
   const double r3 = RateCopyAs(i, positions[2]);
   const std::string& best = r1 >= r2 ? (r1 >= r3 ? positions[0] : positions[2]) : (r2 >= r3 ? positions[1] : positions[2]);
-  MemberRating::RerateAs(*cloneCharacter[i], best);
+  Rerate(i, best);
 }
 
 void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label) {
@@ -300,7 +334,7 @@ void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& po
   Character& copy = *cloneCharacter[i];
   if (!position.empty()) copy.position.position1 = position;
   copy.position.position2 = label;
-  copy.characterSkill.GetSkillProp(copy);
+  RegroupCopy(i);
   characters[i]->teamPosition = "主力";
 }
 
@@ -344,7 +378,7 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
         if (Unplaced(i)) pool.push_back(i);
     for (int i : pool)
       if (Unplaced(i)) RerateForSlot(i, positions);
-    SortMembersDescending(pool, OrderA(characters, cloneCharacter));
+    SortMembersDescending(pool, OrderA());
     for (int i : pool) {
       if (!Unplaced(i) || !Fit(i)) continue;
       PickMember(teamMember, i, "", label);

@@ -1,6 +1,7 @@
 // The match-day team sheet of a club: unavailable members, the zone cores,
 // the goalkeepers, the slot starters and the bench, in one build.
 #include <array>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -94,6 +95,17 @@ void RefreshCopy(Character& copy, const Character& member) {
 
 void Team::CreateTeamPositioning(bool isAbsenteeism) {
   MakeFreshCopies();
+  // The copies' ratings by code hold until the build ends (however it ends).
+  struct BuildScope {
+    bool& flag;
+    ~BuildScope() { flag = false; }
+  } scope{sheetBuild_};
+  copyCode_.assign(cloneCharacter.size(), -1);  // fresh copies hold no code's groups
+  std::array<double, Position::kCount> unknown;
+  unknown.fill(std::numeric_limits<double>::quiet_NaN());
+  copyGrade_.assign(cloneCharacter.size(), unknown);
+  copyGKGrade_.assign(cloneCharacter.size(), unknown);
+  sheetBuild_ = true;
   ReadMemberRatings();
   MarkUnavailable(isAbsenteeism);
   BuildZoneLists();
@@ -287,7 +299,7 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
       else
         chosen = "GK(门将)";
     }
-    MemberRating::RerateAs(*cloneCharacter[i], chosen);
+    Rerate(i, chosen);
   }
 
   auto coreOrder = [&](int m) {
@@ -311,16 +323,15 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
 
 int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace) {
   for (int i : candidates)
-    if (Unplaced(i) && Fit(i)) MemberRating::RerateAs(*cloneCharacter[i], kGK);
+    if (Unplaced(i) && Fit(i)) Rerate(i, kGK);
   SortMembersDescending(candidates, [&](int m) {
-    return std::tuple(cloneCharacter[m]->GetGKGrade(), characters[m]->reputation, characters[m]->fansNumber);
+    return std::tuple(CopyGKGrade(m), characters[m]->reputation, characters[m]->fansNumber);
   });
   int taken = -1;
   for (int i : candidates) {
     if (!Unplaced(i) || !Fit(i)) continue;
-    Character& copy = *cloneCharacter[i];
-    if (starting) copy.position.position2 = "GK";
-    MemberRating::RerateAs(copy, kGK);
+    if (starting) cloneCharacter[i]->position.position2 = "GK";
+    Rerate(i, kGK);
     characters[i]->teamPosition = starting ? "主力" : "轮换";
     if (!starting) rotationTeamMembers[0] = i;
     if (fc::Log::Tracing()) fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
@@ -337,9 +348,8 @@ void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
   for (int i : GKList) {
     if (!Trusted(i) || !Unplaced(i) || !Fit(i)) continue;
     picks.push_back(i);
-    Character& copy = *cloneCharacter[i];
-    copy.position.position2 = "GK";
-    MemberRating::RerateAs(copy, kGK);
+    cloneCharacter[i]->position.position2 = "GK";
+    Rerate(i, kGK);
     characters[i]->teamPosition = "主力";
     GK -= 1;
     return;
@@ -363,7 +373,7 @@ void Team::PlaceRotationGoalkeeper() {
     if (!Unplaced(i) || !Fit(i)) continue;
     characters[i]->teamPosition = "轮换";
     rotationTeamMembers[0] = i;
-    MemberRating::RerateAs(*cloneCharacter[i], kGK);
+    Rerate(i, kGK);
     return;
   }
   if (TakeGoalkeeperFrom(backCourt, false, "进行了相同类型轮换位置GK补位") >= 0) return;
