@@ -96,7 +96,7 @@ double Team::CopyGrade(int i) {
   const int code = sheetBuild_ ? copyCode_[i] : -1;
   if (code < 0) return cloneCharacter[i]->GetGrade();
   double& grade = copyGrade_[i][code];
-  if (std::isnan(grade)) grade = cloneCharacter[i]->GetGrade();
+  if (std::isnan(grade)) grade = cloneCharacter[i]->GradeAs(code);
   return grade;
 }
 
@@ -104,7 +104,7 @@ double Team::CopyGKGrade(int i) {
   const int code = sheetBuild_ ? copyCode_[i] : -1;
   if (code < 0) return cloneCharacter[i]->GetGKGrade();
   double& grade = copyGKGrade_[i][code];
-  if (std::isnan(grade)) grade = cloneCharacter[i]->GetGKGrade();
+  if (std::isnan(grade)) grade = cloneCharacter[i]->GKGradeAs(code);
   return grade;
 }
 

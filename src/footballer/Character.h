@@ -124,6 +124,10 @@ class Character : public fc::Component {
   double GetMentalityGrade() const;
   double GetGrade() const;
   double GetGKGrade() const;
+  // GetGrade and GetGKGrade as they would be with the skill groups of the
+  // position code of index `code` (0..12), the footballer left as he is.
+  double GradeAs(int code) const;
+  double GKGradeAs(int code) const;
   // Draws the form letter from the attitude; below 1 nothing happens.
   void GetState(int playerAttitude);
 
@@ -145,7 +149,10 @@ class Character : public fc::Component {
   double OutfieldGroupGrade(const std::vector<int>& group) const;
   // Adds the skill calibrations of the three skill groups, from entry from[j]
   // of group j on, to sum[j].
-  void SumGroups(const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const;
+  void SumGroups(const std::array<const std::vector<int>*, 3>& groups, const std::array<std::size_t, 3>& from,
+                 std::array<double, 3>& sum) const;
+  double GradeWith(const std::array<const std::vector<int>*, 3>& groups) const;
+  double GKGradeWith(const std::array<const std::vector<int>*, 3>& groups) const;
   double SkillCalibration(int skillIndex) const;
   double Combine(double primary, double secondary, double other) const;
   int MaxBrawnFrom(int base) const;

@@ -42,6 +42,12 @@ constexpr std::array<double, 16> kCalibration{
     Calibration(6),  Calibration(7),  Calibration(8),  Calibration(9), Calibration(10), Calibration(11),
     Calibration(12), Calibration(13), Calibration(14), Calibration(15)};
 
+// The same by a level clamped to 0..16: 0 below 1, 16 and above count as 15.
+constexpr std::array<double, 17> kClampedCalibration{
+    kCalibration[0],  kCalibration[1],  kCalibration[2],  kCalibration[3],  kCalibration[4],  kCalibration[5],
+    kCalibration[6],  kCalibration[7],  kCalibration[8],  kCalibration[9],  kCalibration[10], kCalibration[11],
+    kCalibration[12], kCalibration[13], kCalibration[14], kCalibration[15], kCalibration[15]};
+
 }  // namespace
 
 double Character::GetSkillOrTalentCalibrationValue(int value) {
@@ -122,23 +128,28 @@ double Character::Combine(double primary, double secondary, double other) const 
 // group's own loop above ends, but the three chains of additions overlap in
 // the processor instead of waiting on one another. Entries before `from[j]`
 // are not skills (see the group getters above).
-void Character::SumGroups(const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const {
-  const Skill& k = characterSkill;
-  const int* g[3] = {k.skillProp1.data(), k.skillProp2.data(), k.skillProp3.data()};
-  const std::size_t n[3] = {k.skillProp1.size(), k.skillProp2.size(), k.skillProp3.size()};
+void Character::SumGroups(const std::array<const std::vector<int>*, 3>& groups,
+                          const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const {
+  const int* g[3] = {groups[0]->data(), groups[1]->data(), groups[2]->data()};
+  const std::size_t n[3] = {groups[0]->size(), groups[1]->size(), groups[2]->size()};
   const std::size_t last = std::max(n[0], std::max(n[1], n[2]));
+  // The sums stay in registers; a level is read through a clamped table.
+  double s0 = sum[0], s1 = sum[1], s2 = sum[2];
+  auto calibration = [this](int index) {
+    if (index < 0 || index >= Skill::kCount) return 0.0;
+    return kClampedCalibration[std::clamp(characterSkill.skillProp[index], 0, 16)];
+  };
   for (std::size_t i = 0; i < last; ++i) {
-    if (i >= from[0] && i < n[0]) sum[0] += SkillCalibration(g[0][i]);
-    if (i >= from[1] && i < n[1]) sum[1] += SkillCalibration(g[1][i]);
-    if (i >= from[2] && i < n[2]) sum[2] += SkillCalibration(g[2][i]);
+    if (i >= from[0] && i < n[0]) s0 += calibration(g[0][i]);
+    if (i >= from[1] && i < n[1]) s1 += calibration(g[1][i]);
+    if (i >= from[2] && i < n[2]) s2 += calibration(g[2][i]);
   }
+  sum = {s0, s1, s2};
 }
 
-double Character::GetGrade() const {
-  const Skill& k = characterSkill;
-  const std::vector<int>* groups[3] = {&k.skillProp1, &k.skillProp2, &k.skillProp3};
+double Character::GradeWith(const std::array<const std::vector<int>*, 3>& groups) const {
   std::array<double, 3> sum{0, 0, 0};
-  SumGroups({1, 1, 1}, sum);
+  SumGroups(groups, {1, 1, 1}, sum);
   double grade[3];
   for (int j = 0; j < 3; ++j) {
     const std::vector<int>& group = *groups[j];
@@ -157,17 +168,30 @@ double Character::GetGrade() const {
   return Combine(grade[0], grade[1], grade[2]);
 }
 
-double Character::GetGKGrade() const {
-  const Skill& k = characterSkill;
+double Character::GKGradeWith(const std::array<const std::vector<int>*, 3>& groups) const {
   std::array<double, 3> sum{
       GetSkillOrTalentCalibrationValue(mentality.pass), 0,
       GetSkillOrTalentCalibrationValue(mentality.offend) + GetSkillOrTalentCalibrationValue(mentality.defend)};
-  SumGroups({1, 0, 2}, sum);
+  SumGroups(groups, {1, 0, 2}, sum);
   auto mean = [](double total, const std::vector<int>& group) {
     return group.empty() ? 0 : total / static_cast<double>(group.size());
   };
-  return Combine(mean(sum[0], k.skillProp1), mean(sum[1], k.skillProp2), mean(sum[2], k.skillProp3));
+  return Combine(mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
 }
+
+double Character::GetGrade() const {
+  const Skill& k = characterSkill;
+  return GradeWith({&k.skillProp1, &k.skillProp2, &k.skillProp3});
+}
+
+double Character::GetGKGrade() const {
+  const Skill& k = characterSkill;
+  return GKGradeWith({&k.skillProp1, &k.skillProp2, &k.skillProp3});
+}
+
+double Character::GradeAs(int code) const { return GradeWith(Skill::GroupsOf(code)); }
+
+double Character::GKGradeAs(int code) const { return GKGradeWith(Skill::GroupsOf(code)); }
 
 void Character::GetState(int playerAttitude) {
   if (playerAttitude < 1) return;

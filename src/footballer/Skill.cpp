@@ -79,3 +79,8 @@ void Skill::GetSkillProp(const Character& character) {
   skillProp2 = row.secondary;
   skillProp3 = row.other;
 }
+
+std::array<const std::vector<int>*, 3> Skill::GroupsOf(int code) {
+  const SkillGroups& row = GroupTable()[code];
+  return {&row.primary, &row.secondary, &row.other};
+}

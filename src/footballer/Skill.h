@@ -31,6 +31,8 @@ class Skill {
   void SetSkillTrait12();
   // Writes the three skill groups of character.position.position1.
   void GetSkillProp(const Character& character);
+  // The three groups GetSkillProp writes for the code of index `code` (0..12).
+  static std::array<const std::vector<int>*, 3> GroupsOf(int code);
 
   SAVE_FIELDS(Skill, skillStr, skillProp, maxSkillProp, skillProp1, skillProp2, skillProp3, skillPropEXP,
               max_SkillPropEXP)

@@ -82,10 +82,9 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   Character& copy = Copy(k);
   std::array<double, kPlacingOrder.size()> grades{};
   for (size_t c = 0; c < kPlacingOrder.size(); ++c) {
-    if (slotText.find(std::string(kPlacingOrder[c]).substr(0, 2)) == std::string::npos) continue;
-    copy.position.position1 = kPlacingOrder[c];
-    copy.characterSkill.GetSkillProp(copy);
-    grades[c] = copy.GetGrade();
+    if (!PositionText::Contains(slotText, std::string_view(kPlacingOrder[c], 2))) continue;
+    // The rating he would have there, without writing the code's groups.
+    grades[c] = copy.GradeAs(Position::CodeIndex(kPlacingOrder[c]));
   }
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
   copy.position.position1 = kPlacingOrder[best];
