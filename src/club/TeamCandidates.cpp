@@ -208,7 +208,9 @@ auto Team::OrderA() {
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
-  std::vector<int> trusted, others;
+  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
+  trusted.clear();
+  others.clear();
   const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
@@ -222,7 +224,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) 
 }
 
 void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr) {
-  std::vector<int> trusted, others;
+  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
+  trusted.clear();
+  others.clear();
   const int code = CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
@@ -239,7 +243,9 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
-  std::vector<int> trusted, others;
+  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
+  trusted.clear();
+  others.clear();
   const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Position& own = characters[i]->position;
@@ -265,7 +271,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
                         const std::string& positionStr3) {
-  std::vector<int> trusted, others;
+  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
+  trusted.clear();
+  others.clear();
   const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2), code3 = CodeIndex(positionStr3);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Position& own = characters[i]->position;

@@ -1,16 +1,30 @@
 #pragma once
 // Descending sorts of member indexes by a chain of keys computed once per
 // member (ratings are costly), keeping the order of members equal on all keys.
-#include <algorithm>
 #include <utility>
 #include <vector>
+
+// A stable insertion sort: for a squad's few dozen entries it needs no
+// buffer and few moves, and as every stable sort it gives the one order in
+// which equal entries keep their places.
+template <class Entry, class Before>
+void StableInsertionSort(std::vector<Entry>& entries, Before before) {
+  for (size_t i = 1; i < entries.size(); ++i) {
+    if (!before(entries[i], entries[i - 1])) continue;
+    Entry moving = std::move(entries[i]);
+    size_t j = i;
+    for (; j > 0 && before(moving, entries[j - 1]); --j) entries[j] = std::move(entries[j - 1]);
+    entries[j] = std::move(moving);
+  }
+}
 
 template <class KeyOf>
 void SortMembersDescending(std::vector<int>& members, KeyOf keyOf) {
   using Key = decltype(keyOf(0));
-  std::vector<std::pair<Key, int>> keyed;
-  keyed.reserve(members.size());
+  // One buffer per key type, reused by every sort of the thread.
+  thread_local std::vector<std::pair<Key, int>> keyed;
+  keyed.clear();
   for (int m : members) keyed.emplace_back(keyOf(m), m);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  StableInsertionSort(keyed, [](const auto& a, const auto& b) { return a.first > b.first; });
   for (size_t i = 0; i < members.size(); ++i) members[i] = keyed[i].second;
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "club/Team.h"
+#include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
 #include "match/MatchTables.h"
 #include "match/PositionText.h"
@@ -121,7 +122,7 @@ void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
     const Character& c = Copy(k);
     keyed.push_back({{StateSort(c.state), c.GetGrade(), c.reputation, c.fansNumber}, k});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [worstFirst](const auto& a, const auto& b) {
+  StableInsertionSort(keyed, [worstFirst](const auto& a, const auto& b) {
     return worstFirst ? a.first < b.first : b.first < a.first;
   });
   for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
