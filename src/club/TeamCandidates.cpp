@@ -25,14 +25,6 @@ std::string SlotLabel(const std::vector<std::string>& positions) {
   return label;
 }
 
-// The index of a position code in the fixed order, or -1.
-int CodeIndex(const std::string& code) {
-  const auto& codes = Position::Codes();
-  for (int k = 0; k < static_cast<int>(codes.size()); ++k)
-    if (codes[k] == code) return k;
-  return -1;
-}
-
 }  // namespace
 
 void Team::ReadProficiency() {
@@ -45,6 +37,11 @@ void Team::ReadProficiency() {
     for (int p = 0; p < Position::kCount; ++p) {
       if (position.position[p] < 1) continue;
       const std::string& text = position.positionStrs[p];
+      // A code's own text holds no other code.
+      if (const int code = Position::CodeIndex(text); code >= 0 && code < static_cast<int>(proficiency_[i].size())) {
+        proficiency_[i][code] = true;
+        continue;
+      }
       for (size_t k = 0; k < codes.size() && k < proficiency_[i].size(); ++k)
         if (!proficiency_[i][k] && text.find(codes[k]) != std::string::npos) proficiency_[i][k] = true;
     }
@@ -211,7 +208,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) 
   thread_local std::vector<int> trusted, others;  // scratch, reused by every list
   trusted.clear();
   others.clear();
-  const int code = CodeIndex(positionStr);
+  const int code = Position::CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
     Rerate(i, positionStr);
@@ -227,7 +224,7 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   thread_local std::vector<int> trusted, others;  // scratch, reused by every list
   trusted.clear();
   others.clear();
-  const int code = CodeIndex(positionStr);
+  const int code = Position::CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
     Rerate(i, positionStr);
@@ -246,13 +243,14 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   thread_local std::vector<int> trusted, others;  // scratch, reused by every list
   trusted.clear();
   others.clear();
-  const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2);
+  const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    const Position& own = characters[i]->position;
+    // The slot's texts are codes: equal texts are equal code indexes.
+    const int own = Position::CodeIndex(characters[i]->position.position1);
     const std::string* at = nullptr;
-    if (own.position1 == positionStr1) {
+    if (own >= 0 && own == code1) {
       at = &positionStr1;
-    } else if (own.position1 == positionStr2) {
+    } else if (own >= 0 && own == code2) {
       at = &positionStr2;
     } else {
       const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;
@@ -274,15 +272,15 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   thread_local std::vector<int> trusted, others;  // scratch, reused by every list
   trusted.clear();
   others.clear();
-  const int code1 = CodeIndex(positionStr1), code2 = CodeIndex(positionStr2), code3 = CodeIndex(positionStr3);
+  const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    const Position& own = characters[i]->position;
+    const int own = Position::CodeIndex(characters[i]->position.position1);
     const std::string* at = nullptr;
-    if (own.position1 == positionStr1) {
+    if (own >= 0 && own == code1) {
       at = &positionStr1;
-    } else if (own.position1 == positionStr2) {
+    } else if (own >= 0 && own == code2) {
       at = &positionStr2;
-    } else if (own.position1 == positionStr3) {
+    } else if (own >= 0 && own == code3) {
       at = &positionStr3;
     } else {
       const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;

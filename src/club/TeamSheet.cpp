@@ -30,6 +30,18 @@ const Character& BlankRecord() {
   return blank;
 }
 
+// Text equality without a library call for the short texts of a record
+// (most of a copy's texts are the blank record's).
+bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 template <class T>
 struct IsStringTable : std::false_type {};
 template <size_t N>
@@ -56,7 +68,7 @@ void AssignFields(Record& target, const Record& blank) {
                 } else if constexpr (IsStringTable<M>::value) {
                   if (to.size() != from.size()) to = from;
                 } else if constexpr (std::is_same_v<M, std::string>) {
-                  if (to != from) to = from;
+                  if (!SameText(to, from)) to = from;
                 } else {
                   to = from;
                 }

@@ -37,7 +37,11 @@ class Position {
       case ('G' << 8) | 'K': k = 12; break;
       default: return -1;
     }
-    return text == kCodeTexts[k] ? k : -1;
+    const std::string_view code = kCodeTexts[k];
+    if (text.size() != code.size()) return -1;
+    for (size_t i = 2; i < code.size(); ++i)
+      if (text[i] != code[i]) return -1;
+    return k;
   }
 
   std::array<std::string, kCount> positionStrs;
