@@ -123,28 +123,23 @@ double Character::Combine(double primary, double secondary, double other) const 
   return GetMentalityGrade() * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * GetCalibrationGrade()) * 0.25);
 }
 
-// GetGrade and GetGKGrade add up the three groups in one loop: each running
-// sum keeps its own order of additions, so it ends bit for bit where the
-// group's own loop above ends, but the three chains of additions overlap in
-// the processor instead of waiting on one another. Entries before `from[j]`
-// are not skills (see the group getters above).
+// The group sums of GetGrade and GetGKGrade: each in its own order of
+// additions, so each ends bit for bit where the group's own getter above
+// ends; a level is read through a clamped table. Entries before `from[j]` are
+// not skills (see the group getters above).
 void Character::SumGroups(const std::array<const std::vector<int>*, 3>& groups,
                           const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const {
-  const int* g[3] = {groups[0]->data(), groups[1]->data(), groups[2]->data()};
-  const std::size_t n[3] = {groups[0]->size(), groups[1]->size(), groups[2]->size()};
-  const std::size_t last = std::max(n[0], std::max(n[1], n[2]));
-  // The sums stay in registers; a level is read through a clamped table.
-  double s0 = sum[0], s1 = sum[1], s2 = sum[2];
-  auto calibration = [this](int index) {
-    if (index < 0 || index >= Skill::kCount) return 0.0;
-    return kClampedCalibration[std::clamp(characterSkill.skillProp[index], 0, 16)];
-  };
-  for (std::size_t i = 0; i < last; ++i) {
-    if (i >= from[0] && i < n[0]) s0 += calibration(g[0][i]);
-    if (i >= from[1] && i < n[1]) s1 += calibration(g[1][i]);
-    if (i >= from[2] && i < n[2]) s2 += calibration(g[2][i]);
+  const std::array<int, Skill::kCount>& levels = characterSkill.skillProp;
+  for (int j = 0; j < 3; ++j) {
+    const std::vector<int>& group = *groups[j];
+    double total = sum[j];
+    for (std::size_t i = from[j]; i < group.size(); ++i) {
+      const unsigned index = static_cast<unsigned>(group[i]);
+      total += index < static_cast<unsigned>(Skill::kCount) ? kClampedCalibration[std::clamp(levels[index], 0, 16)]
+                                                            : 0.0;
+    }
+    sum[j] = total;
   }
-  sum = {s0, s1, s2};
 }
 
 double Character::GradeWith(const std::array<const std::vector<int>*, 3>& groups) const {
