@@ -160,7 +160,11 @@ size_t ViewState::WriteTree(std::string& out, size_t at) const {
 }
 
 std::string ViewState::FullJson(uint64_t version) const {
-  std::string out = "{\"version\":";
+  size_t size = head_->size() + 64 + 40 * nodes_.size();  // ids, keys and brackets
+  for (const Part& part : parts_) size += part.json->size() + 12;
+  std::string out;
+  out.reserve(size);
+  out += "{\"version\":";
   AppendNumber(out, version);
   out += ",\"view\":{";
   out += *head_;

@@ -9,6 +9,7 @@ namespace fc {
 
 class Node;
 class Routine;
+class Widget;
 
 class Component {
  public:
@@ -21,6 +22,9 @@ class Component {
   virtual ~Component();
 
   Node* node() const { return node_; }
+  // This component as a widget the page draws, or nullptr (cheaper than a
+  // cast, for the views that look at every component).
+  virtual const Widget* AsWidget() const { return nullptr; }
 
   // Called once, when the component's node is first shown in a running
   // screen set (at the set's start-up for nodes shown then).

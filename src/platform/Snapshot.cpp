@@ -1,6 +1,7 @@
 #include "platform/Snapshot.h"
 
-#include <cstring>
+#include <charconv>
+#include <cstdint>
 
 #include "platform/AudioMixer.h"
 #include "platform/Display.h"
@@ -11,42 +12,38 @@
 namespace fc {
 namespace {
 
-void WriteNode(JsonOut& out, const Node& node) {
-  out.BeginObject();
-  out.Key("id").Int(static_cast<int64_t>(node.id()));
-  // The name's and the widgets' texts are kept by the node and the widgets
-  // between snapshots, so unchanged ones are copied, not written again.
-  out.Key("name").Raw(*node.NameJson());
-  ForEachDrawnWidget(node, [&](const Widget& widget) { out.Key(widget.Kind()).Raw(*widget.DescribedJson()); });
+void AppendNumber(std::string& out, uint64_t value) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
+}
+
+// The name's and the widgets' texts are kept by the node and the widgets
+// between snapshots, so unchanged ones are copied, not written again (widget
+// kinds are plain names: nothing to escape).
+void WriteNode(std::string& out, const Node& node) {
+  out += "{\"id\":";
+  AppendNumber(out, node.id());
+  out += ",\"name\":";
+  out += *node.NameJson();
+  ForEachDrawnWidget(node, [&](const Widget& widget) {
+    out += ",\"";
+    out += widget.Kind();
+    out += "\":";
+    out += *widget.DescribedJson();
+  });
   bool anyChild = false;
   for (const auto& child : node.children()) {
     if (!child->activeSelf()) continue;
-    if (!anyChild) {
-      out.Key("children").BeginArray();
-      anyChild = true;
-    }
+    out += anyChild ? "," : ",\"children\":[";
+    anyChild = true;
     WriteNode(out, *child);
   }
-  if (anyChild) out.EndArray();
-  out.EndObject();
+  if (anyChild) out += ']';
+  out += '}';
 }
 
 }  // namespace
-
-void ForEachDrawnWidget(const Node& node, const std::function<void(const Widget&)>& fn) {
-  const char* written[12];
-  int count = 0;
-  for (const auto& c : node.components()) {
-    auto* widget = dynamic_cast<const Widget*>(c.get());
-    if (!widget) continue;
-    const char* kind = widget->Kind();
-    bool seen = false;
-    for (int i = 0; i < count; ++i) seen = seen || std::strcmp(written[i], kind) == 0;
-    if (seen || count == 12) continue;  // the first widget of a kind is drawn
-    written[count++] = kind;
-    fn(*widget);
-  }
-}
 
 void WriteSnapshotHead(JsonOut& out, const Runtime& runtime) {
   out.Key("screenSet").String(runtime.screenSetName());
@@ -71,17 +68,20 @@ void WriteSnapshotHead(JsonOut& out, const Runtime& runtime) {
 }
 
 std::string SnapshotJson(const Runtime& runtime) {
-  JsonOut out;
-  out.BeginObject();
-  WriteSnapshotHead(out, runtime);
-  out.Key("root");
+  JsonOut head;
+  head.BeginObject();
+  WriteSnapshotHead(head, runtime);
+  head.EndObject();
+  std::string json = head.Take();
+  json.pop_back();  // the object stays open for the tree
+  json += ",\"root\":";
   const Node* root = runtime.root();
   if (root && root->activeSelf())
-    WriteNode(out, *root);
+    WriteNode(json, *root);
   else
-    out.Null();
-  out.EndObject();
-  return out.Take();
+    json += "null";
+  json += '}';
+  return json;
 }
 
 }  // namespace fc

@@ -18,6 +18,7 @@ class Widget : public Component {
   virtual const char* Kind() const = 0;
   // Writes the widget's value (the writer stands after the key).
   virtual void Describe(JsonOut& out) const = 0;
+  const Widget* AsWidget() const final { return this; }
 
   // What Describe writes, kept between calls: written again only when a field
   // it shows changed since the last call, and then the same pointer while the
