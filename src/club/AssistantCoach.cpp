@@ -1,5 +1,6 @@
 #include "club/AssistantCoach.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "club/StaffTraining.h"
@@ -33,8 +34,9 @@ constexpr int kTraitSkillTalent = 25;
 void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
   const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
   const AssistantGrade* grade = nullptr;
-  for (const auto& row : kAssistantGrades)
-    if (rank == row.rank) grade = &row;
+  if (rank.size() == 1)
+    for (const auto& row : kAssistantGrades)
+      if (rank[0] == row.rank[0]) grade = &row;
   if (!grade) return;
 
   std::array<bool, 29> served{};
@@ -44,13 +46,24 @@ void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
 }
 
 void AssistantCoach::ADDPropEXP(Character& ch, int number, std::array<bool, 29>& propindex, int EXP) {
+  // Draws until `number` skills not yet served came up, the same draws as
+  // "draw again while served", without a branch on each draw's outcome: a
+  // served skill is written over by the next draw. A draw outside 0..28 (only
+  // a test's script can give one) counts as served.
+  uint32_t served = 0;
+  for (int i = 0; i < 29; ++i) served |= static_cast<uint32_t>(propindex[i]) << i;
+  std::array<int, 30> picked;
   fc::Random rng;
-  for (int served = 0; served < number; ++served) {
-    int skill = 0;
-    do {
-      skill = rng.Next(0, 29);
-    } while (propindex[skill]);
-    propindex[skill] = true;
-    ch.characterSkill.AddSkillPropEXP(EXP, skill);
+  int found = 0;
+  while (found < number) {
+    const int skill = rng.Next(0, 29);
+    const uint32_t bit = static_cast<unsigned>(skill) < 29u ? 1u << skill : 0u;
+    picked[found] = skill;
+    found += (served & bit) == 0 && bit != 0;
+    served |= bit;
+  }
+  for (int i = 0; i < found; ++i) {
+    propindex[picked[i]] = true;
+    ch.characterSkill.AddSkillPropEXP(EXP, picked[i]);
   }
 }

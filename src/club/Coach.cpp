@@ -26,15 +26,17 @@ int Share(int total, double part, const std::vector<int>& group) {
 void Coach::ADDSkill(Character& ch, double facilityLevelAddition) {
   const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
   const CoachGrade* grade = nullptr;
-  for (const auto& row : kCoachGrades)
-    if (rank == row.rank) grade = &row;
+  if (rank.size() == 1)
+    for (const auto& row : kCoachGrades)
+      if (rank[0] == row.rank[0]) grade = &row;
   if (!grade) return;
 
   const int total = StaffTraining::Amount(ch.skillAddition, x, grade->skillBase);
   const Skill& skill = ch.characterSkill;
-  const std::vector<int> group1 = skill.skillProp1;
-  const std::vector<int> group2 = skill.skillProp2;
-  const std::vector<int> group3 = skill.skillProp3;
+  // The groups are only read: the training changes EXP, not the groups.
+  const std::vector<int>& group1 = skill.skillProp1;
+  const std::vector<int>& group2 = skill.skillProp2;
+  const std::vector<int>& group3 = skill.skillProp3;
   const int s1 = Share(total, 0.5, group1);
   const int s2 = Share(total, 0.3, group2);
   const int s3 = Share(total, 0.2, group3);

@@ -23,8 +23,9 @@ constexpr int kGroupCount = 5;
 
 void Gym::ADDSkeleton(Character& ch, const std::string& rank) {
   const GymGrade* grade = nullptr;
-  for (const auto& row : kGymGrades)
-    if (rank == row.rank) grade = &row;
+  if (rank.size() == 1)
+    for (const auto& row : kGymGrades)
+      if (rank[0] == row.rank[0]) grade = &row;
   const double x = StaffTraining::Factor(ch, kTraitPhysicalTalent, grade ? grade->addition : 0);
   if (!grade) return;
 

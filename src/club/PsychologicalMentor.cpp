@@ -20,8 +20,9 @@ constexpr int kTraitMentalTalent = 24;
 
 void PsychologicalMentor::ADDMentality(Character& ch, double facilityLevelAddition) {
   const double x = StaffTraining::Factor(ch, kTraitMentalTalent, facilityLevelAddition);
+  if (rank.size() != 1) return;
   for (const auto& row : kMentorGrades)
-    if (rank == row.rank) return ADDProp(ch, row.minDraw, row.maxDraw, row.brawn, x);
+    if (rank[0] == row.rank[0]) return ADDProp(ch, row.minDraw, row.maxDraw, row.brawn, x);
 }
 
 void PsychologicalMentor::ADDProp(Character& ch, int min, int max, int addBrawn, double otherAddition) {

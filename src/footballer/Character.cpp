@@ -28,13 +28,25 @@ bool IsCalendarDate(int year, int month, int day) {
   return day <= length;
 }
 
+// Equal texts, compared in place: birth texts are a few bytes, shorter than a
+// call to memcmp.
+bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  for (size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
 int Character::GetAge() const {
   BirthRead& b = birthRead_;
-  if (!b.read || b.year != year || b.month != month || b.day != day) {
+  if (!b.read || !SameText(b.year, year) || !SameText(b.month, month) || !SameText(b.day, day)) {
     b.year = year;
     b.month = month;
     b.day = day;

@@ -59,9 +59,9 @@ constexpr std::array<AgeFactors, 25> kAgeFactors{{{0.40, 0},  {0.35, 0},  {0.30,
                                                   {0, 0.15},  {0, 0.20},  {0, 0.25},  {0, 0.30}, {0, 0.35},
                                                   {0, 0.40},  {0, 0.45},  {0, 0.50},  {0, 0.55}, {0, 0.60}}};
 
-int LetterRank(const std::string& grade) {
-  if (grade.size() != 1) return -1;
-  switch (grade[0]) {
+// The rank of a letter, worst ("I") 0 to best ("S") 9; -1 for any other.
+constexpr int CharRank(char letter) {
+  switch (letter) {
     case 'I': return 0;
     case 'H': return 1;
     case 'G': return 2;
@@ -75,6 +75,8 @@ int LetterRank(const std::string& grade) {
     default: return -1;
   }
 }
+
+int LetterRank(const std::string& grade) { return grade.size() == 1 ? CharRank(grade[0]) : -1; }
 
 // A rank `steps` places on (positive better), clamped at "I" and "S"; an
 // unknown letter (rank -1) stays unknown.
@@ -124,9 +126,9 @@ void EXPSystem::GetGrowthGrade(Character& ch) {
         row = &r;
         break;
       }
-    skill = LetterRank(row->skill);
-    skeleton = LetterRank(row->skeleton);
-    mentality = LetterRank(row->mentality);
+    skill = CharRank(row->skill[0]);
+    skeleton = CharRank(row->skeleton[0]);
+    mentality = CharRank(row->mentality[0]);
   } else {
     skill = LetterRank(ch.skillGrade);
     skeleton = LetterRank(ch.skeletonGrade);

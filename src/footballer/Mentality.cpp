@@ -35,18 +35,6 @@ void Mentality::SetMaxEXP() {
   max_AttitudeEXP = EXPSystem::GetEXP(max_Attitude);
 }
 
-void Mentality::AddDeterminacyEXP(double EXP) {
-  AttributeGrowth::Grow(determinacyEXP, determinacy, max_Determinacy, EXP);
-}
-void Mentality::SubDeterminacyEXP(double EXP) { AttributeGrowth::Shrink(determinacyEXP, determinacy, EXP); }
-void Mentality::AddOffendEXP(double EXP) { AttributeGrowth::Grow(offendEXP, offend, max_Offend, EXP); }
-void Mentality::SubOffendEXP(double EXP) { AttributeGrowth::Shrink(offendEXP, offend, EXP); }
-void Mentality::AddDefendEXP(double EXP) { AttributeGrowth::Grow(defendEXP, defend, max_Defend, EXP); }
-void Mentality::SubDefendEXP(double EXP) { AttributeGrowth::Shrink(defendEXP, defend, EXP); }
-void Mentality::AddPassEXP(double EXP) { AttributeGrowth::Grow(passEXP, pass, max_Pass, EXP); }
-void Mentality::SubPassEXP(double EXP) { AttributeGrowth::Shrink(passEXP, pass, EXP); }
-void Mentality::AddAttitudeEXP(double EXP) { AttributeGrowth::Grow(attitudeEXP, attitude, max_Attitude, EXP); }
-void Mentality::SubAttitudeEXP(double EXP) { AttributeGrowth::Shrink(attitudeEXP, attitude, EXP); }
 
 void Mentality::SetMentalityTrait12() {
   for (int* potential : {&max_Determinacy, &max_Offend, &max_Defend, &max_Pass, &max_Attitude})

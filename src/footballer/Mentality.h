@@ -1,6 +1,7 @@
 #pragma once
 // The five mental attributes of a footballer: levels, EXP, potentials and the
 // first EXP of each potential level.
+#include "footballer/AttributeGrowth.h"
 #include "platform/FieldList.h"
 
 class Mentality {
@@ -15,16 +16,16 @@ class Mentality {
   void SetEXP();
   void SetMaxEXP();
 
-  void AddDeterminacyEXP(double EXP);
-  void SubDeterminacyEXP(double EXP);
-  void AddOffendEXP(double EXP);
-  void SubOffendEXP(double EXP);
-  void AddDefendEXP(double EXP);
-  void SubDefendEXP(double EXP);
-  void AddPassEXP(double EXP);
-  void SubPassEXP(double EXP);
-  void AddAttitudeEXP(double EXP);
-  void SubAttitudeEXP(double EXP);
+  void AddDeterminacyEXP(double EXP) { AttributeGrowth::Grow(determinacyEXP, determinacy, max_Determinacy, EXP); }
+  void SubDeterminacyEXP(double EXP) { AttributeGrowth::Shrink(determinacyEXP, determinacy, EXP); }
+  void AddOffendEXP(double EXP) { AttributeGrowth::Grow(offendEXP, offend, max_Offend, EXP); }
+  void SubOffendEXP(double EXP) { AttributeGrowth::Shrink(offendEXP, offend, EXP); }
+  void AddDefendEXP(double EXP) { AttributeGrowth::Grow(defendEXP, defend, max_Defend, EXP); }
+  void SubDefendEXP(double EXP) { AttributeGrowth::Shrink(defendEXP, defend, EXP); }
+  void AddPassEXP(double EXP) { AttributeGrowth::Grow(passEXP, pass, max_Pass, EXP); }
+  void SubPassEXP(double EXP) { AttributeGrowth::Shrink(passEXP, pass, EXP); }
+  void AddAttitudeEXP(double EXP) { AttributeGrowth::Grow(attitudeEXP, attitude, max_Attitude, EXP); }
+  void SubAttitudeEXP(double EXP) { AttributeGrowth::Shrink(attitudeEXP, attitude, EXP); }
 
   void SetMentalityTrait12();
 

@@ -46,26 +46,6 @@ void Skeleton::SetMaxEXP() {
   max_StaminaEXP = EXPSystem::GetEXP(max_Stamina);
 }
 
-void Skeleton::AddExplosivenessEXP(double EXP) { AttributeGrowth::Grow(explosivenessEXP, explosiveness, max_Thign, EXP); }
-void Skeleton::SubExplosivenessEXP(double EXP) { AttributeGrowth::Shrink(explosivenessEXP, explosiveness, EXP); }
-void Skeleton::AddLegStrengthEXP(double EXP) { AttributeGrowth::Grow(legStrengthEXP, legStrength, max_Thign, EXP); }
-void Skeleton::SubLegStrengthEXP(double EXP) { AttributeGrowth::Shrink(legStrengthEXP, legStrength, EXP); }
-void Skeleton::AddLimitingVelocityEXP(double EXP) {
-  AttributeGrowth::Grow(limitingVelocityEXP, limitingVelocity, max_Cnemis, EXP);
-}
-void Skeleton::SubLimitingVelocityEXP(double EXP) { AttributeGrowth::Shrink(limitingVelocityEXP, limitingVelocity, EXP); }
-void Skeleton::AddBounceEXP(double EXP) { AttributeGrowth::Grow(bounceEXP, bounce, max_Cnemis, EXP); }
-void Skeleton::SubBounceEXP(double EXP) { AttributeGrowth::Shrink(bounceEXP, bounce, EXP); }
-void Skeleton::AddReactionEXP(double EXP) { AttributeGrowth::Grow(reactionEXP, reaction, max_Head, EXP); }
-void Skeleton::SubReactionEXP(double EXP) { AttributeGrowth::Shrink(reactionEXP, reaction, EXP); }
-void Skeleton::AddFlexibleEXP(double EXP) { AttributeGrowth::Grow(flexibleEXP, flexible, max_Head, EXP); }
-void Skeleton::SubFlexibleEXP(double EXP) { AttributeGrowth::Shrink(flexibleEXP, flexible, EXP); }
-void Skeleton::AddStrongEXP(double EXP) { AttributeGrowth::Grow(strongEXP, strong, max_Body, EXP); }
-void Skeleton::SubStrongEXP(double EXP) { AttributeGrowth::Shrink(strongEXP, strong, EXP); }
-void Skeleton::AddBalenceEXP(double EXP) { AttributeGrowth::Grow(balenceEXP, balence, max_Body, EXP); }
-void Skeleton::SubBalenceEXP(double EXP) { AttributeGrowth::Shrink(balenceEXP, balence, EXP); }
-void Skeleton::AddAntipodalEXP(double EXP) { AttributeGrowth::GrowToCeiling(antipodalEXP, antipodal, EXP); }
-void Skeleton::SubAntipodalEXP(double EXP) { AttributeGrowth::Shrink(antipodalEXP, antipodal, EXP); }
 
 namespace {
 void FloorAt12(int& potential) {

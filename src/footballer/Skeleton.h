@@ -1,6 +1,7 @@
 #pragma once
 // The physical attributes of a footballer: ten levels with their EXP and the
 // potentials of the head, body, thigh and calf groups and of stamina.
+#include "footballer/AttributeGrowth.h"
 #include "platform/FieldList.h"
 
 class Skeleton {
@@ -19,24 +20,24 @@ class Skeleton {
   void SetEXP();
   void SetMaxEXP();
 
-  void AddExplosivenessEXP(double EXP);
-  void SubExplosivenessEXP(double EXP);
-  void AddLegStrengthEXP(double EXP);
-  void SubLegStrengthEXP(double EXP);
-  void AddLimitingVelocityEXP(double EXP);
-  void SubLimitingVelocityEXP(double EXP);
-  void AddBounceEXP(double EXP);
-  void SubBounceEXP(double EXP);
-  void AddReactionEXP(double EXP);
-  void SubReactionEXP(double EXP);
-  void AddFlexibleEXP(double EXP);
-  void SubFlexibleEXP(double EXP);
-  void AddStrongEXP(double EXP);
-  void SubStrongEXP(double EXP);
-  void AddBalenceEXP(double EXP);
-  void SubBalenceEXP(double EXP);
-  void AddAntipodalEXP(double EXP);
-  void SubAntipodalEXP(double EXP);
+  void AddExplosivenessEXP(double EXP) { AttributeGrowth::Grow(explosivenessEXP, explosiveness, max_Thign, EXP); }
+  void SubExplosivenessEXP(double EXP) { AttributeGrowth::Shrink(explosivenessEXP, explosiveness, EXP); }
+  void AddLegStrengthEXP(double EXP) { AttributeGrowth::Grow(legStrengthEXP, legStrength, max_Thign, EXP); }
+  void SubLegStrengthEXP(double EXP) { AttributeGrowth::Shrink(legStrengthEXP, legStrength, EXP); }
+  void AddLimitingVelocityEXP(double EXP) { AttributeGrowth::Grow(limitingVelocityEXP, limitingVelocity, max_Cnemis, EXP); }
+  void SubLimitingVelocityEXP(double EXP) { AttributeGrowth::Shrink(limitingVelocityEXP, limitingVelocity, EXP); }
+  void AddBounceEXP(double EXP) { AttributeGrowth::Grow(bounceEXP, bounce, max_Cnemis, EXP); }
+  void SubBounceEXP(double EXP) { AttributeGrowth::Shrink(bounceEXP, bounce, EXP); }
+  void AddReactionEXP(double EXP) { AttributeGrowth::Grow(reactionEXP, reaction, max_Head, EXP); }
+  void SubReactionEXP(double EXP) { AttributeGrowth::Shrink(reactionEXP, reaction, EXP); }
+  void AddFlexibleEXP(double EXP) { AttributeGrowth::Grow(flexibleEXP, flexible, max_Head, EXP); }
+  void SubFlexibleEXP(double EXP) { AttributeGrowth::Shrink(flexibleEXP, flexible, EXP); }
+  void AddStrongEXP(double EXP) { AttributeGrowth::Grow(strongEXP, strong, max_Body, EXP); }
+  void SubStrongEXP(double EXP) { AttributeGrowth::Shrink(strongEXP, strong, EXP); }
+  void AddBalenceEXP(double EXP) { AttributeGrowth::Grow(balenceEXP, balence, max_Body, EXP); }
+  void SubBalenceEXP(double EXP) { AttributeGrowth::Shrink(balenceEXP, balence, EXP); }
+  void AddAntipodalEXP(double EXP) { AttributeGrowth::GrowToCeiling(antipodalEXP, antipodal, EXP); }
+  void SubAntipodalEXP(double EXP) { AttributeGrowth::Shrink(antipodalEXP, antipodal, EXP); }
 
   void SetSkeletonTrait12();
   void SetHead(int value);

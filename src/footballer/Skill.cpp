@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "footballer/AttributeGrowth.h"
 #include "footballer/Character.h"
 #include "platform/Log.h"
 
@@ -16,21 +15,7 @@ const std::array<std::string, Skill::kCount>& Skill::Names() {
 
 Skill::Skill() : skillStr(Names()) { skillProp.fill(1); }
 
-bool Skill::ValidIndex(int skillIndex) {
-  if (skillIndex >= 0 && skillIndex < kCount) return true;
-  fc::Log::Write("Skill: no skill at index " + std::to_string(skillIndex));
-  return false;
-}
-
-void Skill::AddSkillPropEXP(double EXP, int skillIndex) {
-  if (!ValidIndex(skillIndex)) return;
-  AttributeGrowth::Grow(skillPropEXP[skillIndex], skillProp[skillIndex], maxSkillProp[skillIndex], EXP);
-}
-
-void Skill::SubSkillPropEXP(double EXP, int skillIndex) {
-  if (!ValidIndex(skillIndex)) return;
-  AttributeGrowth::Shrink(skillPropEXP[skillIndex], skillProp[skillIndex], EXP);
-}
+void Skill::RefuseIndex(int skillIndex) { fc::Log::Write("Skill: no skill at index " + std::to_string(skillIndex)); }
 
 void Skill::SetSkillTrait12() {
   for (int& potential : maxSkillProp)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "footballer/AttributeGrowth.h"
 #include "platform/FieldList.h"
 
 class Character;
@@ -26,8 +27,16 @@ class Skill {
 
   Skill();
 
-  void AddSkillPropEXP(double EXP, int skillIndex);
-  void SubSkillPropEXP(double EXP, int skillIndex);
+  // Inlined: the trainings and the daily decay call these millions of times a
+  // season.
+  void AddSkillPropEXP(double EXP, int skillIndex) {
+    if (!ValidIndex(skillIndex)) return;
+    AttributeGrowth::Grow(skillPropEXP[skillIndex], skillProp[skillIndex], maxSkillProp[skillIndex], EXP);
+  }
+  void SubSkillPropEXP(double EXP, int skillIndex) {
+    if (!ValidIndex(skillIndex)) return;
+    AttributeGrowth::Shrink(skillPropEXP[skillIndex], skillProp[skillIndex], EXP);
+  }
   void SetSkillTrait12();
   // Writes the three skill groups of character.position.position1.
   void GetSkillProp(const Character& character);
@@ -38,5 +47,11 @@ class Skill {
               max_SkillPropEXP)
 
  private:
-  static bool ValidIndex(int skillIndex);
+  static bool ValidIndex(int skillIndex) {
+    if (skillIndex >= 0 && skillIndex < kCount) return true;
+    RefuseIndex(skillIndex);
+    return false;
+  }
+  // Logs a skill index outside 0..28.
+  static void RefuseIndex(int skillIndex);
 };

@@ -17,13 +17,23 @@ class TemporaryGrowthGrade {
   std::vector<GrowthGrade> skeletonTemporaryGrowthGrade;
   std::vector<GrowthGrade> mentalityTemporaryGrowthGrade;
 
-  int GetSkillTemporaryGrowthGrade();
-  int GetSkeletonTemporaryGrowthGrade();
-  int GetMentalityTemporaryGrowthGrade();
-  void SubSkillTemporaryGrowthGradeDurationDays();
-  void SubSkeletonTemporaryGrowthGradeDurationDays();
-  void SubMentalityTemporaryGrowthGradeDurationDays();
+  // The sum of a list's steps, ended entries dropped first. Most lists are
+  // empty: that case is inlined (every training and every day reads them).
+  int GetSkillTemporaryGrowthGrade() { return Read(skillTemporaryGrowthGrade); }
+  int GetSkeletonTemporaryGrowthGrade() { return Read(skeletonTemporaryGrowthGrade); }
+  int GetMentalityTemporaryGrowthGrade() { return Read(mentalityTemporaryGrowthGrade); }
+  void SubSkillTemporaryGrowthGradeDurationDays() { CountDown(skillTemporaryGrowthGrade); }
+  void SubSkeletonTemporaryGrowthGradeDurationDays() { CountDown(skeletonTemporaryGrowthGrade); }
+  void SubMentalityTemporaryGrowthGradeDurationDays() { CountDown(mentalityTemporaryGrowthGrade); }
 
   SAVE_FIELDS(TemporaryGrowthGrade, skillTemporaryGrowthGrade, skeletonTemporaryGrowthGrade,
               mentalityTemporaryGrowthGrade)
+
+ private:
+  static int Read(std::vector<GrowthGrade>& list) { return list.empty() ? 0 : ReadList(list); }
+  static void CountDown(std::vector<GrowthGrade>& list) {
+    if (!list.empty()) CountDownList(list);
+  }
+  static int ReadList(std::vector<GrowthGrade>& list);
+  static void CountDownList(std::vector<GrowthGrade>& list);
 };

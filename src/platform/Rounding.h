@@ -3,6 +3,9 @@
 // unscale in double) and half to even to an integer or to one decimal.
 #include <climits>
 #include <cmath>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace fc {
 
@@ -24,6 +27,12 @@ inline double RoundEven(double x) {
 double RoundEven(double x, int decimals);
 // Half to even, converted to an int (saturating at the int range).
 inline int RoundEvenToInt(double x) {
+#if defined(__x86_64__)
+  // Inside these bounds the result fits an int, and the processor's own
+  // conversion rounds half to even (the default rounding, as above) in one
+  // instruction.
+  if (x > -2147483648.5 && x < 2147483647.5) return static_cast<int>(_mm_cvtsd_si64(_mm_set_sd(x)));
+#endif
   const double r = RoundEven(x);
   if (std::isnan(r)) return 0;
   if (r >= static_cast<double>(INT_MAX)) return INT_MAX;

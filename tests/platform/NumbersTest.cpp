@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/Format.h"
 #include "platform/Random.h"
@@ -91,6 +92,22 @@ TEST(Rounding, AwayFromZeroAndToEven) {
   EXPECT_EQ(RoundEvenToInt(-1.5), -2);
   EXPECT_EQ(RoundAwayToInt(-1.5), -2);
   EXPECT_EQ(RoundEvenToInt(1e300), INT_MAX);
+  // Around the ends of the int range, where the fast conversion hands over to
+  // the saturating one.
+  struct ToInt {
+    double x;
+    int even;
+  };
+  for (const ToInt& c : std::vector<ToInt>{{2147483646.5, 2147483646},
+                                           {2147483647.25, INT_MAX},
+                                           {2147483647.5, INT_MAX},
+                                           {-2147483647.5, INT_MIN},
+                                           {-2147483648.5, INT_MIN},
+                                           {-1e300, INT_MIN},
+                                           {0.49999999999999994, 0},
+                                           {-0.5, 0},
+                                           {std::nan(""), 0}})
+    EXPECT_EQ(RoundEvenToInt(c.x), c.even) << c.x;
 }
 
 TEST(Rounding, AwayToIntAgreesWithRoundAndSaturates) {
