@@ -16,6 +16,16 @@ namespace {
 
 bool ParseWhole(std::string_view text, int& out) {
   if (text.empty()) return false;
+  // Plain digits (every birth text the game writes): read in place.
+  if (text.size() <= 9) {
+    int value = 0;
+    size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    if (i == text.size()) {
+      out = value;
+      return true;
+    }
+  }
   auto res = std::from_chars(text.data(), text.data() + text.size(), out);
   return res.ec == std::errc() && res.ptr == text.data() + text.size();
 }
@@ -28,34 +38,17 @@ bool IsCalendarDate(int year, int month, int day) {
   return day <= length;
 }
 
-// Equal texts, compared in place: birth texts are a few bytes, shorter than a
-// call to memcmp.
-bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  for (size_t i = 0; i < n; ++i)
-    if (x[i] != y[i]) return false;
-  return true;
-}
-
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
 int Character::GetAge() const {
-  BirthRead& b = birthRead_;
-  if (!b.read || !SameText(b.year, year) || !SameText(b.month, month) || !SameText(b.day, day)) {
-    b.year = year;
-    b.month = month;
-    b.day = day;
-    b.read = true;
-    b.valid = ParseWhole(year, b.birthYear) && ParseWhole(month, b.birthMonth) && ParseWhole(day, b.birthDay) &&
-              IsCalendarDate(b.birthYear, b.birthMonth, b.birthDay);
-  }
-  const int birthYear = b.birthYear, birthMonth = b.birthMonth, birthDay = b.birthDay;
-  if (!b.valid) {
+  // The birth texts are read at every call: a few digits, cheaper than
+  // comparing them with a kept copy.
+  int birthYear = 0, birthMonth = 0, birthDay = 0;
+  const bool valid = ParseWhole(year, birthYear) && ParseWhole(month, birthMonth) && ParseWhole(day, birthDay) &&
+                     IsCalendarDate(birthYear, birthMonth, birthDay);
+  if (!valid) {
     fc::Log::Write("Character.GetAge: no birth date for \"" + characterName + "\" (year \"" + year +
                    "\", month \"" + month + "\", day \"" + day + "\"); age 0");
     return 0;

@@ -157,14 +157,4 @@ class Character : public fc::Component {
   double Combine(double primary, double secondary, double other) const;
   int MaxBrawnFrom(int base) const;
   void RecomputeMaxBrawn();
-
-  // The birth date as GetAge last read it from the birth texts, kept beside
-  // the texts it was read from (read again whenever they differ).
-  struct BirthRead {
-    std::string year, month, day;
-    int birthYear = 0, birthMonth = 0, birthDay = 0;
-    bool read = false;   // the texts above were read
-    bool valid = false;  // and formed a date
-  };
-  mutable BirthRead birthRead_;
 };

@@ -78,6 +78,26 @@ constexpr int CharRank(char letter) {
 
 int LetterRank(const std::string& grade) { return grade.size() == 1 ? CharRank(grade[0]) : -1; }
 
+// The letters by age as ranks, one entry per age from 16 (the last entry for
+// every later age).
+struct AgeRanks {
+  int skill, skeleton, mentality;
+};
+constexpr int kRankedAges = 21;
+constexpr std::array<AgeRanks, kRankedAges> RankAges() {
+  std::array<AgeRanks, kRankedAges> ranks{};
+  for (int i = 0; i < kRankedAges; ++i) {
+    const int age = 16 + i;
+    for (const auto& row : kAgeLetters)
+      if (age >= row.fromAge && age <= row.toAge) {
+        ranks[i] = {CharRank(row.skill[0]), CharRank(row.skeleton[0]), CharRank(row.mentality[0])};
+        break;
+      }
+  }
+  return ranks;
+}
+constexpr std::array<AgeRanks, kRankedAges> kAgeRanks = RankAges();
+
 // A rank `steps` places on (positive better), clamped at "I" and "S"; an
 // unknown letter (rank -1) stays unknown.
 int StepRank(int rank, int steps) {
@@ -120,15 +140,10 @@ void EXPSystem::GetGrowthGrade(Character& ch) {
   const int age = ch.GetAge();
   int skill, skeleton, mentality;
   if (age >= 16) {
-    const AgeLetters* row = &kAgeLetters.back();
-    for (const auto& r : kAgeLetters)
-      if (age >= r.fromAge && age <= r.toAge) {
-        row = &r;
-        break;
-      }
-    skill = CharRank(row->skill[0]);
-    skeleton = CharRank(row->skeleton[0]);
-    mentality = CharRank(row->mentality[0]);
+    const AgeRanks& row = kAgeRanks[age < 16 + kRankedAges ? age - 16 : kRankedAges - 1];
+    skill = row.skill;
+    skeleton = row.skeleton;
+    mentality = row.mentality;
   } else {
     skill = LetterRank(ch.skillGrade);
     skeleton = LetterRank(ch.skeletonGrade);

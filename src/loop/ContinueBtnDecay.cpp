@@ -135,11 +135,37 @@ void MonthlyTraits(Character& ch) {
   if (v[58] > 0) m.AddDeterminacyEXP(1000);
 }
 
+// Asks the processor for what DecayAndGrow reads of a footballer: each is a
+// record of several kilobytes of its own, and the pass over all of them would
+// otherwise wait on memory for each in turn.
+void FetchAhead(const Character& ch) {
+  const char* skill = reinterpret_cast<const char*>(&ch.characterSkill.skillPropEXP);
+  __builtin_prefetch(skill);
+  __builtin_prefetch(skill + 64);
+  __builtin_prefetch(skill + sizeof ch.characterSkill.skillPropEXP - 1);
+  __builtin_prefetch(&ch.characterSkeleton.reactionEXP);
+  __builtin_prefetch(&ch.characterSkeleton.explosiveness);
+  __builtin_prefetch(&ch.mentality);
+  __builtin_prefetch(&ch.skillGrade);
+  __builtin_prefetch(&ch.mentalityGrade);
+  __builtin_prefetch(&ch.year);
+  __builtin_prefetch(&ch.day);
+  __builtin_prefetch(&ch.injury.injuryGrade);
+  __builtin_prefetch(&ch.temporaryGrowthGrade);
+  __builtin_prefetch(&ch.trait.traitIsTrue[20]);
+}
+
 }  // namespace
 
 void ContinueBtn::GetExperienceDecay() {
-  for (Team* club : CreateTeams::playerteams)
-    for (Character* ch : club->characters) DecayAndGrow(*ch);
+  constexpr size_t kAhead = 2;
+  for (Team* club : CreateTeams::playerteams) {
+    const auto& members = club->characters;
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (i + kAhead < members.size()) FetchAhead(*members[i + kAhead]);
+      DecayAndGrow(*members[i]);
+    }
+  }
 }
 
 void ContinueBtn::EXPOfTrait() {
