@@ -65,7 +65,9 @@ bool ViewState::SameNode(const NodeView& node, const ViewState& other, const Nod
   for (uint32_t k = 0; k < node.partCount; ++k) {
     const Part& a = parts_[node.firstPart + k];
     const Part& b = other.parts_[otherNode.firstPart + k];
-    if (a.json != b.json || !SameKey(a.key, b.key)) return false;
+    // Unchanged widgets keep their text's pointer; a widget made again with
+    // the same text has a new one.
+    if ((a.json != b.json && *a.json != *b.json) || !SameKey(a.key, b.key)) return false;
   }
   return node.childCount == 0 || std::memcmp(&children_[node.firstChild], &other.children_[otherNode.firstChild],
                                              node.childCount * sizeof(uint64_t)) == 0;

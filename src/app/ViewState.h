@@ -42,7 +42,7 @@ class ViewState {
   // views; `previous` lends its head and its sizes.
   static std::shared_ptr<const ViewState> Capture(const Runtime& runtime, const ViewState* previous);
 
-  // True when nothing differs from `other` (a pointer test per part).
+  // True when nothing differs from `other` (mostly a pointer test per part).
   bool SameAs(const ViewState& other) const;
   std::string FullJson(uint64_t version) const;
   std::string ChangeJson(const ViewState& from, uint64_t fromVersion, uint64_t version) const;
@@ -54,7 +54,8 @@ class ViewState {
   void BuildIndex();
   // The text of the node's part of that key, or nullptr.
   const Text* PartOf(const NodeView& node, const char* key) const;
-  // Same ids, same children, and every part the same text by pointer.
+  // Same ids, same children, and every part the same text (mostly the same
+  // pointer).
   bool SameNode(const NodeView& node, const ViewState& other, const NodeView& otherNode) const;
   void AppendParts(std::string& out, const NodeView& node) const;
   void AppendChildren(std::string& out, const NodeView& node) const;

@@ -83,8 +83,13 @@ export async function openGame({ name, args = [], viewport = { width: 1280, heig
 
   async function finish() {
     await browser.close();
-    if (game.exitCode === null) game.kill("SIGTERM");
-    fs.rmSync(dataDir, { recursive: true, force: true });
+    if (game.exitCode === null && game.signalCode === null) {
+      // The program may still be writing its files: its folder goes once it has ended.
+      const ended = new Promise((resolve) => game.once("exit", resolve));
+      game.kill("SIGTERM");
+      await Promise.race([ended, new Promise((resolve) => setTimeout(resolve, 5000))]);
+    }
+    fs.rmSync(dataDir, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
     for (const line of results) console.log(line);
     const passed = results.filter((r) => r.startsWith("ok")).length;
     console.log(`${passed} passed, ${results.length - passed} failed`);

@@ -139,6 +139,12 @@ TEST(ViewState, AChangeViewTurnsTheOlderViewIntoTheNewer) {
   auto same = ViewState::Capture(runtime, before.get());
   EXPECT_TRUE(same->SameAs(*before));
   EXPECT_EQ(same->ChangeJson(*before, 7, 8), "{\"version\":8,\"since\":7,\"nodes\":[],\"removed\":[]}");
+  // A widget made again as it was: still the same view.
+  Node* count = parts.count->node();
+  std::string shown = parts.count->text;
+  count->DestroyComponent(parts.count);
+  parts.count = count->AddComponent<Text>(shown);
+  EXPECT_TRUE(ViewState::Capture(runtime, same.get())->SameAs(*same));
 }
 
 // Widgets keep their JSON between views and write it again only when a field
