@@ -10,10 +10,9 @@
 #include "club/Gym.h"
 #include "club/PsychologicalMentor.h"
 #include "club/TeamCompetitionInformation.h"
+#include "footballer/Character.h"
 #include "platform/Component.h"
 #include "platform/FieldList.h"
-
-class Character;
 
 class Team : public fc::Component {
  public:
@@ -252,15 +251,21 @@ class Team : public fc::Component {
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are
   // kept by the position code whose groups it holds (copyCode_, -1 when its
-  // groups are no code's, e.g. a fresh copy's) and worked out once per code.
+  // groups are no code's, e.g. a fresh copy's) and worked out once per code
+  // from its rating parts; the groups themselves are written once, when the
+  // build ends.
   void Rerate(int i, const std::string& position);
   void RegroupCopy(int i);  // the groups of the copy's own position1
+  void WriteCopyGroups();   // the noted groups written on the copies
   double CopyGrade(int i);
   double CopyGKGrade(int i);
+  const Character::RatingParts& CopyParts(int i);
   // Sort keys of a copy: its rating, then reputation, then fans.
   auto OrderA();
   bool sheetBuild_ = false;
   std::vector<int> copyCode_;
   std::vector<std::array<double, 13>> copyGrade_;
   std::vector<std::array<double, 13>> copyGKGrade_;
+  std::vector<Character::RatingParts> copyParts_;
+  std::vector<bool> copyPartsRead_;
 };

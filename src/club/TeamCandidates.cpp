@@ -78,22 +78,33 @@ void Team::Rerate(int i, const std::string& position) {
 
 void Team::RegroupCopy(int i) {
   Character& copy = *cloneCharacter[i];
-  const int code = Position::CodeIndex(copy.position.position1);
   if (!sheetBuild_) {
     copy.characterSkill.GetSkillProp(copy);
     return;
   }
-  // Another text leaves the groups as they are (GetSkillProp writes nothing).
-  if (code < 0 || code == copyCode_[i]) return;
-  copy.characterSkill.GetSkillProp(copy);
-  copyCode_[i] = code;
+  // During a build the groups are only noted; WriteCopyGroups writes them at
+  // its end. Another text leaves the groups as they are (GetSkillProp writes
+  // nothing for it).
+  const int code = Position::CodeIndex(copy.position.position1);
+  if (code >= 0) copyCode_[i] = code;
+}
+
+void Team::WriteCopyGroups() {
+  for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
+    if (copyCode_[i] < 0) continue;
+    Skill& skill = cloneCharacter[i]->characterSkill;
+    const auto groups = Skill::GroupsOf(copyCode_[i]);
+    skill.skillProp1 = *groups[0];
+    skill.skillProp2 = *groups[1];
+    skill.skillProp3 = *groups[2];
+  }
 }
 
 double Team::CopyGrade(int i) {
   const int code = sheetBuild_ ? copyCode_[i] : -1;
   if (code < 0) return cloneCharacter[i]->GetGrade();
   double& grade = copyGrade_[i][code];
-  if (std::isnan(grade)) grade = cloneCharacter[i]->GradeAs(code);
+  if (std::isnan(grade)) grade = Character::GradeFrom(CopyParts(i), code);
   return grade;
 }
 
@@ -101,8 +112,16 @@ double Team::CopyGKGrade(int i) {
   const int code = sheetBuild_ ? copyCode_[i] : -1;
   if (code < 0) return cloneCharacter[i]->GetGKGrade();
   double& grade = copyGKGrade_[i][code];
-  if (std::isnan(grade)) grade = cloneCharacter[i]->GKGradeAs(code);
+  if (std::isnan(grade)) grade = Character::GKGradeFrom(CopyParts(i), code);
   return grade;
+}
+
+const Character::RatingParts& Team::CopyParts(int i) {
+  if (!copyPartsRead_[i]) {
+    copyParts_[i] = cloneCharacter[i]->ReadRatingParts();
+    copyPartsRead_[i] = true;
+  }
+  return copyParts_[i];
 }
 
 int* Team::SlotCounter(const std::string& name) {

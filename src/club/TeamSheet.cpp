@@ -109,14 +109,19 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   MakeFreshCopies();
   // The copies' ratings by code hold until the build ends (however it ends).
   struct BuildScope {
-    bool& flag;
-    ~BuildScope() { flag = false; }
-  } scope{sheetBuild_};
+    Team& team;
+    ~BuildScope() {
+      team.sheetBuild_ = false;
+      team.WriteCopyGroups();
+    }
+  } scope{*this};
   copyCode_.assign(cloneCharacter.size(), -1);  // fresh copies hold no code's groups
   std::array<double, Position::kCount> unknown;
   unknown.fill(std::numeric_limits<double>::quiet_NaN());
   copyGrade_.assign(cloneCharacter.size(), unknown);
   copyGKGrade_.assign(cloneCharacter.size(), unknown);
+  copyParts_.resize(cloneCharacter.size());
+  copyPartsRead_.assign(cloneCharacter.size(), false);
   sheetBuild_ = true;
   ReadMemberRatings();
   MarkUnavailable(isAbsenteeism);

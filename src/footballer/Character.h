@@ -128,6 +128,18 @@ class Character : public fc::Component {
   // position code of index `code` (0..12), the footballer left as he is.
   double GradeAs(int code) const;
   double GKGradeAs(int code) const;
+  // What a rating reads of the footballer, worked out once: the calibration
+  // of every skill and of the three mental attributes the groups select, the
+  // body and the mentality grade. Ratings from these parts are bit for bit
+  // the footballer's own while he stays as he was read.
+  struct RatingParts {
+    std::array<double, Skill::kCount> skill{};
+    double offend = 0, defend = 0, pass = 0, body = 0, mental = 0;
+  };
+  RatingParts ReadRatingParts() const;
+  // GradeAs and GKGradeAs from parts read before.
+  static double GradeFrom(const RatingParts& parts, int code);
+  static double GKGradeFrom(const RatingParts& parts, int code);
   // Draws the form letter from the attitude; below 1 nothing happens.
   void GetState(int playerAttitude);
 
@@ -147,14 +159,7 @@ class Character : public fc::Component {
   void GetAIDateOfBirth();
   void GetAIHeightAndWeight();
   double OutfieldGroupGrade(const std::vector<int>& group) const;
-  // Adds the skill calibrations of the three skill groups, from entry from[j]
-  // of group j on, to sum[j].
-  void SumGroups(const std::array<const std::vector<int>*, 3>& groups, const std::array<std::size_t, 3>& from,
-                 std::array<double, 3>& sum) const;
-  double GradeWith(const std::array<const std::vector<int>*, 3>& groups) const;
-  double GKGradeWith(const std::array<const std::vector<int>*, 3>& groups) const;
   double SkillCalibration(int skillIndex) const;
-  double Combine(double primary, double secondary, double other) const;
   int MaxBrawnFrom(int base) const;
   void RecomputeMaxBrawn();
 };

@@ -119,32 +119,46 @@ double Character::GetMentalityGrade() const {
   return (mentality.determinacy * 0.04 + 0.4) * 0.8 + (mentality.attitude * 0.04 + 0.4) * 0.2;
 }
 
-double Character::Combine(double primary, double secondary, double other) const {
-  return GetMentalityGrade() * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * GetCalibrationGrade()) * 0.25);
+Character::RatingParts Character::ReadRatingParts() const {
+  RatingParts parts;
+  for (int k = 0; k < Skill::kCount; ++k)
+    parts.skill[k] = kClampedCalibration[std::clamp(characterSkill.skillProp[k], 0, 16)];
+  parts.offend = GetSkillOrTalentCalibrationValue(mentality.offend);
+  parts.defend = GetSkillOrTalentCalibrationValue(mentality.defend);
+  parts.pass = GetSkillOrTalentCalibrationValue(mentality.pass);
+  parts.body = GetCalibrationGrade();
+  parts.mental = GetMentalityGrade();
+  return parts;
 }
 
-// The group sums of GetGrade and GetGKGrade: each in its own order of
-// additions, so each ends bit for bit where the group's own getter above
-// ends; a level is read through a clamped table. Entries before `from[j]` are
-// not skills (see the group getters above).
-void Character::SumGroups(const std::array<const std::vector<int>*, 3>& groups,
-                          const std::array<std::size_t, 3>& from, std::array<double, 3>& sum) const {
-  const std::array<int, Skill::kCount>& levels = characterSkill.skillProp;
+namespace {
+
+using Groups = std::array<const std::vector<int>*, 3>;
+
+// Adds the skill calibrations of each group from entry from[j] on to sum[j],
+// each in the group's own order of additions, so each ends bit for bit where
+// the group's own getter above ends (an index that is no skill adds 0).
+// Entries before from[j] are not skills (see the group getters above).
+void SumGroups(const Character::RatingParts& parts, const Groups& groups, const std::array<std::size_t, 3>& from,
+               std::array<double, 3>& sum) {
   for (int j = 0; j < 3; ++j) {
     const std::vector<int>& group = *groups[j];
     double total = sum[j];
     for (std::size_t i = from[j]; i < group.size(); ++i) {
       const unsigned index = static_cast<unsigned>(group[i]);
-      total += index < static_cast<unsigned>(Skill::kCount) ? kClampedCalibration[std::clamp(levels[index], 0, 16)]
-                                                            : 0.0;
+      total += index < static_cast<unsigned>(Skill::kCount) ? parts.skill[index] : 0.0;
     }
     sum[j] = total;
   }
 }
 
-double Character::GradeWith(const std::array<const std::vector<int>*, 3>& groups) const {
+double Combine(const Character::RatingParts& parts, double primary, double secondary, double other) {
+  return parts.mental * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * parts.body) * 0.25);
+}
+
+double GradeWith(const Character::RatingParts& parts, const Groups& groups) {
   std::array<double, 3> sum{0, 0, 0};
-  SumGroups(groups, {1, 1, 1}, sum);
+  SumGroups(parts, groups, {1, 1, 1}, sum);
   double grade[3];
   for (int j = 0; j < 3; ++j) {
     const std::vector<int>& group = *groups[j];
@@ -153,40 +167,46 @@ double Character::GradeWith(const std::array<const std::vector<int>*, 3>& groups
       continue;
     }
     switch (group[0]) {
-      case 0: sum[j] += GetSkillOrTalentCalibrationValue(mentality.offend); break;
-      case 1: sum[j] += GetSkillOrTalentCalibrationValue(mentality.defend); break;
-      case 2: sum[j] += GetSkillOrTalentCalibrationValue(mentality.pass); break;
+      case 0: sum[j] += parts.offend; break;
+      case 1: sum[j] += parts.defend; break;
+      case 2: sum[j] += parts.pass; break;
       default: break;
     }
     grade[j] = sum[j] / static_cast<double>(group.size());
   }
-  return Combine(grade[0], grade[1], grade[2]);
+  return Combine(parts, grade[0], grade[1], grade[2]);
 }
 
-double Character::GKGradeWith(const std::array<const std::vector<int>*, 3>& groups) const {
-  std::array<double, 3> sum{
-      GetSkillOrTalentCalibrationValue(mentality.pass), 0,
-      GetSkillOrTalentCalibrationValue(mentality.offend) + GetSkillOrTalentCalibrationValue(mentality.defend)};
-  SumGroups(groups, {1, 0, 2}, sum);
+double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
+  std::array<double, 3> sum{parts.pass, 0, parts.offend + parts.defend};
+  SumGroups(parts, groups, {1, 0, 2}, sum);
   auto mean = [](double total, const std::vector<int>& group) {
     return group.empty() ? 0 : total / static_cast<double>(group.size());
   };
-  return Combine(mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
+  return Combine(parts, mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
 }
+
+}  // namespace
 
 double Character::GetGrade() const {
   const Skill& k = characterSkill;
-  return GradeWith({&k.skillProp1, &k.skillProp2, &k.skillProp3});
+  return GradeWith(ReadRatingParts(), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
 }
 
 double Character::GetGKGrade() const {
   const Skill& k = characterSkill;
-  return GKGradeWith({&k.skillProp1, &k.skillProp2, &k.skillProp3});
+  return GKGradeWith(ReadRatingParts(), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
 }
 
-double Character::GradeAs(int code) const { return GradeWith(Skill::GroupsOf(code)); }
+double Character::GradeAs(int code) const { return GradeFrom(ReadRatingParts(), code); }
 
-double Character::GKGradeAs(int code) const { return GKGradeWith(Skill::GroupsOf(code)); }
+double Character::GKGradeAs(int code) const { return GKGradeFrom(ReadRatingParts(), code); }
+
+double Character::GradeFrom(const RatingParts& parts, int code) { return GradeWith(parts, Skill::GroupsOf(code)); }
+
+double Character::GKGradeFrom(const RatingParts& parts, int code) {
+  return GKGradeWith(parts, Skill::GroupsOf(code));
+}
 
 void Character::GetState(int playerAttitude) {
   if (playerAttitude < 1) return;

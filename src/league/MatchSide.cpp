@@ -81,11 +81,12 @@ void MatchSide::AddEvent(const char* type, int member1, int member2, int member3
 
 void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   Character& copy = Copy(k);
+  const Character::RatingParts parts = copy.ReadRatingParts();
   std::array<double, kPlacingOrder.size()> grades{};
   for (size_t c = 0; c < kPlacingOrder.size(); ++c) {
     if (!PositionText::Contains(slotText, std::string_view(kPlacingOrder[c], 2))) continue;
     // The rating he would have there, without writing the code's groups.
-    grades[c] = copy.GradeAs(Position::CodeIndex(kPlacingOrder[c]));
+    grades[c] = Character::GradeFrom(parts, Position::CodeIndex(kPlacingOrder[c]));
   }
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
   copy.position.position1 = kPlacingOrder[best];
