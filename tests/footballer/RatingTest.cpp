@@ -42,6 +42,29 @@ TEST(Rating, WholeRatingsAreExactlyTheirGroupGetters) {
   }
 }
 
+// A rating at another code, and one from parts read before, is what
+// re-rating the footballer there gives.
+TEST(Rating, RatingAtACodeIsTheReratedRating) {
+  fc::Random rng(7);
+  for (int trial = 0; trial < 20; ++trial) {
+    Character c;
+    for (int& level : c.characterSkill.skillProp) level = rng.Next(-1, 19);
+    c.characterSkeleton.PropLevel(rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17),
+                                  rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17),
+                                  rng.Next(0, 17));
+    c.mentality.PropLevel(rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17));
+    const Character::RatingParts parts = c.ReadRatingParts();
+    for (int k = 0; k < Position::kCount; ++k) {
+      Character rerated = c;
+      rerated.position.position1 = Position::Codes()[k];
+      rerated.characterSkill.GetSkillProp(rerated);
+      EXPECT_EQ(c.GradeAs(k), rerated.GetGrade()) << k;
+      EXPECT_EQ(c.GKGradeAs(k), rerated.GetGKGrade()) << k;
+      EXPECT_EQ(Character::GradeFrom(parts, k), rerated.GetGrade()) << k;
+    }
+  }
+}
+
 TEST(Rating, CalibrationValues) {
   const std::pair<int, double> cases[] = {{0, 0}, {-3, 0}, {1, 1.0}, {7, 11.2}, {12, 25.2}, {15, 36.0}};
   for (auto [level, value] : cases)
