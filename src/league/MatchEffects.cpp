@@ -29,21 +29,38 @@ int FullLength(const CompetitionSystem::CompetitionInformation& match) {
   return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
 }
 
+// The first of the played members largest by (rating, goals, ability, fans).
+// The ability is a rating of the copy, worked out only for the members level
+// on rating and goals with the best, the only ones it can decide between.
 void ChooseMVP(const Team& club, std::vector<Member>& members) {
-  using Key = std::tuple<double, int, double, int>;
-  std::vector<std::pair<Key, int>> played;
+  int best = -1;
   for (size_t k = 0; k < members.size(); ++k) {
     if (members[k].playingTime <= 0) continue;
+    const auto lead = [&members](size_t m) {
+      return std::pair(members[m].competitionGrade, CompetitionSystem::GoalsOf(members[m]));
+    };
+    if (best < 0 || lead(best) < lead(k)) best = static_cast<int>(k);
+  }
+  if (best < 0) return;
+  const std::pair lead(members[best].competitionGrade, CompetitionSystem::GoalsOf(members[best]));
+  auto rest = [&club](size_t k) {
     const Character& copy = *club.cloneCharacter.at(k);
     const double ability = PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade();
-    played.push_back({{members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k]), ability,
-                       club.characters.at(k)->fansNumber},
-                      static_cast<int>(k)});
+    return std::pair(ability, club.characters.at(k)->fansNumber);
+  };
+  std::pair<double, int> bestRest{};
+  int chosen = -1;
+  for (size_t k = 0; k < members.size(); ++k) {
+    if (members[k].playingTime <= 0 ||
+        std::pair(members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k])) != lead)
+      continue;
+    const auto r = rest(k);
+    if (chosen < 0 || bestRest < r) {
+      chosen = static_cast<int>(k);
+      bestRest = r;
+    }
   }
-  if (played.empty()) return;
-  const auto best = std::max_element(played.begin(), played.end(),
-                                     [](const auto& a, const auto& b) { return a.first < b.first; });
-  members[best->second].isMVP = true;
+  members[chosen].isMVP = true;
 }
 
 // The trust change of a rating `d` away from the mean after `share` of the match.

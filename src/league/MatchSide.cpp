@@ -121,8 +121,16 @@ void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
   keyed.reserve(list.size());
   for (int k : list) {
     const Character& c = Copy(k);
-    keyed.push_back({{StateSort(c.state), c.GetGrade(), c.reputation, c.fansNumber}, k});
+    keyed.push_back({{StateSort(c.state), 0.0, c.reputation, c.fansNumber}, k});
   }
+  // The rating (a whole rating of the copy) only decides between members in
+  // the same form: it is worked out for those alone.
+  for (auto& [key, k] : keyed)
+    for (const auto& [other, m] : keyed)
+      if (m != k && std::get<0>(other) == std::get<0>(key)) {
+        std::get<1>(key) = Copy(k).GetGrade();
+        break;
+      }
   StableInsertionSort(keyed, [worstFirst](const auto& a, const auto& b) {
     return worstFirst ? a.first < b.first : b.first < a.first;
   });

@@ -30,18 +30,26 @@ struct AssistKeys {
   auto Tie() const { return std::tie(killerPasses, positionPriority, ability, passEXP, shortPassEXP, throughBallEXP); }
 };
 
+// The keys of member j; the ability (a rating of the copy) is left 0 until
+// it can decide an order (see GiveAssists).
 AssistKeys KeysOf(const Team& club, const Member& m, int j, const std::map<std::string, int>& positionSort) {
   const Character& copy = *club.cloneCharacter.at(j);
   const Character& footballer = *club.characters.at(j);
   const std::string& position = copy.position.position1;
   const auto found = positionSort.find(position.substr(0, 2));
-  const double ability = PositionText::Contains(position, "GK") ? copy.GetGKGrade() : copy.GetGrade();
   return {m.killerPassCount,
           found != positionSort.end() ? found->second : 0,
-          fc::RoundAway(ability, 1),
+          0,
           footballer.mentality.passEXP,
           footballer.characterSkill.skillPropEXP[13],
           footballer.characterSkill.skillPropEXP[16]};
+}
+
+double AbilityOf(const Team& club, int j) {
+  const Character& copy = *club.cloneCharacter.at(j);
+  const double ability =
+      PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade();
+  return fc::RoundAway(ability, 1);
 }
 
 }  // namespace
@@ -57,6 +65,14 @@ void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInfo
   for (size_t j = 0; j < club.characters.size(); ++j)
     if (members.at(j).playingTime > 0)
       candidates.push_back({KeysOf(club, members[j], static_cast<int>(j), positionSort), static_cast<int>(j)});
+  // The ability is compared only between candidates level on killer passes
+  // and position: the others' comparisons are decided before it, whatever it is.
+  for (auto& [keys, j] : candidates)
+    for (const auto& [other, k] : candidates)
+      if (k != j && other.killerPasses == keys.killerPasses && other.positionPriority == keys.positionPriority) {
+        keys.ability = AbilityOf(club, j);
+        break;
+      }
   std::sort(candidates.begin(), candidates.end(),
             [](const auto& a, const auto& b) { return a.first.Tie() > b.first.Tie(); });
 
