@@ -408,8 +408,12 @@ class MatchTables {
   template <typename Entry, size_t N>
   static const Entry* ForPosition(const std::array<Entry, N>& table, const std::string& position) {
     if (position.size() < 2) return nullptr;
-    for (const Entry& entry : table)
-      if (position.compare(0, 2, entry.code) == 0) return &entry;
+    // position.compare(0, 2, code) == 0: the code is these two characters.
+    for (const Entry& entry : table) {
+      const char* code = entry.code;
+      if (code[0] == position[0] && code[0] != '\0' && code[1] == position[1] && code[1] != '\0' && code[2] == '\0')
+        return &entry;
+    }
     return nullptr;
   }
   // A term drawn from `range`; {0, 0} adds 0 with no draw.
