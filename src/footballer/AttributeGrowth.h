@@ -29,6 +29,22 @@ class AttributeGrowth {
     }
     level = EXPSystem::LevelFrom(exp, level);
   }
+  // Grow with a whole amount: the same steps with nothing to round.
+  static void Grow(int& exp, int& level, int potential, int amount) {
+    if (potential < 1 || potential > 15) {
+      Refuse(potential);
+      return;
+    }
+    if (potential <= 14) {
+      if (exp >= EXPSystem::EXPPhase[potential - 1] + 1000) return;
+      exp = SaturatingAdd(exp, amount);
+    } else if (static_cast<long long>(exp) + amount < EXPSystem::EXPPhase[15]) {
+      exp = SaturatingAdd(exp, amount);
+    } else {
+      exp = EXPSystem::kMaxEXP;
+    }
+    level = EXPSystem::LevelFrom(exp, level);
+  }
   // Growth with the 999999 ceiling only (the weaker foot).
   static void GrowToCeiling(int& exp, int& level, double amount) {
     if (exp + amount < static_cast<double>(EXPSystem::kMaxEXP)) {
@@ -36,6 +52,11 @@ class AttributeGrowth {
     } else {
       exp = EXPSystem::kMaxEXP;
     }
+    level = EXPSystem::LevelFrom(exp, level);
+  }
+  // Shrink by a whole amount.
+  static void Shrink(int& exp, int& level, int amount) {
+    exp = SaturatingAdd(exp, -static_cast<long long>(amount));
     level = EXPSystem::LevelFrom(exp, level);
   }
   // Decrease with no floor.

@@ -106,11 +106,13 @@ int StepRank(int rank, int steps) {
   return rank < 0 ? 0 : rank > 9 ? 9 : rank;
 }
 
+[[gnu::noinline]] void WriteLetter(std::string& grade, char letter) { grade.assign(1, letter); }
+
 // The letter of a known rank, written only when it differs.
-void PutRank(std::string& grade, int rank) {
+inline void PutRank(std::string& grade, int rank) {
   if (rank < 0) return;
   const char letter = kLettersWorstFirst[rank][0];
-  if (grade.size() != 1 || grade[0] != letter) grade.assign(1, letter);
+  if (grade.size() != 1 || grade[0] != letter) WriteLetter(grade, letter);
 }
 
 // The factors of a rank (-1 each for an unknown letter).
@@ -130,6 +132,18 @@ const LetterFactors* FactorsOf(const std::string& grade) {
   return nullptr;
 }
 
+}  // namespace
+
+namespace {
+// The level ranges are the phases' own.
+constexpr bool LevelRangesFollowPhases() {
+  for (int level = 0; level < 16; ++level) {
+    if (level > 0 && EXPSystem::kLevelFloor[level] != EXPSystem::EXPPhase[level - 1]) return false;
+    if (level < 15 && EXPSystem::kLevelTop[level] != EXPSystem::EXPPhase[level] - 1) return false;
+  }
+  return true;
+}
+static_assert(LevelRangesFollowPhases());
 }  // namespace
 
 int EXPSystem::GetEXP(int level) { return level >= 1 && level <= 15 ? EXPPhase[level - 1] : -1; }

@@ -3,6 +3,7 @@
 // and computes a footballer's daily growth letters and their factors.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 class Character;
@@ -13,6 +14,12 @@ class EXPSystem {
   static constexpr std::array<int, 16> EXPPhase{30000,  63000,  99930,  139230, 183153, 231468, 284615, 343077,
                                                 407385, 478124, 555937, 641531, 735684, 839252, 953177, 999999};
   static constexpr int kMaxEXP = 999999;
+  // The EXP range of each level 0..15: from kLevelFloor[L] to kLevelTop[L],
+  // both included (level 0 from the lowest int, level 15 to the highest).
+  static constexpr std::array<int, 16> kLevelFloor{INT_MIN, 30000,  63000,  99930,  139230, 183153, 231468, 284615,
+                                                   343077,  407385, 478124, 555937, 641531, 735684, 839252, 953177};
+  static constexpr std::array<int, 16> kLevelTop{29999,  62999,  99929,  139229, 183152, 231467, 284614, 343076,
+                                                 407384, 478123, 555936, 641530, 735683, 839251, 953176, INT_MAX};
 
   // The level of an EXP: how many of the first 15 phases it has reached.
   static int GetLevel(int EXP) {
@@ -21,8 +28,7 @@ class EXPSystem {
   // GetLevel(EXP) by way of the level the EXP had before its last change:
   // most changes stay inside that level, which two comparisons show.
   static int LevelFrom(int EXP, int level) {
-    if (level >= 0 && level <= 15 && (level == 0 || EXP >= EXPPhase[level - 1]) && (level == 15 || EXP < EXPPhase[level]))
-      return level;
+    if (static_cast<unsigned>(level) <= 15u && EXP >= kLevelFloor[level] && EXP <= kLevelTop[level]) return level;
     return GetLevel(EXP);
   }
   // The first EXP of a level 1..15; -1 for any other level.

@@ -21,22 +21,31 @@ class Skeleton {
   void SetMaxEXP();
 
   void AddExplosivenessEXP(double EXP) { AttributeGrowth::Grow(explosivenessEXP, explosiveness, max_Thign, EXP); }
+  void AddExplosivenessEXP(int EXP) { AttributeGrowth::Grow(explosivenessEXP, explosiveness, max_Thign, EXP); }
   void SubExplosivenessEXP(double EXP) { AttributeGrowth::Shrink(explosivenessEXP, explosiveness, EXP); }
   void AddLegStrengthEXP(double EXP) { AttributeGrowth::Grow(legStrengthEXP, legStrength, max_Thign, EXP); }
+  void AddLegStrengthEXP(int EXP) { AttributeGrowth::Grow(legStrengthEXP, legStrength, max_Thign, EXP); }
   void SubLegStrengthEXP(double EXP) { AttributeGrowth::Shrink(legStrengthEXP, legStrength, EXP); }
   void AddLimitingVelocityEXP(double EXP) { AttributeGrowth::Grow(limitingVelocityEXP, limitingVelocity, max_Cnemis, EXP); }
+  void AddLimitingVelocityEXP(int EXP) { AttributeGrowth::Grow(limitingVelocityEXP, limitingVelocity, max_Cnemis, EXP); }
   void SubLimitingVelocityEXP(double EXP) { AttributeGrowth::Shrink(limitingVelocityEXP, limitingVelocity, EXP); }
   void AddBounceEXP(double EXP) { AttributeGrowth::Grow(bounceEXP, bounce, max_Cnemis, EXP); }
+  void AddBounceEXP(int EXP) { AttributeGrowth::Grow(bounceEXP, bounce, max_Cnemis, EXP); }
   void SubBounceEXP(double EXP) { AttributeGrowth::Shrink(bounceEXP, bounce, EXP); }
   void AddReactionEXP(double EXP) { AttributeGrowth::Grow(reactionEXP, reaction, max_Head, EXP); }
+  void AddReactionEXP(int EXP) { AttributeGrowth::Grow(reactionEXP, reaction, max_Head, EXP); }
   void SubReactionEXP(double EXP) { AttributeGrowth::Shrink(reactionEXP, reaction, EXP); }
   void AddFlexibleEXP(double EXP) { AttributeGrowth::Grow(flexibleEXP, flexible, max_Head, EXP); }
+  void AddFlexibleEXP(int EXP) { AttributeGrowth::Grow(flexibleEXP, flexible, max_Head, EXP); }
   void SubFlexibleEXP(double EXP) { AttributeGrowth::Shrink(flexibleEXP, flexible, EXP); }
   void AddStrongEXP(double EXP) { AttributeGrowth::Grow(strongEXP, strong, max_Body, EXP); }
+  void AddStrongEXP(int EXP) { AttributeGrowth::Grow(strongEXP, strong, max_Body, EXP); }
   void SubStrongEXP(double EXP) { AttributeGrowth::Shrink(strongEXP, strong, EXP); }
   void AddBalenceEXP(double EXP) { AttributeGrowth::Grow(balenceEXP, balence, max_Body, EXP); }
+  void AddBalenceEXP(int EXP) { AttributeGrowth::Grow(balenceEXP, balence, max_Body, EXP); }
   void SubBalenceEXP(double EXP) { AttributeGrowth::Shrink(balenceEXP, balence, EXP); }
   void AddAntipodalEXP(double EXP) { AttributeGrowth::GrowToCeiling(antipodalEXP, antipodal, EXP); }
+  void AddAntipodalEXP(int EXP) { AttributeGrowth::GrowToCeiling(antipodalEXP, antipodal, EXP); }
   void SubAntipodalEXP(double EXP) { AttributeGrowth::Shrink(antipodalEXP, antipodal, EXP); }
 
   void SetSkeletonTrait12();

@@ -33,6 +33,10 @@ class Skill {
     if (!ValidIndex(skillIndex)) return;
     AttributeGrowth::Grow(skillPropEXP[skillIndex], skillProp[skillIndex], maxSkillProp[skillIndex], EXP);
   }
+  void AddSkillPropEXP(int EXP, int skillIndex) {
+    if (!ValidIndex(skillIndex)) return;
+    AttributeGrowth::Grow(skillPropEXP[skillIndex], skillProp[skillIndex], maxSkillProp[skillIndex], EXP);
+  }
   void SubSkillPropEXP(double EXP, int skillIndex) {
     if (!ValidIndex(skillIndex)) return;
     AttributeGrowth::Shrink(skillPropEXP[skillIndex], skillProp[skillIndex], EXP);

@@ -22,37 +22,37 @@ void DecayAndGrow(Character& ch) {
   EXPSystem::GetGrowthGrade(ch);
   double u = ch.ageAddition;
   if (ch.trait.traitIsTrue[kGiftedTrait] == 1) u += 0.15;
-  const double ds = DecayAmount(ch.skillAttenuation, ch.ageAttenuation);
-  const double dk = DecayAmount(ch.skeletonAttenuation, ch.ageAttenuation);
-  const double dm = DecayAmount(ch.mentalityAttenuation, ch.ageAttenuation);
+  // Whole amounts: each decrease and gain below takes them as they are.
+  const int ds = DecayAmount(ch.skillAttenuation, ch.ageAttenuation);
+  const int dk = DecayAmount(ch.skeletonAttenuation, ch.ageAttenuation);
+  const int dm = DecayAmount(ch.mentalityAttenuation, ch.ageAttenuation);
+  auto decay = [](int& exp, int& level, int amount) {
+    if (exp > kDecayThreshold) AttributeGrowth::Shrink(exp, level, amount);
+  };
 
   Skill& skill = ch.characterSkill;
-  for (int i = 0; i < static_cast<int>(skill.skillPropEXP.size()); ++i)
-    if (skill.skillPropEXP[i] > kDecayThreshold) skill.SubSkillPropEXP(ds, i);
+  for (int i = 0; i < Skill::kCount; ++i) decay(skill.skillPropEXP[i], skill.skillProp[i], ds);
 
   Skeleton& k = ch.characterSkeleton;
-  auto decay = [](int exp, auto sub) {
-    if (exp > kDecayThreshold) sub();
-  };
-  decay(k.reactionEXP, [&] { k.SubReactionEXP(dk); });
-  decay(k.flexibleEXP, [&] { k.SubFlexibleEXP(dk); });
-  decay(k.strongEXP, [&] { k.SubStrongEXP(dk); });
-  decay(k.balenceEXP, [&] { k.SubBalenceEXP(dk); });
-  decay(k.legStrengthEXP, [&] { k.SubLegStrengthEXP(dk); });
-  decay(k.explosivenessEXP, [&] { k.SubExplosivenessEXP(dk); });
-  decay(k.bounceEXP, [&] { k.SubBounceEXP(dk); });
-  decay(k.antipodalEXP, [&] { k.SubAntipodalEXP(dk); });
-  decay(k.staminaEXP, [&] { ch.SubStaminaEXP(dk); });
-  decay(k.limitingVelocityEXP, [&] { k.SubLimitingVelocityEXP(dk); });
+  decay(k.reactionEXP, k.reaction, dk);
+  decay(k.flexibleEXP, k.flexible, dk);
+  decay(k.strongEXP, k.strong, dk);
+  decay(k.balenceEXP, k.balence, dk);
+  decay(k.legStrengthEXP, k.legStrength, dk);
+  decay(k.explosivenessEXP, k.explosiveness, dk);
+  decay(k.bounceEXP, k.bounce, dk);
+  decay(k.antipodalEXP, k.antipodal, dk);
+  if (k.staminaEXP > kDecayThreshold) ch.SubStaminaEXP(dk);
+  decay(k.limitingVelocityEXP, k.limitingVelocity, dk);
 
   Mentality& m = ch.mentality;
-  decay(m.determinacyEXP, [&] { m.SubDeterminacyEXP(dm); });
-  decay(m.attitudeEXP, [&] { m.SubAttitudeEXP(dm); });
-  decay(m.offendEXP, [&] { m.SubOffendEXP(dm); });
-  decay(m.passEXP, [&] { m.SubPassEXP(dm); });
-  decay(m.defendEXP, [&] { m.SubDefendEXP(dm); });
+  decay(m.determinacyEXP, m.determinacy, dm);
+  decay(m.attitudeEXP, m.attitude, dm);
+  decay(m.offendEXP, m.offend, dm);
+  decay(m.passEXP, m.pass, dm);
+  decay(m.defendEXP, m.defend, dm);
 
-  const double g = fc::RoundEvenToInt((ch.skeletonAddition + u * ch.skeletonAddition) * 50);
+  const int g = fc::RoundEvenToInt((ch.skeletonAddition + u * ch.skeletonAddition) * 50);
   k.AddReactionEXP(g);
   k.AddFlexibleEXP(g);
   k.AddStrongEXP(g);
