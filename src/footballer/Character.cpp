@@ -14,9 +14,15 @@
 
 namespace {
 
-bool ParseWhole(std::string_view text, int& out) {
+[[gnu::noinline]] bool ParseWholeSlow(std::string_view text, int& out) {
+  auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+  return res.ec == std::errc() && res.ptr == text.data() + text.size();
+}
+
+// A whole number filling the text (as std::from_chars reads it); plain digits,
+// every birth text the game writes, are read in place.
+inline bool ParseWhole(std::string_view text, int& out) {
   if (text.empty()) return false;
-  // Plain digits (every birth text the game writes): read in place.
   if (text.size() <= 9) {
     int value = 0;
     size_t i = 0;
@@ -26,8 +32,7 @@ bool ParseWhole(std::string_view text, int& out) {
       return true;
     }
   }
-  auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-  return res.ec == std::errc() && res.ptr == text.data() + text.size();
+  return ParseWholeSlow(text, out);
 }
 
 bool IsCalendarDate(int year, int month, int day) {
