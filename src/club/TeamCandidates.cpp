@@ -214,10 +214,6 @@ void Team::GetLineupOrder() {
   positionsOf(CM_AM_LMList, CM_AM_LMPositionList);
 }
 
-namespace {
-
-}  // namespace
-
 // Order A: the copy's rating, then reputation, then fans.
 auto Team::OrderA() {
   return [this](int m) { return std::tuple(CopyGrade(m), characters[m]->reputation, characters[m]->fansNumber); };
