@@ -170,10 +170,19 @@ void ContinueBtn::GetExperienceDecay() {
 
 void ContinueBtn::EXPOfTrait() {
   fc::Random rng;
-  for (Team* club : CreateTeams::playerteams)
-    for (Character* ch : club->characters) {
+  for (Team* club : CreateTeams::playerteams) {
+    const auto& members = club->characters;
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (i + 1 < members.size()) {
+        // The next footballer's trait levels and days, fetched ahead.
+        const Trait& next = members[i + 1]->trait;
+        for (size_t at = 0; at < sizeof next.traitIsTrue + sizeof next.traitTime; at += 64)
+          __builtin_prefetch(reinterpret_cast<const char*>(&next.traitIsTrue) + at);
+      }
+      Character* ch = members[i];
       DailyTraits(*ch, rng);
       if (GameDate::day == 1) MonthlyTraits(*ch);
       ch->trait.SubTraitTime();
     }
+  }
 }
