@@ -11,10 +11,6 @@ double StaffTraining::Factor(Character& ch, int talentTrait, double addition) {
   return x + addition;
 }
 
-int StaffTraining::Amount(double growthAddition, double x, double base) {
-  return fc::RoundEvenToInt((growthAddition + x * growthAddition) * base);
-}
-
 void StaffTraining::ChangeBrawn(Character& ch, int change) {
   if (change >= 0)
     ch.ADDBrawn(change);

@@ -3,6 +3,8 @@
 // letters refreshed, the training factor) and the amount formula.
 #include <string>
 
+#include "platform/Rounding.h"
+
 class Character;
 
 class StaffTraining {
@@ -11,7 +13,9 @@ class StaffTraining {
   // his age addition, 0.15 more with the trait `talentTrait`, plus `addition`.
   static double Factor(Character& ch, int talentTrait, double addition);
   // (A + x*A) * B, rounded half to even to whole EXP.
-  static int Amount(double growthAddition, double x, double base);
+  static int Amount(double growthAddition, double x, double base) {
+    return fc::RoundEvenToInt((growthAddition + x * growthAddition) * base);
+  }
   // Raises (positive) or lowers (negative) the stamina bar.
   static void ChangeBrawn(Character& ch, int change);
 };

@@ -59,6 +59,15 @@ class AttributeGrowth {
     exp = SaturatingAdd(exp, -static_cast<long long>(amount));
     level = EXPSystem::LevelFrom(exp, level);
   }
+  // GrowToCeiling with a whole amount.
+  static void GrowToCeiling(int& exp, int& level, int amount) {
+    if (static_cast<long long>(exp) + amount < EXPSystem::kMaxEXP) {
+      exp = SaturatingAdd(exp, amount);
+    } else {
+      exp = EXPSystem::kMaxEXP;
+    }
+    level = EXPSystem::LevelFrom(exp, level);
+  }
   // Decrease with no floor.
   static void Shrink(int& exp, int& level, double amount) {
     exp = SaturatingAdd(exp, -static_cast<long long>(WholeEXP(amount)));

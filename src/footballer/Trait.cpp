@@ -164,10 +164,6 @@ const std::array<std::string, Trait::kCount>& Trait::Captions() {
 
 Trait::Trait() : traitStr(Names()), traitCaption(Captions()) {}
 
-bool Trait::TraitIsTrue(int traitIndex) const {
-  return traitIndex >= 0 && traitIndex < kCount && traitIsTrue[traitIndex] > 0;
-}
-
 void Trait::InitTraitTime() {
   for (int i : {20, 21, 22})
     if (traitIsTrue[i] > 0) traitTime[i] = 2912;

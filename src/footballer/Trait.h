@@ -21,7 +21,9 @@ class Trait {
 
   Trait();
 
-  bool TraitIsTrue(int traitIndex) const;
+  bool TraitIsTrue(int traitIndex) const {
+    return traitIndex >= 0 && traitIndex < kCount && traitIsTrue[traitIndex] > 0;
+  }
   void InitTraitTime();
   void SubTraitTime();
   // One parent's career: its traits by one draw, then its money.
