@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FootballerFixture.h"
+#include "footballer/AttributeGrowth.h"
 #include "footballer/EXPSystem.h"
 #include "footballer/Mentality.h"
 #include "footballer/Skeleton.h"
@@ -89,6 +90,36 @@ TEST(AttributeEXP, WeakerFootDecreaseAndBadArguments) {
   s.AddSkillPropEXP(100, 29);  // no such skill: nothing happens
   s.SubSkillPropEXP(100, -1);
   EXPECT_EQ(s.skillPropEXP, (std::array<int, 29>{}));
+}
+
+TEST(AttributeEXP, WholeAmountsChangeEXPAsTheSameAmountsAsReals) {
+  // The daily loop hands whole amounts to overloads that skip the rounding:
+  // they must give what the same amount as a real gives, level included.
+  struct Case {
+    int exp, level, potential, amount;
+  };
+  const Case cases[] = {{0, 0, 10, 250},           {478124 + 999, 3, 10, 5000}, {478124 + 1000, 3, 10, 1},
+                        {999999 - 999, 14, 15, 999}, {999999 - 999, 14, 15, 998}, {999999, 15, 15, -20},
+                        {30000, 1, 0, 500},        {30000, 1, 16, 500},         {183153 + 2001, 5, 12, -480},
+                        {-10000, 0, 5, 50000},     {2147483000, 15, 15, 1000},  {-2147483000, 0, 3, -1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.exp << " + " << c.amount << " under " << c.potential);
+    int wholeExp = c.exp, wholeLevel = c.level, realExp = c.exp, realLevel = c.level;
+    AttributeGrowth::Grow(wholeExp, wholeLevel, c.potential, c.amount);
+    AttributeGrowth::Grow(realExp, realLevel, c.potential, static_cast<double>(c.amount));
+    EXPECT_EQ(wholeExp, realExp);
+    EXPECT_EQ(wholeLevel, realLevel);
+    wholeExp = realExp = c.exp, wholeLevel = realLevel = c.level;
+    AttributeGrowth::GrowToCeiling(wholeExp, wholeLevel, c.amount);
+    AttributeGrowth::GrowToCeiling(realExp, realLevel, static_cast<double>(c.amount));
+    EXPECT_EQ(wholeExp, realExp);
+    EXPECT_EQ(wholeLevel, realLevel);
+    wholeExp = realExp = c.exp, wholeLevel = realLevel = c.level;
+    AttributeGrowth::Shrink(wholeExp, wholeLevel, c.amount);
+    AttributeGrowth::Shrink(realExp, realLevel, static_cast<double>(c.amount));
+    EXPECT_EQ(wholeExp, realExp);
+    EXPECT_EQ(wholeLevel, realLevel);
+  }
 }
 
 TEST(AttributeEXP, EXPFromLevelsAndPotentialFloor) {
