@@ -3,8 +3,8 @@
 // with substitutions, bookings, ratings, effects, history, result rows,
 // news, ticker and table). The round counter stays at 0, and result rows,
 // histories, injuries and suspensions are cleared before each iteration, so
-// that every iteration plays the same kind of round. Goal: under 50 ms for the round in release
-// mode on one core.
+// that every iteration plays the same kind of round. Goal: the round at most
+// 3 times its floor, both measured in this run (release mode, one core).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
