@@ -16,7 +16,9 @@ class Skill {
   // The skill names in index order.
   static const std::array<std::string, kCount>& Names();
 
-  std::array<std::string, kCount> skillStr;
+  // The numbers first and the names last: the daily loop reads the numbers
+  // of every footballer, so they sit together (the saved order is the field
+  // list's).
   std::array<int, kCount> skillProp{};
   std::array<int, kCount> maxSkillProp{};
   std::vector<int> skillProp1;
@@ -24,6 +26,7 @@ class Skill {
   std::vector<int> skillProp3;
   std::array<int, kCount> skillPropEXP{};
   std::array<int, kCount> max_SkillPropEXP{};
+  std::array<std::string, kCount> skillStr;
 
   Skill();
 

@@ -14,10 +14,12 @@ class Trait {
   static const std::array<std::string, kCount>& Names();
   static const std::array<std::string, kCount>& Captions();
 
-  std::array<std::string, kCount> traitStr;
-  std::array<std::string, kCount> traitCaption;
+  // The levels and days first, read every day for every footballer; the
+  // texts last (the saved order is the field list's).
   std::array<int, kCount> traitIsTrue{};
   std::array<int, kCount> traitTime{};
+  std::array<std::string, kCount> traitStr;
+  std::array<std::string, kCount> traitCaption;
 
   Trait();
 
