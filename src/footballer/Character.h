@@ -27,6 +27,23 @@ class Character : public fc::Component {
   std::string year;
   std::string month;
   std::string day;
+  // What the daily loop reads and writes of every footballer each day sits
+  // here beside the birth texts (the saved order is the field list's).
+  std::string skillGrade = "C";
+  double skillAddition = 0;
+  double skillAttenuation = 0;
+  std::string skeletonGrade = "C";
+  double skeletonAddition = 0;
+  double skeletonAttenuation = 0;
+  std::string mentalityGrade = "C";
+  double mentalityAddition = 0;
+  double mentalityAttenuation = 0;
+  double ageAddition = 0;
+  double ageAttenuation = 0;
+  Injury injury;
+  TemporaryAttitude temporaryAttitude;
+  TemporaryGrowthGrade temporaryGrowthGrade;
+  int trustValueOfHeadCoach = 0;
   int height = 0;
   int weight = 0;
   int reach = 0;
@@ -46,23 +63,11 @@ class Character : public fc::Component {
   Skill characterSkill;
   Mentality mentality;
   Trait trait;
-  std::string skillGrade = "C";
-  double skillAddition = 0;
-  double skillAttenuation = 0;
-  std::string skeletonGrade = "C";
-  double skeletonAddition = 0;
-  double skeletonAttenuation = 0;
-  std::string mentalityGrade = "C";
-  double mentalityAddition = 0;
-  double mentalityAttenuation = 0;
-  double ageAddition = 0;
-  double ageAttenuation = 0;
   bool isYouthTrainingCampPlayer = false;
   bool isClubPlayer = false;
   bool isNationalPlayer = false;
   int youthTrainingCampTeamNumber = 0;
   std::string teamName;
-  int trustValueOfHeadCoach = 0;
   std::string teamPosition;
   std::string seasonTeamPosition;
   int fansNumber = 0;
@@ -74,9 +79,6 @@ class Character : public fc::Component {
   int redCard = 0;
   int numberOfSuspensions = 0;
   CompetitionInformation competitionInformation;
-  Injury injury;
-  TemporaryAttitude temporaryAttitude;
-  TemporaryGrowthGrade temporaryGrowthGrade;
   int allInjuryCount = 0;
   int allInjuryTime = 0;
   std::string PlayerDressingRoomRank;
