@@ -33,6 +33,10 @@ struct IsStdArray : std::false_type {};
 template <class E, std::size_t N>
 struct IsStdArray<std::array<E, N>> : std::true_type {};
 
+// Appends the JSON escape of one byte that a JSON string may not hold as it
+// is (a control byte, a quote or a backslash).
+void AppendJsonEscape(std::string& out, unsigned char c);
+
 // Writes JSON values into a string.
 class JsonWriter {
  public:

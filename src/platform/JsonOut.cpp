@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/Json.h"
 #include "platform/Utf8.h"
 
 namespace fc {
@@ -70,7 +70,7 @@ void JsonOut::String(std::string_view text) {
       continue;
     }
     out_.append(bytes + run, i - run);
-    AppendEscape(c);
+    AppendJsonEscape(out_, c);
     run = ++i;
   }
   out_.append(bytes + run, text.size() - run);
@@ -83,25 +83,10 @@ void JsonOut::AppendEscaped(std::string_view valid) {
     unsigned char c = static_cast<unsigned char>(valid[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out_.append(valid.data() + run, i - run);
-    AppendEscape(c);
+    AppendJsonEscape(out_, c);
     run = i + 1;
   }
   out_.append(valid.data() + run, valid.size() - run);
-}
-
-void JsonOut::AppendEscape(unsigned char c) {
-  switch (c) {
-    case '"': out_ += "\\\""; break;
-    case '\\': out_ += "\\\\"; break;
-    case '\n': out_ += "\\n"; break;
-    case '\r': out_ += "\\r"; break;
-    case '\t': out_ += "\\t"; break;
-    default: {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out_ += buf;
-    }
-  }
 }
 
 void JsonOut::Int(int64_t value) {

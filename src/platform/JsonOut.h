@@ -39,7 +39,6 @@ class JsonOut {
   void Separate();
   // Writes well-formed UTF-8 with JSON escapes, without quotes.
   void AppendEscaped(std::string_view valid);
-  void AppendEscape(unsigned char c);
   std::string out_;
   std::vector<bool> first_;  // per open container: nothing written yet
   bool afterKey_ = false;
