@@ -1,6 +1,9 @@
 // The match-day team sheet of a club: unavailable members, the zone cores,
 // the goalkeepers, the slot starters and the bench, in one build.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -12,6 +15,7 @@
 #include "club/Team.h"
 #include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "world/LoadPlayer.h"
@@ -30,78 +34,80 @@ const Character& BlankRecord() {
   return blank;
 }
 
-// Text equality without a library call for the short texts of a record
-// (most of a copy's texts are the blank record's).
-bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* p = a.data();
-  const char* q = b.data();
-  for (size_t i = 0; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
-}
-
 template <class T>
-struct IsStringTable : std::false_type {};
-template <size_t N>
-struct IsStringTable<std::array<std::string, N>> : std::true_type {};
-template <>
-struct IsStringTable<std::vector<std::string>> : std::true_type {};
+void AssignIfDifferent(T& to, const T& from) {
+  if (!(to == from)) to = from;
+}
 
-// Sets every saved field of `target` to the one of `blank`, nested records
-// field by field. Lists of texts are the records' name tables (skills,
-// traits, positions, injuries), which nothing changes on a copy: they are
-// left alone while they have the constructor's length.
-template <class Record>
-void AssignFields(Record& target, const Record& blank) {
-  std::apply(
-      [&](const auto&... field) {
-        (
-            [&](const auto& f) {
-              if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(f)>, fc::FieldEnd>) {
-                auto& to = target.*(f.member);
-                const auto& from = blank.*(f.member);
-                using M = std::remove_cvref_t<decltype(to)>;
-                if constexpr (fc::SavedRecord<M>) {
-                  AssignFields(to, from);
-                } else if constexpr (IsStringTable<M>::value) {
-                  if (to.size() != from.size()) to = from;
-                } else if constexpr (std::is_same_v<M, std::string>) {
-                  if (!SameText(to, from)) to = from;
-                } else {
-                  to = from;
+// Makes an existing copy what member.Clone() would make, in place, so that a
+// build need not allocate new records. Since its making or its last refresh
+// only team sheets and matches have changed the copy: they set its positions
+// and skill groups, and the match day boosts its skill, body and mentality
+// levels, which the member's carried data writes again. Every other field is
+// still the constructor's.
+void LightRefreshCopy(Character& copy, const Character& member) {
+  const Character& blank = BlankRecord();
+  AssignIfDifferent(copy.position.position1, blank.position.position1);
+  AssignIfDifferent(copy.position.position2, blank.position.position2);
+  AssignIfDifferent(copy.position.position3, blank.position.position3);
+  Skill& skill = copy.characterSkill;
+  AssignIfDifferent(skill.skillProp1, blank.characterSkill.skillProp1);
+  AssignIfDifferent(skill.skillProp2, blank.characterSkill.skillProp2);
+  AssignIfDifferent(skill.skillProp3, blank.characterSkill.skillProp3);
+  member.CarryInto(copy);
+}
+
+#ifndef NDEBUG
+// Whether two values are the same, doubles bit for bit; on a difference
+// `path` names the first field that differs.
+template <class T>
+bool SameValue(const T& a, const T& b, std::string& path) {
+  if constexpr (fc::SavedRecord<T>) {
+    bool same = true;
+    std::apply(
+        [&](const auto&... field) {
+          (
+              [&](const auto& f) {
+                if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(f)>, fc::FieldEnd>) {
+                  if (same && !SameValue(a.*(f.member), b.*(f.member), path)) {
+                    path = std::string(f.name) + (path.empty() ? "" : "." + path);
+                    same = false;
+                  }
                 }
-              }
-            }(field),
-            ...);
-      },
-      fc::kFieldsOf<Record>);
+              }(field),
+              ...);
+        },
+        fc::kFieldsOf<T>);
+    return same;
+  } else if constexpr (fc::IsVector<T>::value || fc::IsStdArray<T>::value) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameValue(a[i], b[i], path)) {
+        path = "[" + std::to_string(i) + "]" + path;
+        return false;
+      }
+    return true;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else {
+    return a == b;
+  }
 }
 
-// Makes an existing copy what member.Clone() would make: every field back to
-// the constructor's value, then the member's data that a copy carries. The
-// fields are assigned in place, so a build need not allocate new records.
-void RefreshCopy(Character& copy, const Character& member) {
-  AssignFields(copy, BlankRecord());
-  copy.characterName = member.characterName;
-  copy.country = member.country;
-  copy.year = member.year;
-  copy.month = member.month;
-  copy.height = member.height;
-  copy.weight = member.weight;
-  copy.state = member.state;
-  copy.preferredFoot = member.preferredFoot;
-  copy.fansNumber = member.fansNumber;
-  copy.reputation = member.reputation;
-  copy.position.position = member.position.position;
-  copy.characterSkill.skillProp = member.characterSkill.skillProp;
-  const Skeleton& s = member.characterSkeleton;
-  copy.characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
-                                   s.balence, s.legStrength, s.stamina, s.antipodal);
-  const Mentality& m = member.mentality;
-  copy.mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
+// Debug builds (the sanitizer suite) check every light refresh against a
+// record made as Clone() makes one, and stop at once on a difference: a field
+// that a match or a team sheet starts to change on a copy must join
+// LightRefreshCopy.
+void CheckLightRefresh(const Character& copy, const Character& member) {
+  Character fresh;
+  member.CarryInto(fresh);
+  std::string path;
+  if (SameValue(copy, fresh, path)) return;
+  std::fprintf(stderr, "Team: the light refresh of the copy of \"%s\" left field %s as it was\n",
+               member.characterName.c_str(), path.c_str());
+  std::abort();
 }
+#endif
 
 }  // namespace
 
@@ -152,7 +158,12 @@ void Team::MakeFreshCopies() {
     reusable = cloneCharacter[i] && cloneCharacter[i] != characters[i] &&
                cloneCharacter[i]->node() == characters[i]->node() && characters[i]->node();
   if (reusable) {
-    for (size_t i = 0; i < characters.size(); ++i) RefreshCopy(*cloneCharacter[i], *characters[i]);
+    for (size_t i = 0; i < characters.size(); ++i) {
+      LightRefreshCopy(*cloneCharacter[i], *characters[i]);
+#ifndef NDEBUG
+      CheckLightRefresh(*cloneCharacter[i], *characters[i]);
+#endif
+    }
   } else {
     for (Character* copy : cloneCharacter)
       if (copy && copy->node()) copy->node()->DestroyComponent(copy);

@@ -66,24 +66,28 @@ int Character::GetAge() const {
 Character* Character::Clone() const {
   if (node() == nullptr) throw std::logic_error("Character.Clone: the footballer is attached to no node");
   Character* copy = node()->AddComponent<Character>();
-  copy->characterName = characterName;
-  copy->country = country;
-  copy->year = year;
-  copy->month = month;
-  copy->height = height;
-  copy->weight = weight;
-  copy->state = state;
-  copy->preferredFoot = preferredFoot;
-  copy->fansNumber = fansNumber;
-  copy->reputation = reputation;
-  copy->position.position = position.position;
-  copy->characterSkill.skillProp = characterSkill.skillProp;
-  const Skeleton& s = characterSkeleton;
-  copy->characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
-                                    s.balence, s.legStrength, s.stamina, s.antipodal);
-  const Mentality& m = mentality;
-  copy->mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
+  CarryInto(*copy);
   return copy;
+}
+
+void Character::CarryInto(Character& copy) const {
+  copy.characterName = characterName;
+  copy.country = country;
+  copy.year = year;
+  copy.month = month;
+  copy.height = height;
+  copy.weight = weight;
+  copy.state = state;
+  copy.preferredFoot = preferredFoot;
+  copy.fansNumber = fansNumber;
+  copy.reputation = reputation;
+  copy.position.position = position.position;
+  copy.characterSkill.skillProp = characterSkill.skillProp;
+  const Skeleton& s = characterSkeleton;
+  copy.characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
+                                   s.balence, s.legStrength, s.stamina, s.antipodal);
+  const Mentality& m = mentality;
+  copy.mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
 }
 
 void Character::AddTrustValueOfHeadCoach(int value) {

@@ -100,6 +100,9 @@ class Character : public fc::Component {
   int GetAge() const;
   // The match-day copy: a second record on this record's node.
   Character* Clone() const;
+  // Writes on `copy` what a match-day copy carries of this footballer (the
+  // fields Clone sets; every other field of a copy is the constructor's).
+  void CarryInto(Character& copy) const;
 
   void AddTrustValueOfHeadCoach(int addTrustValueOfHeadCoachValue);
   void SubTrustValueOfHeadCoach(int subTrustValueOfHeadCoachValue);

@@ -342,15 +342,20 @@ TEST(TeamSheet, RemadeCopiesAreFreshCopies) {
   WorldFixture world;
   Team& team = world.club(kClub);
   team.CreateTeamPositioning(false);
-  // A match changes the copies; the next sheet starts from fresh ones.
+  // A match changes the copies as a match day does: boosted levels, other
+  // positions and groups, the substitutes' used mark. The next sheet starts
+  // from fresh ones.
   for (Character* copy : team.cloneCharacter) {
     copy->characterSkill.skillProp.fill(15);
-    copy->injury.injuryGrade = 3;
-    copy->trait.traitIsTrue[5] = 1;
-    copy->competitionInformation = CompetitionInformation{};
-    copy->trustValueOfHeadCoach = 77;
+    copy->characterSkeleton.stamina += 2;
+    copy->mentality.pass += 5;
+    copy->position.position1 = "LB(左边后卫)";
+    copy->characterSkill.GetSkillProp(*copy);
+    copy->position.position2 = "LB";
+    copy->position.position3 = "True";
   }
   team.characters[3]->characterSkill.skillProp[4] = 14;
+  team.characters[5]->mentality.offend = 3;
   team.CreateTeamPositioning(false);
   std::vector<std::string> reused;
   for (Character* copy : team.cloneCharacter) reused.push_back(fc::ToJson(*copy));
@@ -362,7 +367,35 @@ TEST(TeamSheet, RemadeCopiesAreFreshCopies) {
   for (size_t i = 0; i < reused.size(); ++i) EXPECT_EQ(fc::ToJson(*team.cloneCharacter[i]), reused[i]) << i;
   EXPECT_EQ(team.keyTeamMember, key);
   EXPECT_EQ(team.cloneCharacter[3]->characterSkill.skillProp[4], 14);
+  EXPECT_EQ(team.cloneCharacter[5]->mentality.offend, 3);
 }
+
+#ifndef NDEBUG
+// A copy is made fresh again by resetting only what team sheets and matches
+// change on it; Debug builds check that against a brand-new copy, so a change
+// anywhere else stops the next sheet instead of living on in the copy.
+TEST(TeamSheetDeathTest, ACopyChangedOutsideWhatAMatchChangesStopsTheNextSheet) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::pair<const char*, void (*)(Character&)> kChanges[] = {
+      {"injury.injuryGrade", [](Character& c) { c.injury.injuryGrade = 3; }},
+      {"trait.traitIsTrue", [](Character& c) { c.trait.traitIsTrue[5] = 1; }},
+      {"trustValueOfHeadCoach", [](Character& c) { c.trustValueOfHeadCoach = 77; }},
+      {"competitionInformation", [](Character& c) { c.competitionInformation.competitionInformation.emplace_back(); }},
+  };
+  for (const auto& [field, change] : kChanges) {
+    EXPECT_DEATH(
+        {
+          WorldFixture world;
+          Team& team = world.club(kClub);
+          team.CreateTeamPositioning(false);
+          change(*team.cloneCharacter[7]);
+          team.CreateTeamPositioning(false);
+        },
+        std::string("left field ") + field)
+        << field;
+  }
+}
+#endif
 
 TEST(TeamSheet, SlotsWithoutCandidatesTakeTheZoneThenAnyMember) {
   WorldFixture world;
