@@ -35,23 +35,11 @@ int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) 
   return 0;
 }
 
-// The club's match lines made fresh: every field as a new line has it and the
-// three skill tables 29 zeros. The last round's lines are reused in place, so
-// that their skill tables need not be allocated again.
+// The club's match lines made fresh: every field as a new line has it. The
+// last round's lines are reused in place.
 void FreshMembers(const Team& club, std::vector<Member>& members) {
   members.resize(club.characters.size());
-  for (Member& m : members) {
-    std::vector<int> stability = std::move(m.stabilityProp.skillStabilityProp);
-    std::vector<int> reaction = std::move(m.reactionProp.skillReactionProp);
-    std::vector<double> grade = std::move(m.gradeProp.skillGradeProp);
-    m = Member{};
-    stability.assign(29, 0);
-    reaction.assign(29, 0);
-    grade.assign(29, 0.0);
-    m.stabilityProp.skillStabilityProp = std::move(stability);
-    m.reactionProp.skillReactionProp = std::move(reaction);
-    m.gradeProp.skillGradeProp = std::move(grade);
-  }
+  for (Member& m : members) m = Member{};
 }
 
 void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {
@@ -300,9 +288,7 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   RunDownSuspensions(away);
   match.team1_BallControlRate = CompetitionSystem::GetBallControlRate(v);
   match.team2_BallControlRate = 1 - match.team1_BallControlRate;
-  CompetitionSystem::GetStabilityProp(team, v, t1, t2);
-  CompetitionSystem::GetReactionProps(team, v, t1, t2);
-  CompetitionSystem::GetGradeProp(team, v, t1, t2);
+  CompetitionSystem::GetFormProps(team, v, t1, t2);
 
   ComputeMatch(team, v, t1, t2);
 

@@ -16,7 +16,7 @@ class CompetitionSystem {
  public:
   // The day's stability of each attribute, never below 1.
   struct StabilityProp {
-    std::vector<int> skillStabilityProp;  // 29, by skill index
+    std::array<int, 29> skillStabilityProp{};  // by skill index
     int offendStabilityProp = 0;
     int defendStabilityProp = 0;
     int passStabilityProp = 0;
@@ -24,7 +24,7 @@ class CompetitionSystem {
 
   // The level each attribute plays at in this match.
   struct ReactionProp {
-    std::vector<int> skillReactionProp;  // 29, by skill index
+    std::array<int, 29> skillReactionProp{};  // by skill index
     int offendReactionProp = 0;
     int defendReactionProp = 0;
     int passReactionProp = 0;
@@ -32,7 +32,7 @@ class CompetitionSystem {
 
   // Grades 1.0..36.0 of the match-day attributes (0 where the source is below 1).
   struct GradeProp {
-    std::vector<double> skillGradeProp;  // 29, by skill index
+    std::array<double, 29> skillGradeProp{};  // by skill index
     double determinacyGradeProp = 0;
     double offendGradeProp = 0;
     double defendGradeProp = 0;
@@ -175,6 +175,11 @@ class CompetitionSystem {
   static void GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   static void GetReactionProps(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   static void GetGradeProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
+  // The three in one: the same props and draws, and while nobody watches the
+  // draws, one pass over each member (the stability generator and the
+  // reaction draws' seeds are separate streams, so their order between
+  // members does not change a value).
+  static void GetFormProps(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   // One reaction draw around `stabilityProp`; nothing changes below level 1.
   static void GetReactionValue(int reactionValue, int& reactionProp, int stabilityProp);
   // The weight of a level (1.0 .. 36.0); nothing changes below level 1.

@@ -18,7 +18,6 @@ int StabilityAround(fc::Random& rng, int determinacy, int level) {
 
 void DrawStability(fc::Random& rng, const Character& copy, CompetitionSystem::StabilityProp& prop) {
   const int det = copy.mentality.determinacy;
-  prop.skillStabilityProp.resize(Skill::kCount);
   for (int k = 0; k < Skill::kCount; ++k)
     prop.skillStabilityProp[k] = StabilityAround(rng, det, copy.characterSkill.skillProp[k]);
   prop.offendStabilityProp = StabilityAround(rng, det, copy.mentality.offend);
@@ -30,7 +29,6 @@ void DrawStability(fc::Random& rng, const Character& copy, CompetitionSystem::St
 
 void DrawReaction(int reaction, const CompetitionSystem::StabilityProp& stability,
                   CompetitionSystem::ReactionProp& prop) {
-  prop.skillReactionProp.resize(stability.skillStabilityProp.size());
   for (size_t k = 0; k < stability.skillStabilityProp.size(); ++k)
     CompetitionSystem::GetReactionValue(reaction, prop.skillReactionProp[k], stability.skillStabilityProp[k]);
   CompetitionSystem::GetReactionValue(reaction, prop.offendReactionProp, stability.offendStabilityProp);
@@ -40,7 +38,6 @@ void DrawReaction(int reaction, const CompetitionSystem::StabilityProp& stabilit
 
 void WeighMember(const Character& copy, const CompetitionSystem::ReactionProp& reaction,
                  CompetitionSystem::GradeProp& prop) {
-  prop.skillGradeProp.resize(reaction.skillReactionProp.size());
   for (size_t k = 0; k < reaction.skillReactionProp.size(); ++k)
     CompetitionSystem::GetGrade(reaction.skillReactionProp[k], prop.skillGradeProp[k]);
   CompetitionSystem::GetGrade(reaction.offendReactionProp, prop.offendGradeProp);
@@ -59,6 +56,37 @@ void WeighMember(const Character& copy, const CompetitionSystem::ReactionProp& r
   CompetitionSystem::GetGrade(s.antipodal, prop.antipodalGradeProp);
   CompetitionSystem::GetGrade(copy.mentality.determinacy, prop.determinacyGradeProp);
   CompetitionSystem::GetGrade(copy.mentality.attitude, prop.attitudeGradeProp);
+}
+
+// The level an attribute plays at: reaction and stability (both at least 1)
+// with a draw d in [0, 100). The bands below 33 - r, 67 - 2r and 91 - r
+// (rising for every r) are counted without branching on the draw: s - 2 ..
+// s + 1, and never below 1 (for s 2 the lowest band is 1).
+int ReactionLevel(int reaction, int stability, int d) {
+  const int r = std::min(reaction, 15);
+  const int s = std::min(stability, 15);
+  if (s == 1) return d < 80 - 5 * r ? 1 : 2;
+  const int level = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
+  return level < 1 ? 1 : level;
+}
+
+// One reaction draw as GetReactionValue makes it, from a generator made for
+// it alone (made even when a level is below 1 and nothing is drawn).
+void FreshReaction(fc::FreshGenerators& fresh, int reaction, int& prop, int stability) {
+  if (reaction < 1 || stability < 1) {
+    fresh.Skip();
+    return;
+  }
+  prop = ReactionLevel(reaction, stability, fresh.Next(0, 100));
+}
+
+void DrawReactionFresh(fc::FreshGenerators& fresh, int reaction, const CompetitionSystem::StabilityProp& stability,
+                       CompetitionSystem::ReactionProp& prop) {
+  for (size_t k = 0; k < stability.skillStabilityProp.size(); ++k)
+    FreshReaction(fresh, reaction, prop.skillReactionProp[k], stability.skillStabilityProp[k]);
+  FreshReaction(fresh, reaction, prop.offendReactionProp, stability.offendStabilityProp);
+  FreshReaction(fresh, reaction, prop.defendReactionProp, stability.defendStabilityProp);
+  FreshReaction(fresh, reaction, prop.passReactionProp, stability.passStabilityProp);
 }
 
 // Runs `fill(member index, club, member record)` over side 1 and then side 2.
@@ -87,18 +115,7 @@ void CompetitionSystem::GetGrade(int reactionPropValue, double& GradeProp) {
 void CompetitionSystem::GetReactionValue(int reactionValue, int& reactionProp, int stabilityProp) {
   fc::Random rng;
   if (reactionValue < 1 || stabilityProp < 1) return;
-  const int r = std::min(reactionValue, 15);
-  const int s = std::min(stabilityProp, 15);
-  const int d = rng.Next(100);
-  if (s == 1) {
-    reactionProp = d < 80 - 5 * r ? 1 : 2;
-    return;
-  }
-  // The bands below 33 - r, 67 - 2r and 91 - r (rising for every r) counted
-  // without branching on the draw: s - 2 .. s + 1, and never below 1 (for
-  // s 2 the lowest band is 1).
-  const int level = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
-  reactionProp = level < 1 ? 1 : level;
+  reactionProp = ReactionLevel(reactionValue, stabilityProp, rng.Next(100));
 }
 
 void CompetitionSystem::GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index,
@@ -120,5 +137,23 @@ void CompetitionSystem::GetGradeProp(const std::vector<Team*>& team, int matches
                                      int team2Index) {
   ForBothSides(team, matchesCount, team1Index, team2Index, [](size_t j, const Team& club, TeamMemberInformation& m) {
     WeighMember(*club.cloneCharacter.at(j), m.reactionProp, m.gradeProp);
+  });
+}
+
+void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matchesCount, int team1Index,
+                                     int team2Index) {
+  if (fc::RandomSource::Watched()) {
+    GetStabilityProp(team, matchesCount, team1Index, team2Index);
+    GetReactionProps(team, matchesCount, team1Index, team2Index);
+    GetGradeProp(team, matchesCount, team1Index, team2Index);
+    return;
+  }
+  fc::Random rng;  // the stability generator takes its seed before any reaction draw
+  fc::FreshGenerators fresh;
+  ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
+    const Character& copy = *club.cloneCharacter.at(j);
+    DrawStability(rng, copy, m.stabilityProp);
+    DrawReactionFresh(fresh, club.characters[j]->characterSkeleton.reaction, m.stabilityProp, m.reactionProp);
+    WeighMember(copy, m.reactionProp, m.gradeProp);
   });
 }

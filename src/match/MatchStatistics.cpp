@@ -109,7 +109,7 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
   const double opponent = fc::RoundAway(1 - 2 * ownRate + 2 * opponentRate, 2);
   fc::Random rng;
 
-  const std::vector<int>& P = m.reactionProp.skillReactionProp;
+  const auto& P = m.reactionProp.skillReactionProp;
   const int Pdefend = m.reactionProp.defendReactionProp;
   const GradeProp& G = m.gradeProp;
   const std::string& position = C.position.position1;

@@ -21,8 +21,6 @@ SourceState& Source() {
 
 }  // namespace
 
-Random::Random(uint64_t seed) : state_(seed) {}
-
 int Random::NextWatched(int lo, int hi) {
   RandomDraw draw{false, lo, hi, 0};
   int result;

@@ -21,7 +21,7 @@ struct RandomDraw {
 class Random {
  public:
   Random();                       // seeded from the process-wide source
-  explicit Random(uint64_t seed); // a fixed seed, independent of the source
+  explicit Random(uint64_t seed) : state_(seed) {}  // a fixed seed, independent of the source
 
   // An integer in [lo, hi); Next(a, a) returns a. A reversed range returns lo.
   int Next(int lo, int hi);
@@ -45,7 +45,37 @@ class Random {
   double PickReal() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
   int NextWatched(int lo, int hi);
   double NextDoubleWatched();
+  friend class FreshGenerators;
   uint64_t state_;
+};
+
+// Generators made one after another, each asked for at most one draw: the
+// values and seeds of `Random r; r.Next(lo, hi)` time after time, with the
+// seed source kept in a register meanwhile. Only for unwatched draws (the
+// caller checks RandomSource::Watched() first); the source takes the last
+// seed back when this ends.
+class FreshGenerators {
+ public:
+  FreshGenerators();
+  ~FreshGenerators();
+  FreshGenerators(const FreshGenerators&) = delete;
+  FreshGenerators& operator=(const FreshGenerators&) = delete;
+  // A generator made and left without a draw.
+  void Skip() { counter_ += kStep; }
+  // A generator made and asked once for a value in [lo, hi), hi > lo.
+  int Next(int lo, int hi) {
+    Random r(Mix(counter_ += kStep));
+    return r.PickIn(lo, hi);
+  }
+
+ private:
+  static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
+  static uint64_t Mix(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  uint64_t counter_;
 };
 
 // The process-wide seed source, and the script that tests put in its place.
@@ -80,6 +110,7 @@ class RandomSource {
   static void Record(const RandomDraw& draw);
 
  private:
+  friend class FreshGenerators;
   static void Rewatch();
   // A script waits or draws are recorded.
   static inline bool watched_ = false;
@@ -88,6 +119,9 @@ class RandomSource {
 };
 
 inline Random::Random() : state_(RandomSource::NextSeed()) {}
+
+inline FreshGenerators::FreshGenerators() : counter_(RandomSource::counter_) {}
+inline FreshGenerators::~FreshGenerators() { RandomSource::counter_ = counter_; }
 
 inline int Random::Next(int lo, int hi) {
   if (hi > lo && !RandomSource::Watched()) return PickIn(lo, hi);

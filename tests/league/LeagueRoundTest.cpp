@@ -6,8 +6,10 @@
 #include "LeagueFixture.h"
 #include "career/HotNewsInterface.h"
 #include "loop/WeeklySettlementSystem.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "world/Statics.h"
 
 using leaguetest::LeagueFixture;
 using leaguetest::Member;
@@ -20,7 +22,47 @@ int Goals(const std::vector<Member>& members) {
   return goals;
 }
 
+// Every club, footballer and match-day copy after `rounds` rounds from the
+// program-start seed, and the last round's match lines with their form props.
+std::string PlayFromStart(bool watched, int rounds) {
+  fc::ResetAllStatics();
+  fc::Log::SetEcho(false);
+  if (!watched) fc::RandomSource::StopRecording();
+  LeagueFixture league;
+  // Some members without reaction: their reaction draws are never made.
+  for (Team* club : league.clubs())
+    club->characters[static_cast<size_t>(club->teamNumber) % 11]->characterSkeleton.reaction = 0;
+  for (int r = 0; r < rounds; ++r) league.PlayRound();
+  std::string out;
+  for (const Team* club : league.clubs()) {
+    out += fc::ToJson(*club);
+    for (const Character* member : club->characters) out += fc::ToJson(*member);
+    for (const Character* copy : club->cloneCharacter) out += fc::ToJson(*copy);
+  }
+  for (const auto& match : CompetitionSystem::competitionInformation)
+    for (const auto* members : {&match.team1Members, &match.team2Members})
+      for (const Member& m : *members) {
+        for (int v : m.stabilityProp.skillStabilityProp) out += std::to_string(v) + ",";
+        for (int v : m.reactionProp.skillReactionProp) out += std::to_string(v) + ",";
+        for (double v : m.gradeProp.skillGradeProp) out += std::to_string(v) + ",";
+        for (int v : {m.stabilityProp.passStabilityProp, m.reactionProp.offendReactionProp, m.startTime, m.endTime,
+                      m.yellowCard, m.redCard, m.injuryTime, m.assistCount, m.freeGoals, m.penaltyGoalsCount})
+          out += std::to_string(v) + ",";
+        out += std::to_string(m.gradeProp.staminaGradeProp) + std::to_string(m.competitionGrade) + "\n";
+      }
+  out += std::to_string(fc::Random().Next(0, 1 << 30));  // the seed source ends in the same place
+  return out;
+}
+
 }  // namespace
+
+TEST(LeagueRound, QuietDrawsPlayTheSameRoundsAsWatchedOnes) {
+  // Unwatched draws take shorter paths; every value must stay the same.
+  const std::string watched = PlayFromStart(true, 4);
+  const std::string quiet = PlayFromStart(false, 4);
+  EXPECT_EQ(watched.size(), quiet.size());
+  EXPECT_TRUE(watched == quiet);
+}
 
 TEST(LeagueRound, FirstRoundBooksEveryMatch) {
   LeagueFixture league(0);

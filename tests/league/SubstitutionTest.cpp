@@ -25,11 +25,6 @@ class SubstitutionFixture : public ::testing::Test, public LeagueFixture {
     match.team2 = 2;
     for (auto [club, members] : {std::pair{&home(), &match.team1Members}, {&away(), &match.team2Members}}) {
       members->assign(club->characters.size(), Member{});
-      for (Member& m : *members) {
-        m.stabilityProp.skillStabilityProp.assign(29, 0);
-        m.reactionProp.skillReactionProp.assign(29, 0);
-        m.gradeProp.skillGradeProp.assign(29, 0.0);
-      }
     }
     match.firstHalf = match.secondHalf = 45;
     match.firstHalfAllowance = match.secondHalfAllowance = 3;

@@ -24,11 +24,6 @@ void PlayMatch(const std::vector<Team*>& clubs, int slot, int home, int away) {
   match.team2 = away + 1;
   for (auto [club, members] : {std::pair{clubs[home], &match.team1Members}, {clubs[away], &match.team2Members}}) {
     members->assign(club->characters.size(), Member{});
-    for (Member& m : *members) {
-      m.stabilityProp.skillStabilityProp.assign(29, 0);
-      m.reactionProp.skillReactionProp.assign(29, 0);
-      m.gradeProp.skillGradeProp.assign(29, 0.0);
-    }
   }
   const auto p1 = CompetitionSystem::GetCombatPowerScore(clubs, home);
   const auto p2 = CompetitionSystem::GetCombatPowerScore(clubs, away);

@@ -50,9 +50,9 @@ class MatchFixture {
   }
   // Every reaction prop of a member at `level`, every grade prop at `grade`.
   static void SetProps(Member& m, int level, double grade) {
-    m.reactionProp.skillReactionProp.assign(29, level);
+    m.reactionProp.skillReactionProp.fill(level);
     m.reactionProp.offendReactionProp = m.reactionProp.defendReactionProp = m.reactionProp.passReactionProp = level;
-    m.gradeProp.skillGradeProp.assign(29, grade);
+    m.gradeProp.skillGradeProp.fill(grade);
     m.gradeProp.offendGradeProp = m.gradeProp.bounceGradeProp = m.gradeProp.explosivenessGradeProp =
         m.gradeProp.legStrengthGradeProp = grade;
   }
@@ -75,13 +75,7 @@ class MatchFixture {
     }
   }
   static std::vector<Member> FreshMembers(const Team& club) {
-    std::vector<Member> members(club.characters.size());
-    for (Member& m : members) {
-      m.stabilityProp.skillStabilityProp.assign(29, 0);
-      m.reactionProp.skillReactionProp.assign(29, 0);
-      m.gradeProp.skillGradeProp.assign(29, 0.0);
-    }
-    return members;
+    return std::vector<Member>(club.characters.size());
   }
 
   int home_;
