@@ -93,7 +93,18 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   copy.characterSkill.GetSkillProp(copy);
 }
 
+void MatchSide::PlaceOnEntry(int k, const std::string& slotText) {
+  if (placeOnEntry_.empty()) placeSlot_ = slotText;
+  if (slotText != placeSlot_) {
+    // Another slot while some are pending: place them now, as it was asked.
+    PlaceAtBestPosition(k, slotText);
+    return;
+  }
+  placeOnEntry_.push_back(k);
+}
+
 void MatchSide::ResetPositions() {
+  placeOnEntry_.clear();
   for (int k = 0; k < MemberCount(); ++k) {
     if (IsStarter(k) || IsUsed(k)) continue;
     Character& copy = Copy(k);
@@ -236,6 +247,11 @@ int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minut
       break;
     }
     const int r = list[j];
+    const auto pending = std::find(placeOnEntry_.begin(), placeOnEntry_.end(), r);
+    if (pending != placeOnEntry_.end()) {
+      placeOnEntry_.erase(pending);
+      PlaceAtBestPosition(r, placeSlot_);
+    }
     AddEvent("InjuruRotation", off, r, 0, minute);
     Generate(r);
     Member& m = Record(r);

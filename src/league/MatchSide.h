@@ -52,7 +52,12 @@ class MatchSide {
 
   // Plays k at the code among the slot's codes where he grades best.
   void PlaceAtBestPosition(int k, const std::string& slotText);
-  // Non-starters not used go back to their own positions.
+  // The same, put off until k comes on in InjuryChain: a placed player who
+  // never comes on goes back to his own position in ResetPositions, so only
+  // the ones who come on are placed.
+  void PlaceOnEntry(int k, const std::string& slotText);
+  // Non-starters not used go back to their own positions (no placing is
+  // left pending).
   void ResetPositions();
 
   // Form value of a letter, "S" 6 .. "E" 1; any other text 0 (worst).
@@ -83,4 +88,8 @@ class MatchSide {
   // runs out the side plays short (a log line says so). The last one brought
   // on, or -1.
   int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
+
+ private:
+  std::vector<int> placeOnEntry_;  // members, in the order they were put off
+  std::string placeSlot_;
 };

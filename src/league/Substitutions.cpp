@@ -24,11 +24,12 @@ void RemoveRepeats(std::vector<int>& list) {
   list = std::move(kept);
 }
 
-// Then every fit, unused bench player, placed at his best code of the slot.
+// Then every fit, unused bench player, placed at his best code of the slot
+// (when he comes on in the injury chain that follows).
 void AppendPlacedBench(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsFitBench(k) || side.IsUsed(k)) continue;
-    side.PlaceAtBestPosition(k, slotText);
+    side.PlaceOnEntry(k, slotText);
     list.push_back(k);
   }
   RemoveRepeats(list);
