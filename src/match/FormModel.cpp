@@ -16,13 +16,16 @@ int StabilityAround(fc::Random& rng, int determinacy, int level) {
   return rng.Next(std::min(determinacy, level) - 2, level + 2);
 }
 
-void DrawStability(fc::Random& rng, const Character& copy, CompetitionSystem::StabilityProp& prop) {
+void DrawStability(fc::Random& source, const Character& copy, CompetitionSystem::StabilityProp& prop) {
+  // The generator's state kept in a register for the member's 32 draws.
+  fc::Random rng = source;
   const int det = copy.mentality.determinacy;
   for (int k = 0; k < Skill::kCount; ++k)
     prop.skillStabilityProp[k] = StabilityAround(rng, det, copy.characterSkill.skillProp[k]);
   prop.offendStabilityProp = StabilityAround(rng, det, copy.mentality.offend);
   prop.defendStabilityProp = StabilityAround(rng, det, copy.mentality.defend);
   prop.passStabilityProp = StabilityAround(rng, det, copy.mentality.pass);
+  source = rng;
   for (int& v : prop.skillStabilityProp) v = std::max(v, 1);
   for (int* v : {&prop.offendStabilityProp, &prop.defendStabilityProp, &prop.passStabilityProp}) *v = std::max(*v, 1);
 }
