@@ -207,17 +207,18 @@ class Team : public fc::Component {
   void RerateForSlot(int i, const std::vector<std::string>& positions);
   void PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label);
 
-  // Member tests on the real members.
+  // Member tests on the real members, as read when the sheet began.
   bool Unplaced(int i) const;
-  bool Fit(int i) const;
-  bool Trusted(int i) const;
+  bool Fit(int i) const { return sheet_[i].brawn >= 90; }
+  bool Trusted(int i) const { return sheet_[i].trust >= 70; }
   double RateCopyAs(int i, const std::string& position);
   void RestoreCopy(int i);
   // Whether member i is proficient at the position code of index `code`
   // (-1: none), as read once per team sheet.
-  bool Proficient(int i, int code) const { return code >= 0 && proficiency_[i][code]; }
-  void ReadProficiency();
-  void ReadMemberRatings();
+  bool Proficient(int i, int code) const { return code >= 0 && sheet_[i].proficient[code]; }
+  void ReadMembers();
+  // Gives member i his role on the sheet ("" none).
+  void SetRole(int i, const char* role);
 
   // Sets the starting trust of a newcomer who has just been appended.
   void GetTrustValueOfHeadCoach(Character& character);
@@ -242,11 +243,23 @@ class Team : public fc::Component {
   int LM_AM = 0;
   int GK = 0;
 
-  // Read once per team sheet, since the members do not change during it:
-  // proficiency by position index, the outfield and the own rating.
-  std::vector<std::array<bool, 13>> proficiency_;
-  std::vector<double> memberGrade_;
-  std::vector<double> memberOwnRating_;
+  // What the sheet reads of each member, read in one pass when it begins:
+  // the members do not change while it is built, except their roles, which
+  // SetRole keeps in step. The stages then need not visit the large records.
+  struct SheetMember {
+    double grade = 0;      // GetGrade
+    double ownRating = 0;  // GetGKGrade for goalkeepers, else the grade
+    int trust = 0;
+    int brawn = 0;
+    int reputation = 0;
+    int fans = 0;
+    int area = -1;     // AreasOnTheFootballField
+    int ownCode = -1;  // Position::CodeIndex of position1
+    bool goalkeeper = false;
+    bool placed = false;  // teamPosition is not empty
+    std::array<bool, 13> proficient{};  // by position index
+  };
+  std::vector<SheetMember> sheet_;
 
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are
@@ -255,8 +268,15 @@ class Team : public fc::Component {
   // from its rating parts; the groups themselves are written once, when the
   // build ends.
   void Rerate(int i, const std::string& position);
-  void RegroupCopy(int i);  // the groups of the copy's own position1
-  void WriteCopyGroups();   // the noted groups written on the copies
+  void Rerate(int i, int code);  // the code of index `code`
+  void RegroupCopy(int i);       // the groups of the copy's own position1
+  void WriteCopyGroups();        // the noted groups written on the copies
+  // The copy's position1: during a build a code's text is noted by its
+  // index (copyText_, -1 when the record's text holds) and written once.
+  void SetCopyPosition(int i, const std::string& position);
+  const std::string& CopyPosition(int i) const;
+  void WriteCopyPosition(int i);
+  void WriteCopyPositions();
   double CopyGrade(int i);
   double CopyGKGrade(int i);
   const Character::RatingParts& CopyParts(int i);
@@ -264,8 +284,8 @@ class Team : public fc::Component {
   auto OrderA();
   bool sheetBuild_ = false;
   std::vector<int> copyCode_;
+  std::vector<int> copyText_;
   std::vector<std::array<double, 13>> copyGrade_;
   std::vector<std::array<double, 13>> copyGKGrade_;
-  std::vector<Character::RatingParts> copyParts_;
-  std::vector<bool> copyPartsRead_;
+  std::vector<Character::RatingParts> copyParts_;  // read with the members' ratings
 };

@@ -1,6 +1,11 @@
 // The team sheet's candidate lists per formation slot, picking a slot's
 // starters, and the slot counters.
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <tuple>
 
 #include "club/MemberRating.h"
@@ -27,53 +32,122 @@ std::string SlotLabel(const std::vector<std::string>& positions) {
 
 }  // namespace
 
-void Team::ReadProficiency() {
+namespace {
+
+// GetProficientInPosition for every code, searching only the texts of the
+// positions the member has.
+void ReadProficiency(const Position& position, std::array<bool, Position::kCount>& proficient) {
   const auto& codes = Position::Codes();
-  proficiency_.assign(characters.size(), {});
-  for (size_t i = 0; i < characters.size(); ++i) {
-    // GetProficientInPosition for every code, searching only the texts of the
-    // positions the member has.
-    const Position& position = characters[i]->position;
-    for (int p = 0; p < Position::kCount; ++p) {
-      if (position.position[p] < 1) continue;
-      const std::string& text = position.positionStrs[p];
-      // A code's own text holds no other code.
-      if (const int code = Position::CodeIndex(text); code >= 0 && code < static_cast<int>(proficiency_[i].size())) {
-        proficiency_[i][code] = true;
-        continue;
-      }
-      for (size_t k = 0; k < codes.size() && k < proficiency_[i].size(); ++k)
-        if (!proficiency_[i][k] && text.find(codes[k]) != std::string::npos) proficiency_[i][k] = true;
+  proficient.fill(false);
+  for (int p = 0; p < Position::kCount; ++p) {
+    if (position.position[p] < 1) continue;
+    const std::string& text = position.positionStrs[p];
+    // A code's own text holds no other code.
+    if (const int code = Position::CodeIndex(text); code >= 0) {
+      proficient[code] = true;
+      continue;
     }
+    for (size_t k = 0; k < codes.size(); ++k)
+      if (!proficient[k] && text.find(codes[k]) != std::string::npos) proficient[k] = true;
   }
 }
 
-void Team::ReadMemberRatings() {
-  memberGrade_.clear();
-  memberOwnRating_.clear();
-  for (const Character* member : characters) {
-    const double grade = member->GetGrade();
-    memberGrade_.push_back(grade);
+}  // namespace
+
+void Team::ReadMembers() {
+  sheet_.resize(characters.size());
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Character& member = *characters[i];
+    SheetMember& m = sheet_[i];
+    // A fresh copy carries every level a rating reads: its parts are its
+    // member's, and its levels do not change while the sheet is built.
+    Character::RatingParts& parts = copyParts_[i];
+    parts = member.ReadRatingParts();
+#ifndef NDEBUG
+    const Character::RatingParts own = cloneCharacter[i]->ReadRatingParts();
+    if (std::memcmp(&own, &parts, sizeof parts) != 0) {
+      std::fprintf(stderr, "Team: the copy of \"%s\" rates unlike its member\n", member.characterName.c_str());
+      std::abort();
+    }
+#endif
+    m.goalkeeper = MemberRating::IsGoalkeeper(member);
+    m.grade = member.OwnGradeFrom(parts);
     // The own rating is the same rating for all but goalkeepers.
-    memberOwnRating_.push_back(MemberRating::IsGoalkeeper(*member) ? member->GetGKGrade() : grade);
+    m.ownRating = m.goalkeeper ? member.OwnGKGradeFrom(parts) : m.grade;
+    m.trust = member.trustValueOfHeadCoach;
+    m.brawn = member.brawn;
+    m.reputation = member.reputation;
+    m.fans = member.fansNumber;
+    m.area = member.AreasOnTheFootballField();
+    m.ownCode = Position::CodeIndex(member.position.position1);
+    m.placed = !member.teamPosition.empty();
+    ReadProficiency(member.position, m.proficient);
   }
 }
 
-bool Team::Unplaced(int i) const { return characters[i]->teamPosition.empty(); }
-bool Team::Fit(int i) const { return characters[i]->brawn >= 90; }
-bool Team::Trusted(int i) const { return characters[i]->trustValueOfHeadCoach >= 70; }
+bool Team::Unplaced(int i) const {
+  assert(sheet_[i].placed == !characters[i]->teamPosition.empty());
+  return !sheet_[i].placed;
+}
+
+void Team::SetRole(int i, const char* role) {
+  characters[i]->teamPosition = role;
+  sheet_[i].placed = *role != '\0';
+}
 
 double Team::RateCopyAs(int i, const std::string& position) {
   Rerate(i, position);
   return CopyGrade(i);
 }
 
-void Team::RestoreCopy(int i) { Rerate(i, characters[i]->position.position1); }
+void Team::RestoreCopy(int i) {
+  if (sheet_[i].ownCode >= 0) {
+    Rerate(i, sheet_[i].ownCode);
+  } else {
+    Rerate(i, characters[i]->position.position1);
+  }
+}
 
 void Team::Rerate(int i, const std::string& position) {
-  Character& copy = *cloneCharacter[i];
-  copy.position.position1 = position;
+  SetCopyPosition(i, position);
   RegroupCopy(i);
+}
+
+void Team::Rerate(int i, int code) {
+  if (!sheetBuild_) {
+    Rerate(i, Position::Codes()[code]);
+    return;
+  }
+  copyText_[i] = code;
+  copyCode_[i] = code;
+}
+
+void Team::SetCopyPosition(int i, const std::string& position) {
+  if (sheetBuild_) {
+    // A code's text is noted by its index; WriteCopyPositions writes it.
+    const int code = Position::CodeIndex(position);
+    if (code >= 0) {
+      copyText_[i] = code;
+      return;
+    }
+    copyText_[i] = -1;
+  }
+  cloneCharacter[i]->position.position1 = position;
+}
+
+const std::string& Team::CopyPosition(int i) const {
+  if (sheetBuild_ && copyText_[i] >= 0) return Position::Codes()[copyText_[i]];
+  return cloneCharacter[i]->position.position1;
+}
+
+void Team::WriteCopyPosition(int i) {
+  if (copyText_[i] < 0) return;
+  cloneCharacter[i]->position.position1 = Position::Codes()[copyText_[i]];
+  copyText_[i] = -1;
+}
+
+void Team::WriteCopyPositions() {
+  for (size_t i = 0; i < copyText_.size() && i < cloneCharacter.size(); ++i) WriteCopyPosition(static_cast<int>(i));
 }
 
 void Team::RegroupCopy(int i) {
@@ -85,7 +159,7 @@ void Team::RegroupCopy(int i) {
   // During a build the groups are only noted; WriteCopyGroups writes them at
   // its end. Another text leaves the groups as they are (GetSkillProp writes
   // nothing for it).
-  const int code = Position::CodeIndex(copy.position.position1);
+  const int code = copyText_[i] >= 0 ? copyText_[i] : Position::CodeIndex(copy.position.position1);
   if (code >= 0) copyCode_[i] = code;
 }
 
@@ -116,13 +190,7 @@ double Team::CopyGKGrade(int i) {
   return grade;
 }
 
-const Character::RatingParts& Team::CopyParts(int i) {
-  if (!copyPartsRead_[i]) {
-    copyParts_[i] = cloneCharacter[i]->ReadRatingParts();
-    copyPartsRead_[i] = true;
-  }
-  return copyParts_[i];
-}
+const Character::RatingParts& Team::CopyParts(int i) { return copyParts_[i]; }
 
 int* Team::SlotCounter(const std::string& name) {
   static const std::pair<const char*, int Team::*> kCounters[] = {
@@ -174,7 +242,6 @@ void Team::GetLineupOrder() {
   CM_AM_RM = lineup.CM_AM_RM, CM_AM_LM = lineup.CM_AM_LM, CM_AM = lineup.CM_AM, RM_AM = lineup.RM_AM;
   LM_AM = lineup.LM_AM;
   GK = 1;
-  ReadProficiency();
 
   for (auto* list : {&RBList, &LBList, &CDList, &CM_DMList, &RMList, &LMList, &AMList, &ST_CFList, &CMList, &RWList,
                      &LWList, &DMList, &CM_AM_RMList, &CM_AM_LMList, &CM_AMList, &RM_AMList, &LM_AMList, &GKList})
@@ -196,7 +263,7 @@ void Team::GetLineupOrder() {
   GetListOrder(LWList, kLW);
   GetListOrder(DMList, kDM);
   auto positionsOf = [&](const std::vector<int>& list, std::vector<std::string>& names) {
-    for (int m : list) names.push_back(cloneCharacter[m]->position.position1);
+    for (int m : list) names.push_back(CopyPosition(m));
   };
   GetListOrder(CM_DMList, kCM, kDM);
   positionsOf(CM_DMList, CM_DMPositionList);
@@ -216,7 +283,7 @@ void Team::GetLineupOrder() {
 
 // Order A: the copy's rating, then reputation, then fans.
 auto Team::OrderA() {
-  return [this](int m) { return std::tuple(CopyGrade(m), characters[m]->reputation, characters[m]->fansNumber); };
+  return [this](int m) { return std::tuple(CopyGrade(m), sheet_[m].reputation, sheet_[m].fans); };
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
@@ -226,7 +293,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) 
   const int code = Position::CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
-    Rerate(i, positionStr);
+    Rerate(i, code);
     (Trusted(i) ? trusted : others).push_back(i);
   }
   SortMembersDescending(trusted, OrderA());
@@ -242,11 +309,11 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   const int code = Position::CodeIndex(positionStr);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     if (!Proficient(i, code)) continue;
-    Rerate(i, positionStr);
+    Rerate(i, code);
     (Trusted(i) ? trusted : others).push_back(i);
   }
   auto orderB = [&](int m) {
-    return std::tuple(CopyGKGrade(m), characters[m]->reputation, characters[m]->fansNumber);
+    return std::tuple(CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans);
   };
   SortMembersDescending(trusted, orderB);
   SortMembersDescending(others, orderB);
@@ -261,7 +328,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     // The slot's texts are codes: equal texts are equal code indexes.
-    const int own = Position::CodeIndex(characters[i]->position.position1);
+    const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
     if (own >= 0 && own == code1) {
       at = &positionStr1;
@@ -289,7 +356,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   others.clear();
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    const int own = Position::CodeIndex(characters[i]->position.position1);
+    const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
     if (own >= 0 && own == code1) {
       at = &positionStr1;
@@ -352,11 +419,10 @@ void Team::RerateForSlot(int i, const std::vector<std::string>& positions) {
 
 void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label) {
   teamMember.push_back(i);
-  Character& copy = *cloneCharacter[i];
-  if (!position.empty()) copy.position.position1 = position;
-  copy.position.position2 = label;
+  if (!position.empty()) SetCopyPosition(i, position);
+  cloneCharacter[i]->position.position2 = label;
   RegroupCopy(i);
-  characters[i]->teamPosition = "主力";
+  SetRole(i, "主力");
 }
 
 void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& list,

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "calendar/GameDate.h"
-#include "club/MemberRating.h"
 #include "club/Team.h"
 #include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
@@ -25,8 +24,6 @@ namespace {
 const std::string kGK = "GK(门将)";
 
 constexpr int kFront = 0, kMiddle = 1, kBack = 2;
-
-bool IsGoalkeeper(const Character& ch) { return MemberRating::IsGoalkeeper(ch); }
 
 // A record as its constructor makes it.
 const Character& BlankRecord() {
@@ -118,18 +115,19 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
     Team& team;
     ~BuildScope() {
       team.sheetBuild_ = false;
+      team.WriteCopyPositions();
       team.WriteCopyGroups();
     }
   } scope{*this};
   copyCode_.assign(cloneCharacter.size(), -1);  // fresh copies hold no code's groups
+  copyText_.assign(cloneCharacter.size(), -1);
   std::array<double, Position::kCount> unknown;
   unknown.fill(std::numeric_limits<double>::quiet_NaN());
   copyGrade_.assign(cloneCharacter.size(), unknown);
   copyGKGrade_.assign(cloneCharacter.size(), unknown);
   copyParts_.resize(cloneCharacter.size());
-  copyPartsRead_.assign(cloneCharacter.size(), false);
   sheetBuild_ = true;
-  ReadMemberRatings();
+  ReadMembers();
   MarkUnavailable(isAbsenteeism);
   BuildZoneLists();
   GetLineupOrder();
@@ -177,14 +175,16 @@ void Team::MakeFreshCopies() {
 void Team::MarkUnavailable(bool isAbsenteeism) {
   Character* user = LoadPlayer::playerCharacter;
   const bool userHere = user && user->youthTrainingCampTeamNumber == teamNumber;
+  const int count = static_cast<int>(characters.size());
   auto markUser = [&](const char* mark) {
-    for (Character* member : characters)
-      if (member == user) member->teamPosition = mark;
+    for (int i = 0; i < count; ++i)
+      if (characters[i] == user) SetRole(i, mark);
   };
   if (isAbsenteeism && userHere) markUser("旷工");
-  for (Character* member : characters) {
-    if (member->injury.injuryTime >= 1 && member->injury.injuryGrade >= 2) member->teamPosition = "伤病";
-    if (member->numberOfSuspensions >= 1) member->teamPosition = "禁赛";
+  for (int i = 0; i < count; ++i) {
+    const Character& member = *characters[i];
+    if (member.injury.injuryTime >= 1 && member.injury.injuryGrade >= 2) SetRole(i, "伤病");
+    if (member.numberOfSuspensions >= 1) SetRole(i, "禁赛");
   }
   if (userHere && GameDate::year == 2022 && GameDate::month == 8 && GameDate::day == 13) markUser("剧情不上场");
 }
@@ -194,7 +194,7 @@ void Team::BuildZoneLists() {
   middleCourt.clear();
   backCourt.clear();
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    switch (characters[i]->AreasOnTheFootballField()) {
+    switch (sheet_[i].area) {
       case 0: frontCourt.push_back(i); break;
       case 1: middleCourt.push_back(i); break;
       case 2: backCourt.push_back(i); break;
@@ -214,11 +214,8 @@ void Team::NewSheetArrays() {
 
 namespace {
 
-// The core list a member belongs to: goalkeepers count with the back zone.
-int CoreZone(const Character& ch) {
-  const int area = ch.AreasOnTheFootballField();
-  return area == 3 ? kBack : area;
-}
+// The core list of a member of this field zone: goalkeepers count with the back zone.
+int CoreZone(int area) { return area == 3 ? kBack : area; }
 
 }  // namespace
 
@@ -227,8 +224,8 @@ bool Team::PlaceCores() {
   const int count = static_cast<int>(characters.size());
   auto fillTier = [&](int minTrust, bool onlyEmpty) {
     for (int i = 0; i < count; ++i) {
-      if (!Unplaced(i) || !Fit(i) || characters[i]->trustValueOfHeadCoach < minTrust) continue;
-      const int zone = CoreZone(*characters[i]);
+      if (!Unplaced(i) || !Fit(i) || sheet_[i].trust < minTrust) continue;
+      const int zone = CoreZone(sheet_[i].area);
       if (zone < 0 || (onlyEmpty && !coreLists[zone].empty())) continue;
       coreLists[zone].push_back(i);
     }
@@ -238,20 +235,20 @@ bool Team::PlaceCores() {
   auto fillEmptyLists = [&](int minTrust) {
     bool empty[3] = {coreLists[0].empty(), coreLists[1].empty(), coreLists[2].empty()};
     for (int i = 0; i < count; ++i) {
-      if (!Unplaced(i) || !Fit(i) || characters[i]->trustValueOfHeadCoach < minTrust) continue;
-      const int zone = CoreZone(*characters[i]);
+      if (!Unplaced(i) || !Fit(i) || sheet_[i].trust < minTrust) continue;
+      const int zone = CoreZone(sheet_[i].area);
       if (zone >= 0 && empty[zone]) coreLists[zone].push_back(i);
     }
   };
   fillEmptyLists(70);
   fillEmptyLists(0);
   auto coreOrder = [&](int m) {
-    const Character& c = *characters[m];
-    return std::tuple(memberGrade_[m], c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+    const SheetMember& c = sheet_[m];
+    return std::tuple(c.grade, c.trust, c.reputation, c.fans);
   };
   auto backCoreOrder = [&](int m) {
-    const Character& c = *characters[m];
-    return std::tuple(memberOwnRating_[m], c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+    const SheetMember& c = sheet_[m];
+    return std::tuple(c.ownRating, c.trust, c.reputation, c.fans);
   };
   SortMembersDescending(coreLists[kFront], coreOrder);
   SortMembersDescending(coreLists[kMiddle], coreOrder);
@@ -264,7 +261,7 @@ bool Team::PlaceCores() {
     }
     for (int i : coreLists[zone]) {
       if (!Unplaced(i) || !Fit(i)) continue;
-      characters[i]->teamPosition = "核心";
+      SetRole(i, "核心");
       coreTeamMember[zone] = i;
       SubIndex(*characters[i], i);
       RestoreCopy(i);
@@ -331,16 +328,16 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
   }
 
   auto coreOrder = [&](int m) {
-    const Character& c = *characters[m];
-    const double rating = zone == kBack ? memberOwnRating_[m] : memberGrade_[m];
-    return std::tuple(rating, c.trustValueOfHeadCoach, c.reputation, c.fansNumber);
+    const SheetMember& c = sheet_[m];
+    return std::tuple(zone == kBack ? c.ownRating : c.grade, c.trust, c.reputation, c.fans);
   };
   SortMembersDescending(coreList, coreOrder);
   if (coreList.empty()) return false;
 
   const int core = coreList.front();
-  characters[core]->teamPosition = "核心";
+  SetRole(core, "核心");
   coreTeamMember[zone] = core;
+  WriteCopyPosition(core);  // SubIndex reads the copy's text
   SubIndex(*cloneCharacter[core], core);
   if (zone == kFront) fc::Log::Write("前场体力值大于90的人数为0，中场，后场球员进行了替补，错误");
   if (zone == kMiddle) fc::Log::Write("中场体力值大于90的人数为0，前场，后场球员进行了替补，错误");
@@ -353,14 +350,14 @@ int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const 
   for (int i : candidates)
     if (Unplaced(i) && Fit(i)) Rerate(i, kGK);
   SortMembersDescending(candidates, [&](int m) {
-    return std::tuple(CopyGKGrade(m), characters[m]->reputation, characters[m]->fansNumber);
+    return std::tuple(CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans);
   });
   int taken = -1;
   for (int i : candidates) {
     if (!Unplaced(i) || !Fit(i)) continue;
     if (starting) cloneCharacter[i]->position.position2 = "GK";
     Rerate(i, kGK);
-    characters[i]->teamPosition = starting ? "主力" : "轮换";
+    SetRole(i, starting ? "主力" : "轮换");
     if (!starting) rotationTeamMembers[0] = i;
     if (fc::Log::Tracing()) fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
     taken = i;
@@ -378,7 +375,7 @@ void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
     picks.push_back(i);
     cloneCharacter[i]->position.position2 = "GK";
     Rerate(i, kGK);
-    characters[i]->teamPosition = "主力";
+    SetRole(i, "主力");
     GK -= 1;
     return;
   }
@@ -399,7 +396,7 @@ void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
 void Team::PlaceRotationGoalkeeper() {
   for (int i : GKList) {
     if (!Unplaced(i) || !Fit(i)) continue;
-    characters[i]->teamPosition = "轮换";
+    SetRole(i, "轮换");
     rotationTeamMembers[0] = i;
     Rerate(i, kGK);
     return;
@@ -439,7 +436,7 @@ void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
       keyTeamMember[place++] = i;
     } else {
       // No ninth starter's place: he goes on to the rotation and the bench.
-      characters[i]->teamPosition.clear();
+      SetRole(i, "");
       cloneCharacter[i]->position.position2.clear();
     }
   }
@@ -451,20 +448,20 @@ void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
 
 void Team::ResetUnplacedCopies() {
   for (int i = 0; i < static_cast<int>(characters.size()); ++i)
-    if (Unplaced(i)) cloneCharacter[i]->position.position1 = characters[i]->position.position1;
+    if (Unplaced(i)) SetCopyPosition(i, characters[i]->position.position1);
 }
 
 void Team::PlaceRotationPlayers() {
   auto rotationOrder = [&](int m) {
-    const Character& c = *characters[m];
-    return std::tuple(memberOwnRating_[m], c.reputation, c.fansNumber);
+    const SheetMember& c = sheet_[m];
+    return std::tuple(c.ownRating, c.reputation, c.fans);
   };
   std::vector<int> trustedList, anyList;
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    const Character& c = *characters[i];
-    if (!Unplaced(i) || c.brawn < 60 || IsGoalkeeper(c)) continue;
+    const SheetMember& c = sheet_[i];
+    if (!Unplaced(i) || c.brawn < 60 || c.goalkeeper) continue;
     anyList.push_back(i);
-    if (c.trustValueOfHeadCoach >= 50) trustedList.push_back(i);
+    if (c.trust >= 50) trustedList.push_back(i);
   }
   SortMembersDescending(trustedList, rotationOrder);
   SortMembersDescending(anyList, rotationOrder);
@@ -475,7 +472,7 @@ void Team::PlaceRotationPlayers() {
     for (int i : *list) {
       if (place >= rotationTeamMembers.size()) return;
       if (!Unplaced(i)) continue;
-      characters[i]->teamPosition = "轮换";
+      SetRole(i, "轮换");
       rotationTeamMembers[place++] = i;
     }
   }
@@ -483,28 +480,28 @@ void Team::PlaceRotationPlayers() {
 
 void Team::PlaceBench() {
   auto benchOrder = [&](int m) {
-    const Character& c = *characters[m];
-    return std::tuple(c.trustValueOfHeadCoach, memberOwnRating_[m], c.reputation, c.fansNumber);
+    const SheetMember& c = sheet_[m];
+    return std::tuple(c.trust, c.ownRating, c.reputation, c.fans);
   };
   auto unplacedWhere = [&](auto test) {
     std::vector<int> list;
     for (int i = 0; i < static_cast<int>(characters.size()); ++i)
-      if (Unplaced(i) && test(*characters[i])) list.push_back(i);
+      if (Unplaced(i) && test(i)) list.push_back(i);
     SortMembersDescending(list, benchOrder);
     return list;
   };
-  std::vector<int> substitutes = unplacedWhere([](const Character& c) { return c.brawn >= 50; });
+  std::vector<int> substitutes = unplacedWhere([&](int i) { return sheet_[i].brawn >= 50; });
   for (size_t k = 0; k < substitutes.size() && k < substituteTeamMember.size(); ++k) {
-    characters[substitutes[k]]->teamPosition = "替补";
+    SetRole(substitutes[k], "替补");
     substituteTeamMember[k] = substitutes[k];
   }
-  std::vector<int> prospects = unplacedWhere([](const Character& c) { return c.GetAge() <= 22; });
+  std::vector<int> prospects = unplacedWhere([&](int i) { return characters[i]->GetAge() <= 22; });
   for (size_t k = 0; k < prospects.size() && k < potentialTeamMember.size(); ++k) {
-    characters[prospects[k]]->teamPosition = "潜力";
+    SetRole(prospects[k], "潜力");
     potentialTeamMember[k] = prospects[k];
   }
-  for (int i : unplacedWhere([](const Character&) { return true; })) {
-    characters[i]->teamPosition = "预备队";
+  for (int i : unplacedWhere([](int) { return true; })) {
+    SetRole(i, "预备队");
     ReserveTeamMember.push_back(i);
   }
 }
@@ -515,7 +512,7 @@ void Team::WriteSheetTrace() const {
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const Character& copy = *cloneCharacter[i];
     std::string line = "\t" + std::to_string(i) + characters[i]->characterName + "\t" +
-                       characters[i]->position.position1 + "\t克隆球员位置\t" + copy.position.position1;
+                       characters[i]->position.position1 + "\t克隆球员位置\t" + CopyPosition(i);
     if (!copy.position.position2.empty()) line += "\t场上位置\t" + copy.position.position2;
     fc::Log::Write(line);
   }

@@ -145,6 +145,9 @@ class Character : public fc::Component {
   // GradeAs and GKGradeAs from parts read before.
   static double GradeFrom(const RatingParts& parts, int code);
   static double GKGradeFrom(const RatingParts& parts, int code);
+  // GetGrade and GetGKGrade (his own skill groups) from parts read before.
+  double OwnGradeFrom(const RatingParts& parts) const;
+  double OwnGKGradeFrom(const RatingParts& parts) const;
   // Draws the form letter from the attitude; below 1 nothing happens.
   void GetState(int playerAttitude);
 

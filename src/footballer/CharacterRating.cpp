@@ -188,14 +188,18 @@ double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
 
 }  // namespace
 
-double Character::GetGrade() const {
+double Character::GetGrade() const { return OwnGradeFrom(ReadRatingParts()); }
+
+double Character::GetGKGrade() const { return OwnGKGradeFrom(ReadRatingParts()); }
+
+double Character::OwnGradeFrom(const RatingParts& parts) const {
   const Skill& k = characterSkill;
-  return GradeWith(ReadRatingParts(), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
+  return GradeWith(parts, {&k.skillProp1, &k.skillProp2, &k.skillProp3});
 }
 
-double Character::GetGKGrade() const {
+double Character::OwnGKGradeFrom(const RatingParts& parts) const {
   const Skill& k = characterSkill;
-  return GKGradeWith(ReadRatingParts(), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
+  return GKGradeWith(parts, {&k.skillProp1, &k.skillProp2, &k.skillProp3});
 }
 
 double Character::GradeAs(int code) const { return GradeFrom(ReadRatingParts(), code); }
