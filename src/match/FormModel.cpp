@@ -11,20 +11,25 @@ namespace {
 
 constexpr double kWeights[15] = {1.0, 2.2, 3.6, 5.2, 7.0, 9.0, 11.2, 13.6, 16.2, 19.0, 22.0, 25.5, 28.6, 32.2, 36.0};
 
-// A draw from min(determinacy, level) - 2 up to level + 1.
+// A draw from min(determinacy, level) - 2 up to level + 1 (at least four
+// values, so the range is never empty).
+template <bool kQuiet>
 int StabilityAround(fc::Random& rng, int determinacy, int level) {
-  return rng.Next(std::min(determinacy, level) - 2, level + 2);
+  const int lo = std::min(determinacy, level) - 2;
+  return kQuiet ? rng.NextQuiet(lo, level + 2) : rng.Next(lo, level + 2);
 }
 
+// The member's 32 stability draws; quiet ones only while nobody watches.
+template <bool kQuiet>
 void DrawStability(fc::Random& source, const Character& copy, CompetitionSystem::StabilityProp& prop) {
   // The generator's state kept in a register for the member's 32 draws.
   fc::Random rng = source;
   const int det = copy.mentality.determinacy;
   for (int k = 0; k < Skill::kCount; ++k)
-    prop.skillStabilityProp[k] = StabilityAround(rng, det, copy.characterSkill.skillProp[k]);
-  prop.offendStabilityProp = StabilityAround(rng, det, copy.mentality.offend);
-  prop.defendStabilityProp = StabilityAround(rng, det, copy.mentality.defend);
-  prop.passStabilityProp = StabilityAround(rng, det, copy.mentality.pass);
+    prop.skillStabilityProp[k] = StabilityAround<kQuiet>(rng, det, copy.characterSkill.skillProp[k]);
+  prop.offendStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.offend);
+  prop.defendStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.defend);
+  prop.passStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.pass);
   source = rng;
   for (int& v : prop.skillStabilityProp) v = std::max(v, 1);
   for (int* v : {&prop.offendStabilityProp, &prop.defendStabilityProp, &prop.passStabilityProp}) *v = std::max(*v, 1);
@@ -125,7 +130,7 @@ void CompetitionSystem::GetStabilityProp(const std::vector<Team*>& team, int mat
                                          int team2Index) {
   fc::Random rng;
   ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
-    DrawStability(rng, *club.cloneCharacter.at(j), m.stabilityProp);
+    DrawStability<false>(rng, *club.cloneCharacter.at(j), m.stabilityProp);
   });
 }
 
@@ -155,7 +160,7 @@ void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matches
   fc::FreshGenerators fresh;
   ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
     const Character& copy = *club.cloneCharacter.at(j);
-    DrawStability(rng, copy, m.stabilityProp);
+    DrawStability<true>(rng, copy, m.stabilityProp);
     DrawReactionFresh(fresh, club.characters[j]->characterSkeleton.reaction, m.stabilityProp, m.reactionProp);
     WeighMember(copy, m.reactionProp, m.gradeProp);
   });

@@ -29,6 +29,9 @@ class Random {
   int Next(int hi) { return Next(0, hi); }
   // A real in [0, 1).
   double NextDouble();
+  // Next(lo, hi) for hi > lo while nobody watches the draws: the caller has
+  // checked RandomSource::Watched() once for a whole loop of draws.
+  int NextQuiet(int lo, int hi) { return PickIn(lo, hi); }
 
  private:
   uint64_t NextBits() {
