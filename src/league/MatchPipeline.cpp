@@ -26,9 +26,9 @@ void CompetitionSystem::GetCompetitionData(const std::vector<Team*>& team, int i
   PlayStarters(home);
   PlayStarters(away);
 
-  GetInjuryRotation(team, team1Index, team2Index, i);
-  GKRedCard(team, i, team1Index, team2Index);
-  GetNormalRotation(team, team1Index, team2Index, i);
+  substitutions::InjuryRotation(home, away);
+  substitutions::KeeperRedCards(home, away);
+  substitutions::NormalRotation(home, away);
 
   for (MatchSide* side : {&home, &away})
     for (Member& m : side->members) m.playingTime = m.endTime - m.startTime;

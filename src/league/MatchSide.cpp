@@ -26,6 +26,16 @@ bool RoleHas(const Character& footballer, const char* part) {
   return PositionText::Contains(footballer.teamPosition, part);
 }
 
+constexpr unsigned char kStarter = 1;
+constexpr unsigned char kFitBench = 2;
+
+unsigned char RolesOf(const Character& f) {
+  if (RoleHas(f, "核心") || RoleHas(f, "主力")) return kStarter;
+  for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场"})
+    if (RoleHas(f, part)) return 0;
+  return kFitBench;
+}
+
 }  // namespace
 
 MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side)
@@ -37,7 +47,10 @@ MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, i
       match(CompetitionSystem::competitionInformation.at(slot)),
       members(side == 1 ? match.team1Members : match.team2Members),
       budget(side == 1 ? match.team1RotationCount : match.team2RotationCount),
-      events(side == 1 ? match.team1Text : match.team2Text) {}
+      events(side == 1 ? match.team1Text : match.team2Text) {
+  roles_.reserve(club.characters.size());
+  for (const Character* footballer : club.characters) roles_.push_back(RolesOf(*footballer));
+}
 
 int MatchSide::MemberCount() const { return static_cast<int>(club.characters.size()); }
 
@@ -48,16 +61,8 @@ int MatchSide::FullLength() const {
 Character& MatchSide::Copy(int k) const { return *club.cloneCharacter.at(k); }
 Character& MatchSide::Footballer(int k) const { return *club.characters.at(k); }
 
-bool MatchSide::IsStarter(int k) const {
-  return RoleHas(Footballer(k), "核心") || RoleHas(Footballer(k), "主力");
-}
-
-bool MatchSide::IsFitBench(int k) const {
-  const Character& f = Footballer(k);
-  for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场", "核心", "主力"})
-    if (RoleHas(f, part)) return false;
-  return true;
-}
+bool MatchSide::IsStarter(int k) const { return (roles_.at(k) & kStarter) != 0; }
+bool MatchSide::IsFitBench(int k) const { return (roles_.at(k) & kFitBench) != 0; }
 
 bool MatchSide::IsKeeper(int k) const { return PositionText::Contains(Copy(k).position.position1, "GK"); }
 bool MatchSide::IsUsed(int k) const { return Copy(k).position.position3 == kUsed; }

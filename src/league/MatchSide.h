@@ -90,6 +90,17 @@ class MatchSide {
   int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
 
  private:
+  // Each member's role read once from his sheet text (it stays as it is
+  // while a match is computed): bit 0 starter, bit 1 fit bench player.
+  std::vector<unsigned char> roles_;
   std::vector<int> placeOnEntry_;  // members, in the order they were put off
   std::string placeSlot_;
 };
+
+// The substitution steps on sides already made, so that one match's steps
+// share them (and the roles they read once).
+namespace substitutions {
+void InjuryRotation(MatchSide& home, MatchSide& away);
+void KeeperRedCards(MatchSide& home, MatchSide& away);
+void NormalRotation(MatchSide& home, MatchSide& away);
+}  // namespace substitutions

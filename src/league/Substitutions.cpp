@@ -35,6 +35,8 @@ void AppendPlacedBench(MatchSide& side, const std::string& slotText, std::vector
   RemoveRepeats(list);
 }
 
+void ReplaceKeeper(MatchSide& side, int G);
+
 // ---- Injury substitutions.
 
 std::vector<int> InjuredStarters(MatchSide& side) {
@@ -78,12 +80,7 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
     const std::vector<int> list = InjuryCandidates(side, side.Copy(s).position.position2);
     const int last = side.InjuryChain(list, s, t);
     side.ResetPositions();
-    if (last >= 0 && side.Record(last).redCard >= 1 && side.IsKeeper(last)) {
-      if (side.side == 1)
-        CompetitionSystem::Team1GKRedCardOrInjury(side.teams, side.slot, side.teamIndex, last);
-      else
-        CompetitionSystem::Team2GKRedCardOrInjury(side.teams, side.slot, side.teamIndex, last);
-    }
+    if (last >= 0 && side.Record(last).redCard >= 1 && side.IsKeeper(last)) ReplaceKeeper(side, last);
   }
 }
 
@@ -265,28 +262,40 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
 
 }  // namespace
 
+void substitutions::InjuryRotation(MatchSide& home, MatchSide& away) {
+  fc::Random rng;
+  ReplaceInjured(home, rng);
+  ReplaceInjured(away, rng);
+}
+
+void substitutions::KeeperRedCards(MatchSide& home, MatchSide& away) {
+  for (MatchSide* side : {&home, &away}) {
+    for (int k = 0; k < side->MemberCount(); ++k) {
+      if (!side->IsStarter(k) || !side->IsKeeper(k) || side->Record(k).redCard <= 0) continue;
+      ReplaceKeeper(*side, k);
+      break;
+    }
+  }
+}
+
+void substitutions::NormalRotation(MatchSide& home, MatchSide& away) {
+  fc::Random rng;
+  RotateByForm(home, rng);
+  RotateByForm(away, rng);
+}
+
 void CompetitionSystem::GetInjuryRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  fc::Random rng;
   MatchSide home(teams, competitionInformationIndex, team1Index, 1);
-  ReplaceInjured(home, rng);
   MatchSide away(teams, competitionInformationIndex, team2Index, 2);
-  ReplaceInjured(away, rng);
+  substitutions::InjuryRotation(home, away);
 }
 
 void CompetitionSystem::GKRedCard(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                   int team2Index) {
-  for (int sideNumber : {1, 2}) {
-    MatchSide side(teams, competitionInformationIndex, sideNumber == 1 ? team1Index : team2Index, sideNumber);
-    for (int k = 0; k < side.MemberCount(); ++k) {
-      if (!side.IsStarter(k) || !side.IsKeeper(k) || side.Record(k).redCard <= 0) continue;
-      if (sideNumber == 1)
-        Team1GKRedCardOrInjury(teams, competitionInformationIndex, team1Index, k);
-      else
-        Team2GKRedCardOrInjury(teams, competitionInformationIndex, team2Index, k);
-      break;
-    }
-  }
+  MatchSide home(teams, competitionInformationIndex, team1Index, 1);
+  MatchSide away(teams, competitionInformationIndex, team2Index, 2);
+  substitutions::KeeperRedCards(home, away);
 }
 
 void CompetitionSystem::Team1GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
@@ -303,9 +312,7 @@ void CompetitionSystem::Team2GKRedCardOrInjury(const std::vector<Team*>& teams, 
 
 void CompetitionSystem::GetNormalRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  fc::Random rng;
   MatchSide home(teams, competitionInformationIndex, team1Index, 1);
-  RotateByForm(home, rng);
   MatchSide away(teams, competitionInformationIndex, team2Index, 2);
-  RotateByForm(away, rng);
+  substitutions::NormalRotation(home, away);
 }
