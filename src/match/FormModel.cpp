@@ -159,6 +159,16 @@ void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matches
   fc::Random rng;  // the stability generator takes its seed before any reaction draw
   fc::FreshGenerators fresh;
   ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
+    // The next member's records are far apart in memory: fetched ahead
+    // while this one's draws are made.
+    if (j + 1 < club.characters.size() && j + 1 < club.cloneCharacter.size()) {
+      const Character& next = *club.cloneCharacter[j + 1];
+      __builtin_prefetch(next.characterSkill.skillProp.data());
+      __builtin_prefetch(next.characterSkill.skillProp.data() + Skill::kCount - 1);
+      __builtin_prefetch(&next.mentality.determinacy);
+      __builtin_prefetch(&next.characterSkeleton.explosiveness);
+      __builtin_prefetch(&club.characters[j + 1]->characterSkeleton.reaction);
+    }
     const Character& copy = *club.cloneCharacter.at(j);
     DrawStability<true>(rng, copy, m.stabilityProp);
     DrawReactionFresh(fresh, club.characters[j]->characterSkeleton.reaction, m.stabilityProp, m.reactionProp);
