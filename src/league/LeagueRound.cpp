@@ -275,8 +275,21 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   FreshMembers(away, match.team2Members);
   match.team1Text.clear();
   match.team2Text.clear();
-  for (const Team* club : {&home, &away})
-    for (Character* copy : club->cloneCharacter) Strengthen(*copy);
+  for (const Team* club : {&home, &away}) {
+    const auto& copies = club->cloneCharacter;
+    for (size_t j = 0; j < copies.size(); ++j) {
+      if (j + 1 < copies.size()) {  // the next copy fetched ahead: the records are far apart
+        const Character& next = *copies[j + 1];
+        __builtin_prefetch(&next.position.position1);
+        __builtin_prefetch(next.characterSkill.skillProp.data());
+        __builtin_prefetch(next.characterSkill.skillProp.data() + Skill::kCount - 1);
+        __builtin_prefetch(&next.characterSkill.skillProp1);
+        __builtin_prefetch(&next.mentality.offend);
+        __builtin_prefetch(&next.characterSkeleton.explosiveness);
+      }
+      Strengthen(*copies[j]);
+    }
+  }
   StorePowers(team, t1, t2, match);
   fc::Random rng;
   match.firstHalf = 45;
