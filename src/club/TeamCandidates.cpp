@@ -100,13 +100,20 @@ double Team::RateCopyAs(int i, const std::string& position) {
   return CopyGrade(i);
 }
 
-void Team::RestoreCopy(int i) {
-  if (sheet_[i].ownCode >= 0) {
-    Rerate(i, sheet_[i].ownCode);
+double Team::RateCopyAs(int i, int code) {
+  Rerate(i, code);
+  return CopyGrade(i);
+}
+
+void Team::RerateAt(int i, int code, const std::string& position) {
+  if (code >= 0) {
+    Rerate(i, code);
   } else {
-    Rerate(i, characters[i]->position.position1);
+    Rerate(i, position);
   }
 }
+
+void Team::RestoreCopy(int i) { RerateAt(i, sheet_[i].ownCode, characters[i]->position.position1); }
 
 void Team::Rerate(int i, const std::string& position) {
   SetCopyPosition(i, position);
@@ -335,12 +342,12 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
     } else if (own >= 0 && own == code2) {
       at = &positionStr2;
     } else {
-      const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;
-      const double r2 = Proficient(i, code2) ? RateCopyAs(i, positionStr2) : 0;
+      const double r1 = Proficient(i, code1) ? RateCopyAs(i, code1) : 0;
+      const double r2 = Proficient(i, code2) ? RateCopyAs(i, code2) : 0;
       if (r1 == 0 && r2 == 0) continue;
       at = r1 >= r2 ? &positionStr1 : &positionStr2;
     }
-    Rerate(i, *at);
+    RerateAt(i, at == &positionStr1 ? code1 : code2, *at);
     (Trusted(i) ? trusted : others).push_back(i);
   }
   SortMembersDescending(trusted, OrderA());
@@ -365,16 +372,16 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
     } else if (own >= 0 && own == code3) {
       at = &positionStr3;
     } else {
-      const double r1 = Proficient(i, code1) ? RateCopyAs(i, positionStr1) : 0;
-      const double r2 = Proficient(i, code2) ? RateCopyAs(i, positionStr2) : 0;
-      const double r3 = Proficient(i, code3) ? RateCopyAs(i, positionStr3) : 0;
+      const double r1 = Proficient(i, code1) ? RateCopyAs(i, code1) : 0;
+      const double r2 = Proficient(i, code2) ? RateCopyAs(i, code2) : 0;
+      const double r3 = Proficient(i, code3) ? RateCopyAs(i, code3) : 0;
       if (r1 == 0 && r2 == 0) continue;
       if (r1 >= r2)
         at = r3 > r1 ? &positionStr3 : &positionStr1;
       else
         at = r3 > r2 ? &positionStr3 : &positionStr2;
     }
-    Rerate(i, *at);
+    RerateAt(i, at == &positionStr1 ? code1 : at == &positionStr2 ? code2 : code3, *at);
     (Trusted(i) ? trusted : others).push_back(i);
   }
   auto orderC = [&](int m) { return CopyGrade(m); };

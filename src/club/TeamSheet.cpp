@@ -448,7 +448,13 @@ void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
 
 void Team::ResetUnplacedCopies() {
   for (int i = 0; i < static_cast<int>(characters.size()); ++i)
-    if (Unplaced(i)) SetCopyPosition(i, characters[i]->position.position1);
+    if (Unplaced(i)) {
+      if (sheet_[i].ownCode >= 0) {
+        copyText_[i] = sheet_[i].ownCode;  // position1 only: the groups stay
+      } else {
+        SetCopyPosition(i, characters[i]->position.position1);
+      }
+    }
 }
 
 void Team::PlaceRotationPlayers() {

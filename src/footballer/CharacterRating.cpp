@@ -1,6 +1,7 @@
 // The rating and form operations of Character.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "footballer/Character.h"
@@ -186,6 +187,86 @@ double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
   return Combine(parts, mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
 }
 
+// The ratings by a position code's own groups, which are fixed: each group as
+// its list of skill indexes (all valid), read without the checks and the
+// selector cases above. The additions are the ones GradeWith and GKGradeWith
+// make, in the same order, so the results are the same bit for bit.
+struct GroupPlan {
+  std::array<std::uint8_t, Skill::kCount> skill{};
+  int count = 0;
+  int mental = -1;  // added after the skills: 0 offend, 1 defend, 2 pass
+  double size = 0;  // the group's length; 0 for an empty group
+};
+
+struct CodePlan {
+  std::array<GroupPlan, 3> outfield;  // GradeWith's reading of the groups
+  std::array<GroupPlan, 3> keeper;    // GKGradeWith's
+};
+
+// Fills `plan` with the group's entries from `from` on; false when one is no skill.
+bool PlanGroup(const std::vector<int>& group, std::size_t from, GroupPlan& plan) {
+  plan.size = static_cast<double>(group.size());
+  for (std::size_t i = from; i < group.size(); ++i) {
+    if (group[i] < 0 || group[i] >= Skill::kCount) return false;
+    plan.skill[plan.count++] = static_cast<std::uint8_t>(group[i]);
+  }
+  return true;
+}
+
+struct CodePlans {
+  std::array<CodePlan, Position::kCount> code;
+  bool usable = true;
+  CodePlans() {
+    for (int k = 0; k < Position::kCount; ++k) {
+      const Groups groups = Skill::GroupsOf(k);
+      for (int j = 0; j < 3; ++j) {
+        const std::vector<int>& group = *groups[j];
+        GroupPlan& outfield = code[k].outfield[j];
+        usable = usable && PlanGroup(group, 1, outfield);
+        if (!group.empty() && group[0] >= 0 && group[0] <= 2) outfield.mental = group[0];
+        usable = usable && PlanGroup(group, j == 0 ? 1 : j == 1 ? 0 : 2, code[k].keeper[j]);
+      }
+    }
+  }
+};
+
+const CodePlans& Plans() {
+  static const CodePlans plans;
+  return plans;
+}
+
+double SumPlan(const Character::RatingParts& parts, const GroupPlan& plan, double start) {
+  double total = start;
+  for (int i = 0; i < plan.count; ++i) total += parts.skill[plan.skill[i]];
+  return total;
+}
+
+double PlannedGrade(const Character::RatingParts& parts, const CodePlan& plan) {
+  const double mental[3] = {parts.offend, parts.defend, parts.pass};
+  double grade[3];
+  for (int j = 0; j < 3; ++j) {
+    const GroupPlan& g = plan.outfield[j];
+    if (g.size == 0) {
+      grade[j] = 0;
+      continue;
+    }
+    double sum = SumPlan(parts, g, 0);
+    if (g.mental >= 0) sum += mental[g.mental];
+    grade[j] = sum / g.size;
+  }
+  return Combine(parts, grade[0], grade[1], grade[2]);
+}
+
+double PlannedGKGrade(const Character::RatingParts& parts, const CodePlan& plan) {
+  const double start[3] = {parts.pass, 0, parts.offend + parts.defend};
+  double grade[3];
+  for (int j = 0; j < 3; ++j) {
+    const GroupPlan& g = plan.keeper[j];
+    grade[j] = g.size == 0 ? 0 : SumPlan(parts, g, start[j]) / g.size;
+  }
+  return Combine(parts, grade[0], grade[1], grade[2]);
+}
+
 }  // namespace
 
 double Character::GetGrade() const { return OwnGradeFrom(ReadRatingParts()); }
@@ -206,10 +287,16 @@ double Character::GradeAs(int code) const { return GradeFrom(ReadRatingParts(), 
 
 double Character::GKGradeAs(int code) const { return GKGradeFrom(ReadRatingParts(), code); }
 
-double Character::GradeFrom(const RatingParts& parts, int code) { return GradeWith(parts, Skill::GroupsOf(code)); }
+double Character::GradeFrom(const RatingParts& parts, int code) {
+  const CodePlans& plans = Plans();
+  if (!plans.usable) return GradeWith(parts, Skill::GroupsOf(code));
+  return PlannedGrade(parts, plans.code[code]);
+}
 
 double Character::GKGradeFrom(const RatingParts& parts, int code) {
-  return GKGradeWith(parts, Skill::GroupsOf(code));
+  const CodePlans& plans = Plans();
+  if (!plans.usable) return GKGradeWith(parts, Skill::GroupsOf(code));
+  return PlannedGKGrade(parts, plans.code[code]);
 }
 
 void Character::GetState(int playerAttitude) {

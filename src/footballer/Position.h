@@ -2,6 +2,8 @@
 // Where a footballer can play: the 13 position codes, his proficiency flags,
 // his main position and the second and third positions that grow with EXP.
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,11 +39,13 @@ class Position {
       case ('G' << 8) | 'K': k = 12; break;
       default: return -1;
     }
+    // Every code is 8 to 16 bytes long: its first and its last eight bytes
+    // cover it.
     const std::string_view code = kCodeTexts[k];
-    if (text.size() != code.size()) return -1;
-    for (size_t i = 2; i < code.size(); ++i)
-      if (text[i] != code[i]) return -1;
-    return k;
+    const size_t n = code.size();
+    if (text.size() != n) return -1;
+    return Load8(text.data()) == Load8(code.data()) && Load8(text.data() + n - 8) == Load8(code.data() + n - 8) ? k
+                                                                                                             : -1;
   }
 
   std::array<std::string, kCount> positionStrs;
@@ -69,4 +73,18 @@ class Position {
 
  private:
   static void AddCappedEXP(int& exp, int& level, double amount);
+  static uint64_t Load8(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  }
 };
+
+namespace position_detail {
+constexpr bool CodesOf8To16Bytes() {
+  for (std::string_view code : Position::kCodeTexts)
+    if (code.size() < 8 || code.size() > 16) return false;
+  return true;
+}
+static_assert(CodesOf8To16Bytes(), "Position::CodeIndex compares a code as two eight-byte words");
+}  // namespace position_detail

@@ -160,4 +160,11 @@ TEST(CharacterZone, CodeIndexIsExactEquality) {
   for (int k = 0; k < Position::kCount; ++k) EXPECT_EQ(Position::CodeIndex(Position::Codes()[k]), k);
   for (const char* text : {"", "S", "ST", "ST(中锋", "ST(中锋) ", "st(中锋)", "CM_DM", "GK(门将)GK"})
     EXPECT_EQ(Position::CodeIndex(text), -1) << text;
+  // A code with any one byte changed is no code.
+  for (const std::string& code : Position::Codes())
+    for (size_t i = 0; i < code.size(); ++i) {
+      std::string text = code;
+      text[i] = static_cast<char>(text[i] ^ 0x01);
+      EXPECT_EQ(Position::CodeIndex(text), -1) << code << " byte " << i;
+    }
 }
