@@ -70,7 +70,9 @@ void Team::ReadMembers() {
       std::abort();
     }
 #endif
-    m.goalkeeper = MemberRating::IsGoalkeeper(member);
+    m.ownCode = Position::CodeIndex(member.position.position1);
+    // A code's text holds "GK" only for the goalkeeper's code.
+    m.goalkeeper = m.ownCode >= 0 ? m.ownCode == Position::kGoalkeeperIndex : MemberRating::IsGoalkeeper(member);
     m.grade = member.OwnGradeFrom(parts);
     // The own rating is the same rating for all but goalkeepers.
     m.ownRating = m.goalkeeper ? member.OwnGKGradeFrom(parts) : m.grade;
@@ -79,7 +81,6 @@ void Team::ReadMembers() {
     m.reputation = member.reputation;
     m.fans = member.fansNumber;
     m.area = member.AreasOnTheFootballField();
-    m.ownCode = Position::CodeIndex(member.position.position1);
     m.placed = !member.teamPosition.empty();
     ReadProficiency(member.position, m.proficient);
   }

@@ -31,9 +31,15 @@ const Character& BlankRecord() {
   return blank;
 }
 
+// to = from, without work when they are equal; the blank record's texts and
+// groups are empty, which makes clearing enough.
 template <class T>
 void AssignIfDifferent(T& to, const T& from) {
-  if (!(to == from)) to = from;
+  if (from.empty()) {
+    to.clear();
+  } else if (!(to == from)) {
+    to = from;
+  }
 }
 
 // Makes an existing copy what member.Clone() would make, in place, so that a

@@ -53,10 +53,8 @@ constexpr std::array<double, 17> kClampedCalibration{
 
 double Character::GetSkillOrTalentCalibrationValue(int value) {
   // Match-day copies can be boosted past 15; such a level counts as 15, so a
-  // boost never makes a footballer worse.
-  if (value > 15) value = 15;
-  if (value < 1) return 0;
-  return kCalibration[value];
+  // boost never makes a footballer worse. Below 1 the value is 0.
+  return kClampedCalibration[std::clamp(value, 0, 16)];
 }
 
 double Character::SkillCalibration(int skillIndex) const {
