@@ -134,30 +134,62 @@ namespace {
 
 using Groups = std::array<const std::vector<int>*, 3>;
 
+// The rating's terms besides the skills (see RatingParts).
+struct Terms {
+  double offend, defend, pass, body, mental;
+};
+
+Terms TermsOf(const Character::RatingParts& parts) {
+  return {parts.offend, parts.defend, parts.pass, parts.body, parts.mental};
+}
+
+// The terms as ReadRatingParts reads them.
+Terms TermsOfRecord(const Character& c) {
+  return {Character::GetSkillOrTalentCalibrationValue(c.mentality.offend),
+          Character::GetSkillOrTalentCalibrationValue(c.mentality.defend),
+          Character::GetSkillOrTalentCalibrationValue(c.mentality.pass), c.GetCalibrationGrade(),
+          c.GetMentalityGrade()};
+}
+
+// A skill's calibration from the parts read before.
+struct SkillFromParts {
+  const Character::RatingParts& parts;
+  double operator()(unsigned index) const { return parts.skill[index]; }
+};
+
+// A skill's calibration read from the footballer at once: the value the
+// parts hold for it.
+struct SkillFromRecord {
+  const Skill& skill;
+  double operator()(unsigned index) const { return kClampedCalibration[std::clamp(skill.skillProp[index], 0, 16)]; }
+};
+
 // Adds the skill calibrations of each group from entry from[j] on to sum[j],
 // each in the group's own order of additions, so each ends bit for bit where
 // the group's own getter above ends (an index that is no skill adds 0).
 // Entries before from[j] are not skills (see the group getters above).
-void SumGroups(const Character::RatingParts& parts, const Groups& groups, const std::array<std::size_t, 3>& from,
+template <class SkillAt>
+void SumGroups(const SkillAt& at, const Groups& groups, const std::array<std::size_t, 3>& from,
                std::array<double, 3>& sum) {
   for (int j = 0; j < 3; ++j) {
     const std::vector<int>& group = *groups[j];
     double total = sum[j];
     for (std::size_t i = from[j]; i < group.size(); ++i) {
       const unsigned index = static_cast<unsigned>(group[i]);
-      total += index < static_cast<unsigned>(Skill::kCount) ? parts.skill[index] : 0.0;
+      total += index < static_cast<unsigned>(Skill::kCount) ? at(index) : 0.0;
     }
     sum[j] = total;
   }
 }
 
-double Combine(const Character::RatingParts& parts, double primary, double secondary, double other) {
-  return parts.mental * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * parts.body) * 0.25);
+double Combine(const Terms& terms, double primary, double secondary, double other) {
+  return terms.mental * ((1.5 * primary + 0.7 * secondary + 0.3 * other + 1.5 * terms.body) * 0.25);
 }
 
-double GradeWith(const Character::RatingParts& parts, const Groups& groups) {
+template <class SkillAt>
+double GradeWith(const SkillAt& at, const Terms& terms, const Groups& groups) {
   std::array<double, 3> sum{0, 0, 0};
-  SumGroups(parts, groups, {1, 1, 1}, sum);
+  SumGroups(at, groups, {1, 1, 1}, sum);
   double grade[3];
   for (int j = 0; j < 3; ++j) {
     const std::vector<int>& group = *groups[j];
@@ -166,23 +198,32 @@ double GradeWith(const Character::RatingParts& parts, const Groups& groups) {
       continue;
     }
     switch (group[0]) {
-      case 0: sum[j] += parts.offend; break;
-      case 1: sum[j] += parts.defend; break;
-      case 2: sum[j] += parts.pass; break;
+      case 0: sum[j] += terms.offend; break;
+      case 1: sum[j] += terms.defend; break;
+      case 2: sum[j] += terms.pass; break;
       default: break;
     }
     grade[j] = sum[j] / static_cast<double>(group.size());
   }
-  return Combine(parts, grade[0], grade[1], grade[2]);
+  return Combine(terms, grade[0], grade[1], grade[2]);
 }
 
-double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
-  std::array<double, 3> sum{parts.pass, 0, parts.offend + parts.defend};
-  SumGroups(parts, groups, {1, 0, 2}, sum);
+template <class SkillAt>
+double GKGradeWith(const SkillAt& at, const Terms& terms, const Groups& groups) {
+  std::array<double, 3> sum{terms.pass, 0, terms.offend + terms.defend};
+  SumGroups(at, groups, {1, 0, 2}, sum);
   auto mean = [](double total, const std::vector<int>& group) {
     return group.empty() ? 0 : total / static_cast<double>(group.size());
   };
-  return Combine(parts, mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
+  return Combine(terms, mean(sum[0], *groups[0]), mean(sum[1], *groups[1]), mean(sum[2], *groups[2]));
+}
+
+double GradeWith(const Character::RatingParts& parts, const Groups& groups) {
+  return GradeWith(SkillFromParts{parts}, TermsOf(parts), groups);
+}
+
+double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
+  return GKGradeWith(SkillFromParts{parts}, TermsOf(parts), groups);
 }
 
 // The ratings by a position code's own groups, which are fixed: each group as
@@ -252,7 +293,7 @@ double PlannedGrade(const Character::RatingParts& parts, const CodePlan& plan) {
     if (g.mental >= 0) sum += mental[g.mental];
     grade[j] = sum / g.size;
   }
-  return Combine(parts, grade[0], grade[1], grade[2]);
+  return Combine(TermsOf(parts), grade[0], grade[1], grade[2]);
 }
 
 double PlannedGKGrade(const Character::RatingParts& parts, const CodePlan& plan) {
@@ -262,14 +303,22 @@ double PlannedGKGrade(const Character::RatingParts& parts, const CodePlan& plan)
     const GroupPlan& g = plan.keeper[j];
     grade[j] = g.size == 0 ? 0 : SumPlan(parts, g, start[j]) / g.size;
   }
-  return Combine(parts, grade[0], grade[1], grade[2]);
+  return Combine(TermsOf(parts), grade[0], grade[1], grade[2]);
 }
 
 }  // namespace
 
-double Character::GetGrade() const { return OwnGradeFrom(ReadRatingParts()); }
+// A whole rating reads every skill once: each is calibrated where its group
+// adds it, without the parts (the same values, added in the same order).
+double Character::GetGrade() const {
+  const Skill& k = characterSkill;
+  return GradeWith(SkillFromRecord{k}, TermsOfRecord(*this), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
+}
 
-double Character::GetGKGrade() const { return OwnGKGradeFrom(ReadRatingParts()); }
+double Character::GetGKGrade() const {
+  const Skill& k = characterSkill;
+  return GKGradeWith(SkillFromRecord{k}, TermsOfRecord(*this), {&k.skillProp1, &k.skillProp2, &k.skillProp3});
+}
 
 double Character::OwnGradeFrom(const RatingParts& parts) const {
   const Skill& k = characterSkill;
