@@ -1,5 +1,6 @@
 #include "club/AssistantCoach.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,31 +40,29 @@ void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
       if (rank[0] == row.rank[0]) grade = &row;
   if (!grade) return;
 
-  std::array<bool, 29> served{};
+  uint32_t served = 0;
   for (const Tier& tier : grade->tiers)
     ADDPropEXP(ch, tier.count, served, StaffTraining::Amount(ch.skillAddition, x, tier.base));
   if (grade->brawn != 0) StaffTraining::ChangeBrawn(ch, grade->brawn);
 }
 
-void AssistantCoach::ADDPropEXP(Character& ch, int number, std::array<bool, 29>& propindex, int EXP) {
+void AssistantCoach::ADDPropEXP(Character& ch, int number, uint32_t& served, int EXP) {
   // Draws until `number` skills not yet served came up, the same draws as
   // "draw again while served", without a branch on each draw's outcome: a
   // served skill is written over by the next draw. A draw outside 0..28 (only
   // a test's script can give one) counts as served.
-  uint32_t served = 0;
-  for (int i = 0; i < 29; ++i) served |= static_cast<uint32_t>(propindex[i]) << i;
   std::array<int, 30> picked;
   fc::Random rng;
+  uint32_t mask = served;
   int found = 0;
   while (found < number) {
     const int skill = rng.Next(0, 29);
     const uint32_t bit = static_cast<unsigned>(skill) < 29u ? 1u << skill : 0u;
+    const uint32_t next = mask | bit;
     picked[found] = skill;
-    found += (served & bit) == 0 && bit != 0;
-    served |= bit;
+    found += next != mask;
+    mask = next;
   }
-  for (int i = 0; i < found; ++i) {
-    propindex[picked[i]] = true;
-    ch.characterSkill.AddSkillPropEXP(EXP, picked[i]);
-  }
+  served = mask;
+  for (int i = 0; i < found; ++i) ch.characterSkill.AddSkillPropEXP(EXP, picked[i]);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A club's assistant coach: skill training in tiers on skills drawn at
 // random, each of the 29 skills served once per training.
-#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/FieldList.h"
@@ -18,6 +18,7 @@ class AssistantCoach {
   void ADDSkill(Character& ch, double facilityLevelAddition);
 
  private:
-  // Serves `number` skills not yet served in this training with `EXP` each.
-  void ADDPropEXP(Character& ch, int number, std::array<bool, 29>& propindex, int EXP);
+  // Serves `number` skills not yet served in this training (bit i of
+  // `served` set: skill i served) with `EXP` each.
+  void ADDPropEXP(Character& ch, int number, uint32_t& served, int EXP);
 };

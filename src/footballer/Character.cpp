@@ -35,12 +35,42 @@ inline bool ParseWhole(std::string_view text, int& out) {
   return ParseWholeSlow(text, out);
 }
 
+// One, two or four plain digits, the birth texts the game writes, read
+// without a loop; any other text the general way.
+inline bool ParseBirthText(const std::string& text, int& out) {
+  const char* p = text.data();
+  switch (text.size()) {
+    case 1: {
+      const unsigned a = static_cast<unsigned char>(p[0]) - '0';
+      if (a > 9) break;
+      out = static_cast<int>(a);
+      return true;
+    }
+    case 2: {
+      const unsigned a = static_cast<unsigned char>(p[0]) - '0', b = static_cast<unsigned char>(p[1]) - '0';
+      if ((a > 9) | (b > 9)) break;
+      out = static_cast<int>(a * 10 + b);
+      return true;
+    }
+    case 4: {
+      const unsigned a = static_cast<unsigned char>(p[0]) - '0', b = static_cast<unsigned char>(p[1]) - '0',
+                     c = static_cast<unsigned char>(p[2]) - '0', d = static_cast<unsigned char>(p[3]) - '0';
+      if ((a > 9) | (b > 9) | (c > 9) | (d > 9)) break;
+      out = static_cast<int>(a * 1000 + b * 100 + c * 10 + d);
+      return true;
+    }
+    default:
+      break;
+  }
+  return ParseWhole(text, out);
+}
+
 bool IsCalendarDate(int year, int month, int day) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12 || day < 1) return false;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  int length = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
-  return day <= length;
+  if (day <= kDays[month - 1]) return true;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && day == 29 && leap;
 }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -51,8 +81,8 @@ int Character::GetAge() const {
   // The birth texts are read at every call: a few digits, cheaper than
   // comparing them with a kept copy.
   int birthYear = 0, birthMonth = 0, birthDay = 0;
-  const bool valid = ParseWhole(year, birthYear) && ParseWhole(month, birthMonth) && ParseWhole(day, birthDay) &&
-                     IsCalendarDate(birthYear, birthMonth, birthDay);
+  const bool valid = ParseBirthText(year, birthYear) && ParseBirthText(month, birthMonth) &&
+                     ParseBirthText(day, birthDay) && IsCalendarDate(birthYear, birthMonth, birthDay);
   if (!valid) {
     fc::Log::Write("Character.GetAge: no birth date for \"" + characterName + "\" (year \"" + year +
                    "\", month \"" + month + "\", day \"" + day + "\"); age 0");
