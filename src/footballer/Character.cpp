@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 #include "calendar/GameDate.h"
 #include "footballer/AttributeGrowth.h"
@@ -73,6 +74,11 @@ bool IsCalendarDate(int year, int month, int day) {
   return month == 2 && day == 29 && leap;
 }
 
+[[gnu::noinline, gnu::cold]] void LogNoBirthDate(const Character& ch) {
+  fc::Log::Write("Character.GetAge: no birth date for \"" + ch.characterName + "\" (year \"" + ch.year +
+                 "\", month \"" + ch.month + "\", day \"" + ch.day + "\"); age 0");
+}
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -83,9 +89,8 @@ int Character::GetAge() const {
   int birthYear = 0, birthMonth = 0, birthDay = 0;
   const bool valid = ParseBirthText(year, birthYear) && ParseBirthText(month, birthMonth) &&
                      ParseBirthText(day, birthDay) && IsCalendarDate(birthYear, birthMonth, birthDay);
-  if (!valid) {
-    fc::Log::Write("Character.GetAge: no birth date for \"" + characterName + "\" (year \"" + year +
-                   "\", month \"" + month + "\", day \"" + day + "\"); age 0");
+  if (!valid) [[unlikely]] {
+    LogNoBirthDate(*this);
     return 0;
   }
   int age = GameDate::year - birthYear;
@@ -175,28 +180,53 @@ void Character::RecomputeMaxBrawn() {
   }
 }
 
-void Character::AddStaminaEXP(double EXP) {
-  Skeleton& s = characterSkeleton;
-  int potential = s.max_Stamina;
-  if (potential < 1 || potential > 15) {
-    fc::Log::Write("Character.AddStaminaEXP: gain refused for stamina potential " + std::to_string(potential));
-    return;
-  }
+namespace {
+
+// Stamina growth by an amount as a real or a whole one: the gain is refused
+// once the EXP plus the gain reaches 1000 into the potential's level (below
+// level 15), the EXP stops below the potential's next phase at level 15.
+// False when the gain was refused.
+template <typename Amount>
+bool GrowStamina(Skeleton& s, Amount EXP) {
+  using Sum = std::conditional_t<std::is_integral_v<Amount>, long long, double>;
+  const int potential = s.max_Stamina;
   if (s.stamina < 15) {
-    if (s.staminaEXP + EXP >= EXPSystem::EXPPhase[potential - 1] + 1000) return;
+    if (static_cast<Sum>(s.staminaEXP) + EXP >= EXPSystem::EXPPhase[potential - 1] + 1000) return false;
     s.staminaEXP = AttributeGrowth::SaturatingAdd(s.staminaEXP, AttributeGrowth::WholeEXP(EXP));
-    s.stamina = EXPSystem::GetLevel(s.staminaEXP);
-  } else if (s.staminaEXP + EXP < EXPSystem::EXPPhase[potential]) {
+  } else if (static_cast<Sum>(s.staminaEXP) + EXP < EXPSystem::EXPPhase[potential]) {
     s.staminaEXP = AttributeGrowth::SaturatingAdd(s.staminaEXP, AttributeGrowth::WholeEXP(EXP));
-    s.stamina = EXPSystem::GetLevel(s.staminaEXP);
   } else {
     s.staminaEXP = EXPSystem::kMaxEXP;
-    s.stamina = EXPSystem::GetLevel(EXPSystem::kMaxEXP);
   }
-  RecomputeMaxBrawn();
+  s.stamina = EXPSystem::LevelFrom(s.staminaEXP, s.stamina);
+  return true;
+}
+
+[[gnu::noinline, gnu::cold]] void RefuseStamina(int potential) {
+  fc::Log::Write("Character.AddStaminaEXP: gain refused for stamina potential " + std::to_string(potential));
+}
+
+}  // namespace
+
+void Character::AddStaminaEXP(double EXP) {
+  const int potential = characterSkeleton.max_Stamina;
+  if (potential < 1 || potential > 15) return RefuseStamina(potential);
+  if (GrowStamina(characterSkeleton, EXP)) RecomputeMaxBrawn();
+}
+
+void Character::AddStaminaEXP(int EXP) {
+  const int potential = characterSkeleton.max_Stamina;
+  if (potential < 1 || potential > 15) return RefuseStamina(potential);
+  if (GrowStamina(characterSkeleton, EXP)) RecomputeMaxBrawn();
 }
 
 void Character::SubStaminaEXP(double EXP) {
+  Skeleton& s = characterSkeleton;
+  AttributeGrowth::Shrink(s.staminaEXP, s.stamina, EXP);
+  RecomputeMaxBrawn();
+}
+
+void Character::SubStaminaEXP(int EXP) {
   Skeleton& s = characterSkeleton;
   AttributeGrowth::Shrink(s.staminaEXP, s.stamina, EXP);
   RecomputeMaxBrawn();

@@ -115,6 +115,9 @@ class Character : public fc::Component {
   void SubBrawn(int subBrawnValue);
   void AddStaminaEXP(double EXP);
   void SubStaminaEXP(double EXP);
+  // The same with whole amounts, nothing to round.
+  void AddStaminaEXP(int EXP);
+  void SubStaminaEXP(int EXP);
 
   // Ratings for the position in position1 (its skill groups must have been
   // written by Skill::GetSkillProp first).
