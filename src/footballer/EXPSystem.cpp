@@ -108,20 +108,33 @@ int StepRank(int rank, int steps) {
 
 [[gnu::noinline]] void WriteLetter(std::string& grade, char letter) { grade.assign(1, letter); }
 
+// The letters by rank, worst first.
+constexpr char kLetterOfRank[] = "IHGFEDCBAS";
+
 // The letter of a known rank, written only when it differs.
 inline void PutRank(std::string& grade, int rank) {
   if (rank < 0) return;
-  const char letter = kLettersWorstFirst[rank][0];
+  const char letter = kLetterOfRank[rank];
   if (grade.size() != 1 || grade[0] != letter) WriteLetter(grade, letter);
 }
 
+// The factors by rank + 1: -1 each for an unknown letter (rank -1), then "I"
+// to "S".
+struct RankFactors {
+  double addition, attenuation;
+};
+constexpr std::array<RankFactors, 11> FactorsByRank() {
+  std::array<RankFactors, 11> byRank{};
+  byRank[0] = {-1, -1};
+  for (int rank = 0; rank < 10; ++rank)
+    byRank[rank + 1] = {kLetterFactors[9 - rank].addition, kLetterFactors[9 - rank].attenuation};
+  return byRank;
+}
+constexpr std::array<RankFactors, 11> kFactorsByRank = FactorsByRank();
+
 // The factors of a rank (-1 each for an unknown letter).
-void PutFactors(int rank, double& addition, double& attenuation) {
-  if (rank < 0) {
-    addition = attenuation = -1;
-    return;
-  }
-  const LetterFactors& f = kLetterFactors[9 - rank];
+inline void PutFactors(int rank, double& addition, double& attenuation) {
+  const RankFactors& f = kFactorsByRank[rank + 1];
   addition = f.addition;
   attenuation = f.attenuation;
 }

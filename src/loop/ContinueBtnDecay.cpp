@@ -1,5 +1,10 @@
 // The daily EXP changes of every footballer: decay of the higher attributes,
 // physical growth by age, and the daily and monthly effects of traits.
+#include <cstdint>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "calendar/GameDate.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -18,6 +23,22 @@ int DecayAmount(double attenuation, double ageAttenuation) {
   return fc::RoundEvenToInt((attenuation + attenuation * ageAttenuation) * 100);
 }
 
+// Bit i set: skill i's EXP is above the decay threshold. Four skills are
+// compared at once where the processor can.
+inline uint32_t SkillsAboveThreshold(const std::array<int, Skill::kCount>& exp) {
+  uint32_t above = 0;
+  int i = 0;
+#if defined(__x86_64__)
+  const __m128i threshold = _mm_set1_epi32(kDecayThreshold);
+  for (; i + 4 <= Skill::kCount; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(exp.data() + i));
+    above |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(four, threshold)))) << i;
+  }
+#endif
+  for (; i < Skill::kCount; ++i) above |= static_cast<uint32_t>(exp[i] > kDecayThreshold) << i;
+  return above;
+}
+
 void DecayAndGrow(Character& ch) {
   EXPSystem::GetGrowthGrade(ch);
   double u = ch.ageAddition;
@@ -31,7 +52,12 @@ void DecayAndGrow(Character& ch) {
   };
 
   Skill& skill = ch.characterSkill;
-  for (int i = 0; i < Skill::kCount; ++i) decay(skill.skillPropEXP[i], skill.skillProp[i], ds);
+  // Only the skills above the threshold decay; each on its own, so their
+  // order does not matter.
+  for (uint32_t above = SkillsAboveThreshold(skill.skillPropEXP); above != 0; above &= above - 1) {
+    const int i = __builtin_ctz(above);
+    AttributeGrowth::Shrink(skill.skillPropEXP[i], skill.skillProp[i], ds);
+  }
 
   Skeleton& k = ch.characterSkeleton;
   decay(k.reactionEXP, k.reaction, dk);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "FootballerFixture.h"
 #include "footballer/AttributeGrowth.h"
 #include "footballer/EXPSystem.h"
@@ -119,6 +121,36 @@ TEST(AttributeEXP, WholeAmountsChangeEXPAsTheSameAmountsAsReals) {
     AttributeGrowth::Shrink(realExp, realLevel, static_cast<double>(c.amount));
     EXPECT_EQ(wholeExp, realExp);
     EXPECT_EQ(wholeLevel, realLevel);
+  }
+}
+
+TEST(AttributeEXP, ChangesHoldTheEXPInsideTheIntRange) {
+  // Amounts that would carry the EXP past either end of the int range stop it
+  // at that end; the level follows the EXP it was left at.
+  struct Case {
+    int exp, potential, amount, grown, shrunk;
+  };
+  const Case cases[] = {{10, 3, INT_MAX, INT_MAX, 10 - INT_MAX},
+                        {INT_MIN + 5, 3, -10, INT_MIN, INT_MIN + 15},
+                        {INT_MIN + 5, 15, -10, INT_MIN, INT_MIN + 15},
+                        {0, 9, INT_MIN, INT_MIN, INT_MAX},
+                        {-1, 9, INT_MIN, INT_MIN, INT_MAX},
+                        {INT_MAX - 5, 15, 10, EXPSystem::kMaxEXP, INT_MAX - 15},
+                        {INT_MAX - 5, 15, -10, EXPSystem::kMaxEXP, INT_MAX},
+                        {100, 4, 40, 140, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.exp << " and " << c.amount << " under " << c.potential);
+    int exp = c.exp, level = -1;
+    AttributeGrowth::Grow(exp, level, c.potential, c.amount);
+    EXPECT_EQ(exp, c.grown);
+    EXPECT_EQ(level, EXPSystem::GetLevel(c.grown));
+    exp = c.exp, level = -1;
+    AttributeGrowth::Shrink(exp, level, c.amount);
+    EXPECT_EQ(exp, c.shrunk);
+    EXPECT_EQ(level, EXPSystem::GetLevel(c.shrunk));
+    exp = c.exp;
+    AttributeGrowth::Shrink(exp, level, static_cast<double>(c.amount));
+    EXPECT_EQ(exp, c.shrunk);
   }
 }
 
