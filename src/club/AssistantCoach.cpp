@@ -28,12 +28,14 @@ const AssistantGrade kAssistantGrades[] = {
     {"D", {{4, 250}, {3, 225}, {1, 200}, {7, 175}, {6, 150}, {8, 125}}, -1},
     {"E", {{2, 250}, {2, 225}, {8, 175}, {7, 150}, {10, 125}}, -2},
 };
-constexpr int kTraitSkillTalent = 25;
 
 }  // namespace
 
 void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
-  const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
+  ADDSkillWithFactor(ch, StaffTraining::Factor(ch, StaffTraining::kSkillTalentTrait, facilityLevelAddition));
+}
+
+void AssistantCoach::ADDSkillWithFactor(Character& ch, double x) {
   const AssistantGrade* grade = nullptr;
   if (rank.size() == 1)
     for (const auto& row : kAssistantGrades)

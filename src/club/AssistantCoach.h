@@ -16,6 +16,8 @@ class AssistantCoach {
 
   // One skill training of `ch`; another grade than "S".."E" gives nothing.
   void ADDSkill(Character& ch, double facilityLevelAddition);
+  // The same training with its factor x (StaffTraining::Factor) given.
+  void ADDSkillWithFactor(Character& ch, double x);
 
  private:
   // Serves `number` skills not yet served in this training (bit i of

@@ -13,7 +13,6 @@ struct CoachGrade {
 };
 constexpr CoachGrade kCoachGrades[] = {{"S", 6400, 800}, {"A", 6050, 750}, {"B", 5700, 700},
                                        {"C", 5350, 650}, {"D", 5000, 600}, {"E", 4650, 550}};
-constexpr int kTraitSkillTalent = 25;
 
 // A group's share of the total, spread over its entries.
 int Share(int total, double part, const std::vector<int>& group) {
@@ -24,7 +23,10 @@ int Share(int total, double part, const std::vector<int>& group) {
 }  // namespace
 
 void Coach::ADDSkill(Character& ch, double facilityLevelAddition) {
-  const double x = StaffTraining::Factor(ch, kTraitSkillTalent, facilityLevelAddition);
+  ADDSkillWithFactor(ch, StaffTraining::Factor(ch, StaffTraining::kSkillTalentTrait, facilityLevelAddition));
+}
+
+void Coach::ADDSkillWithFactor(Character& ch, double x) {
   const CoachGrade* grade = nullptr;
   if (rank.size() == 1)
     for (const auto& row : kCoachGrades)

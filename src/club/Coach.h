@@ -20,6 +20,8 @@ class Coach {
 
   // One skill training of `ch`; another grade than "S".."E" gives nothing.
   void ADDSkill(Character& ch, double facilityLevelAddition);
+  // The same training with its factor x (StaffTraining::Factor) given.
+  void ADDSkillWithFactor(Character& ch, double x);
 
  private:
   // Gives one skill group's share to its skills, from entry `firstSkill` on.

@@ -1,6 +1,8 @@
 #include "footballer/Character.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -37,7 +39,8 @@ inline bool ParseWhole(std::string_view text, int& out) {
 }
 
 // One, two or four plain digits, the birth texts the game writes, read
-// without a loop; any other text the general way.
+// without a loop (four at once as the bytes of one word); any other text the
+// general way.
 inline bool ParseBirthText(const std::string& text, int& out) {
   const char* p = text.data();
   switch (text.size()) {
@@ -54,10 +57,18 @@ inline bool ParseBirthText(const std::string& text, int& out) {
       return true;
     }
     case 4: {
-      const unsigned a = static_cast<unsigned char>(p[0]) - '0', b = static_cast<unsigned char>(p[1]) - '0',
-                     c = static_cast<unsigned char>(p[2]) - '0', d = static_cast<unsigned char>(p[3]) - '0';
-      if ((a > 9) | (b > 9) | (c > 9) | (d > 9)) break;
-      out = static_cast<int>(a * 1000 + b * 100 + c * 10 + d);
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+      v = __builtin_bswap32(v);  // the first digit in the lowest byte
+#endif
+      // Each byte a digit: its high half 3, and its low half not past 9 (adding
+      // 6 would carry into the high half).
+      if ((v & 0xF0F0F0F0u) != 0x30303030u || ((v + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u) break;
+      const uint32_t digits = v & 0x0F0F0F0Fu;
+      // Pairs of digits, then the two pairs.
+      const uint32_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FFu;
+      out = static_cast<int>((pairs & 0xFFu) * 100 + (pairs >> 16));
       return true;
     }
     default:

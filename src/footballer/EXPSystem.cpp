@@ -163,7 +163,7 @@ int EXPSystem::GetEXP(int level) { return level >= 1 && level <= 15 ? EXPPhase[l
 
 // The same steps as GetAgeEXPGrade, GetAgeEXPAddition and GetAgeAddition in
 // turn, on letter ranks: the letters are written once, at the end.
-void EXPSystem::GetGrowthGrade(Character& ch) {
+bool EXPSystem::GetGrowthGrade(Character& ch) {
   const int age = ch.GetAge();
   int skill, skeleton, mentality;
   if (age >= 16) {
@@ -205,6 +205,7 @@ void EXPSystem::GetGrowthGrade(Character& ch) {
     ch.ageAddition = kAgeFactors[age - 16].addition;
     ch.ageAttenuation = kAgeFactors[age - 16].attenuation;
   }
+  return age >= 16;
 }
 
 void EXPSystem::GetAgeEXPGrade(Character& ch) {

@@ -35,8 +35,11 @@ class EXPSystem {
   static int GetEXP(int level);
 
   // The growth state: letters by age, injury and traits, timed modifiers,
-  // then the letters' factors and the age factors.
-  static void GetGrowthGrade(Character& ch);
+  // then the letters' factors and the age factors. True when the letters come
+  // from the age table (16 and older): worked out again before the age,
+  // injury, traits or modifiers change, the state stays as it is (below 16
+  // the steps apply to the letters themselves, again at every call).
+  static bool GetGrowthGrade(Character& ch);
   static void GetAgeEXPGrade(Character& ch);
   static void ADDOrSubGrade(Character& character);
   static void AddTemporaryGrowthGrade(Character& character);

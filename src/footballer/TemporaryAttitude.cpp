@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-int TemporaryAttitude::GetTemporaryAttitude() {
+int TemporaryAttitude::ReadList() {
   std::erase_if(temporaryAttitude, [](const Attitude& a) { return a.durationDays == 0; });
   int sum = 0;
   for (const Attitude& a : temporaryAttitude) sum += a.attitudeValue;
   return sum;
 }
 
-void TemporaryAttitude::SubTemporaryAttitudeDurationDays() {
+void TemporaryAttitude::CountDownList() {
   for (Attitude& a : temporaryAttitude)
     if (a.durationDays >= 1) --a.durationDays;
 }

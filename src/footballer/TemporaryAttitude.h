@@ -16,9 +16,16 @@ class TemporaryAttitude {
 
   std::vector<Attitude> temporaryAttitude;
 
-  // Drops expired entries, then sums the rest.
-  int GetTemporaryAttitude();
-  void SubTemporaryAttitudeDurationDays();
+  // Drops expired entries, then sums the rest. Most lists are empty: that
+  // case is inlined (every footballer's day reads it).
+  int GetTemporaryAttitude() { return temporaryAttitude.empty() ? 0 : ReadList(); }
+  void SubTemporaryAttitudeDurationDays() {
+    if (!temporaryAttitude.empty()) CountDownList();
+  }
 
   SAVE_FIELDS(TemporaryAttitude, temporaryAttitude)
+
+ private:
+  int ReadList();
+  void CountDownList();
 };

@@ -171,6 +171,10 @@ void Trait::InitTraitTime() {
     if (traitIsTrue[i] > 0) traitTime[i] = -1;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight traits at a time where the processor has the wider vectors.
+__attribute__((target_clones("avx2", "default")))
+#endif
 void Trait::SubTraitTime() {
   // One pass, without branches, so that it runs as vector code.
   for (int i = 0; i < kCount; ++i) {

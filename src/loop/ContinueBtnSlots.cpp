@@ -6,6 +6,7 @@
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "calendar/WeatherSystem.h"
+#include "club/StaffTraining.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/EXPSystem.h"
@@ -47,8 +48,7 @@ void PersonalEntry(Character& user, Team& club, const std::string& text) {
 }
 
 void SkillTraining(Character& ch, Team& club) {
-  club.coach.ADDSkill(ch, club.GetTrainingGroundAddition());
-  club.assistantCoach.ADDSkill(ch, club.GetTrainingGroundAddition());
+  StaffTraining::SkillTrainings(ch, club.coach, club.assistantCoach, club.GetTrainingGroundAddition());
 }
 
 void MentalTraining(Character& ch, Team& club) {

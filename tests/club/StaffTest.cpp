@@ -8,9 +8,11 @@
 #include "club/Coach.h"
 #include "club/Gym.h"
 #include "club/PsychologicalMentor.h"
+#include "club/StaffTraining.h"
 #include "footballer/EXPSystem.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "platform/SaveRecord.h"
 #include <set>
 
 using namespace clubtest;
@@ -165,6 +167,31 @@ TEST(AssistantCoach, ServesEverySkillOnceInTiers) {
     for (int s = 0; s < 29; ++s) ++gains[Gain(after.skills[s], before.skills[s])];
     EXPECT_EQ(gains, c.tiers);
     EXPECT_EQ(Gain(after.brawn, before.brawn), c.brawn);
+  }
+}
+
+TEST(StaffTraining, BothSkillTrainingsInARowAsEachOnItsOwn) {
+  // The two trainings share one refresh of the growth letters only where a
+  // second refresh changes nothing: below 16 a timed step moves the letters
+  // at every refresh (S to A for the head coach, A to B for the assistant
+  // coach); at 20 both read B (the age's A, one step down).
+  for (int age : {15, 20}) {
+    SCOPED_TRACE(age);
+    fc::Node root;
+    Character& apart = MakeMember(root, CM, 3, age);
+    Character& together = MakeMember(root, CM, 3, age);
+    for (Character* ch : {&apart, &together}) ch->temporaryGrowthGrade.skillTemporaryGrowthGrade.push_back({-1, 5});
+    Coach coach;
+    coach.rank = "B";
+    AssistantCoach assistant;
+    assistant.rank = "C";
+    fc::RandomSource::Seed(77);
+    coach.ADDSkill(apart, 0.02);
+    assistant.ADDSkill(apart, 0.02);
+    fc::RandomSource::Seed(77);
+    StaffTraining::SkillTrainings(together, coach, assistant, 0.02);
+    EXPECT_EQ(fc::ToJson(together), fc::ToJson(apart));
+    EXPECT_EQ(together.skillGrade, "B");
   }
 }
 

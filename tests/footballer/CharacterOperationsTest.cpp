@@ -32,7 +32,8 @@ TEST(CharacterAge, BirthdayRuleOnTheGameClock) {
 TEST(CharacterAge, BadBirthTextsGiveZeroAndALogLine) {
   SetClockDate(2022, 8, 1);
   const char* bad[][3] = {{"2005", "3", ""}, {"", "", ""}, {"二〇〇五", "3", "10"}, {"2005", "13", "1"},
-                          {"2005", "2", "29"}, {"2005x", "3", "10"}};
+                          {"2005", "2", "29"}, {"2005x", "3", "10"}, {"20:5", "3", "10"}, {"2/05", "3", "10"},
+                          {"2005", "1O", "1"}};
   for (const auto& b : bad) {
     Character c;
     c.characterName = "赵伟";
