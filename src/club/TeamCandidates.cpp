@@ -73,9 +73,24 @@ void Team::ReadMembers() {
     m.ownCode = Position::CodeIndex(member.position.position1);
     // A code's text holds "GK" only for the goalkeeper's code.
     m.goalkeeper = m.ownCode >= 0 ? m.ownCode == Position::kGoalkeeperIndex : MemberRating::IsGoalkeeper(member);
-    m.grade = member.OwnGradeFrom(parts);
+    // Groups that are his code's own (as GetSkillProp writes them) rate as
+    // that code does, which is also his copy's rating there.
+    const int code = m.ownCode;
+    const Skill& skill = member.characterSkill;
+    bool codeGroups = code >= 0;
+    if (codeGroups) {
+      const auto groups = Skill::GroupsOf(code);
+      codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
+    }
+    if (codeGroups) {
+      m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
+    } else {
+      m.grade = member.OwnGradeFrom(parts);
+    }
     // The own rating is the same rating for all but goalkeepers.
-    m.ownRating = m.goalkeeper ? member.OwnGKGradeFrom(parts) : m.grade;
+    m.ownRating = m.grade;
+    if (m.goalkeeper)
+      m.ownRating = codeGroups ? (copyGKGrade_[i][code] = Character::GKGradeFrom(parts, code)) : member.OwnGKGradeFrom(parts);
     m.trust = member.trustValueOfHeadCoach;
     m.brawn = member.brawn;
     m.reputation = member.reputation;
