@@ -79,8 +79,9 @@ void Strengthen(Character& copy) {
 }
 
 void StorePowers(const std::vector<Team*>& team, int t1, int t2, Match& match) {
-  const auto p1 = CompetitionSystem::GetCombatPowerScore(team, t1);
-  const auto p2 = CompetitionSystem::GetCombatPowerScore(team, t2);
+  // The starters' ratings are kept in their lines for the match's later orders.
+  const auto p1 = CompetitionSystem::GetCombatPowerScore(team, t1, &match.team1Members);
+  const auto p2 = CompetitionSystem::GetCombatPowerScore(team, t2, &match.team2Members);
   match.team1FrontCourtCombatPowerScore = p1[0];
   match.team1MiddleCourtCombatPowerScore = p1[1];
   match.team1BackCourtCombatPowerScore = p1[2];

@@ -43,9 +43,10 @@ void ChooseMVP(const Team& club, std::vector<Member>& members) {
   }
   if (best < 0) return;
   const std::pair lead(members[best].competitionGrade, CompetitionSystem::GoalsOf(members[best]));
-  auto rest = [&club](size_t k) {
+  auto rest = [&club, &members](size_t k) {
     const Character& copy = *club.cloneCharacter.at(k);
-    const double ability = PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade();
+    const double ability =
+        CompetitionSystem::CopyRating(copy, members[k], PositionText::Contains(copy.position.position1, "GK"));
     return std::pair(ability, club.characters.at(k)->fansNumber);
   };
   std::pair<double, int> bestRest{};

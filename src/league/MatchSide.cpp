@@ -144,7 +144,7 @@ void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
   for (auto& [key, k] : keyed)
     for (const auto& [other, m] : keyed)
       if (m != k && std::get<0>(other) == std::get<0>(key)) {
-        std::get<1>(key) = Copy(k).GetGrade();
+        std::get<1>(key) = CompetitionSystem::CopyRating(Copy(k), members.at(k), false);
         break;
       }
   StableInsertionSort(keyed, [worstFirst](const auto& a, const auto& b) {

@@ -45,11 +45,10 @@ AssistKeys KeysOf(const Team& club, const Member& m, int j, const std::map<std::
           footballer.characterSkill.skillPropEXP[16]};
 }
 
-double AbilityOf(const Team& club, int j) {
+double AbilityOf(const Team& club, const Member& m, int j) {
   const Character& copy = *club.cloneCharacter.at(j);
-  const double ability =
-      PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade();
-  return fc::RoundAway(ability, 1);
+  return fc::RoundAway(
+      CompetitionSystem::CopyRating(copy, m, PositionText::Contains(copy.position.position1, "GK")), 1);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInfo
   for (auto& [keys, j] : candidates)
     for (const auto& [other, k] : candidates)
       if (k != j && other.killerPasses == keys.killerPasses && other.positionPriority == keys.positionPriority) {
-        keys.ability = AbilityOf(club, j);
+        keys.ability = AbilityOf(club, members[j], j);
         break;
       }
   std::sort(candidates.begin(), candidates.end(),

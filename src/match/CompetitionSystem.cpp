@@ -1,5 +1,7 @@
 #include "match/CompetitionSystem.h"
 
+#include <cstdlib>
+
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/PositionText.h"
@@ -42,24 +44,40 @@ std::vector<CompetitionSystem::TeamMemberInformation>& CompetitionSystem::Member
   return side == 1 ? match.team1Members : match.team2Members;
 }
 
-std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex) {
+std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex,
+                                                             std::vector<TeamMemberInformation>* lines) {
   const Team& club = *team.at(teamIndex);
   ZoneGroup front, middle, back;
   for (size_t i = 0; i < club.characters.size(); ++i) {
     if (!IsStarter(*club.characters[i]) || i >= club.cloneCharacter.size() || club.cloneCharacter[i] == nullptr)
       continue;
     const Character& copy = *club.cloneCharacter[i];
-    switch (copy.AreasOnTheFootballField()) {
-      case 0: front.Add(copy.GetGrade()); break;
-      case 1: middle.Add(copy.GetGrade()); break;
-      case 2: back.Add(copy.GetGrade()); break;
-      case 3: back.Add(PositionText::Contains(copy.position.position1, "GK") ? copy.GetGKGrade() : copy.GetGrade());
-        break;
-      default: break;
+    const int zone = copy.AreasOnTheFootballField();
+    if (zone < 0 || zone > 3) continue;
+    const bool keeper = zone == 3 && PositionText::Contains(copy.position.position1, "GK");
+    const double rating = keeper ? copy.GetGKGrade() : copy.GetGrade();
+    (zone == 0 ? front : zone == 1 ? middle : back).Add(rating);
+    if (lines != nullptr && i < lines->size()) {
+      (*lines)[i].keptRatingKind = keeper ? 2 : 1;
+      (*lines)[i].keptRating = rating;
     }
   }
   return CombatPowerOf(CoachFactor(club.coach.rank), front.Mean(), middle.Mean(), back.Mean(), front.count,
                        middle.count, back.count);
+}
+
+double CompetitionSystem::CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper) {
+  if (line.keptRatingKind != (keeper ? 2 : 1)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+#ifndef NDEBUG
+  // In Debug builds (the tests) a kept rating is checked against a fresh one:
+  // a copy changed within a match stops the program instead of the game
+  // playing on with a stale rating.
+  if (line.keptRating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
+    fc::Log::Write("CopyRating: the kept rating differs from the copy's own");
+    std::abort();
+  }
+#endif
+  return line.keptRating;
 }
 
 std::array<double, 3> CompetitionSystem::CombatPowerOf(double k, double F, double M, double B, int nF, int nM,

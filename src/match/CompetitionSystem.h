@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Character;
 class Team;
 namespace fc {
 class Random;
@@ -115,6 +116,11 @@ class CompetitionSystem {
     bool isMVP = false;
     double competitionGrade = 0;
     int freeGoals = 0;
+    // The copy's rating as the combat power read it from the match-day boost
+    // on (a starter's code does not change in the match): 1 GetGrade, 2
+    // GetGKGrade, 0 none kept. Read through CopyRating.
+    int keptRatingKind = 0;
+    double keptRating = 0;
   };
 
   // One match of a league round; team 1 is the home side.
@@ -189,7 +195,13 @@ class CompetitionSystem {
 
   // ---- Strength: the front, middle and back combat power of the club at
   // `teamIndex` from the starters of its current team sheet, one decimal each.
-  static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex);
+  // With `lines` (the club's match lines), each rated starter's rating is
+  // kept in his line.
+  static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex,
+                                                   std::vector<TeamMemberInformation>* lines = nullptr);
+  // The copy's GetGKGrade (`keeper`) or GetGrade: the one kept in his line
+  // when it is of that kind, else worked out.
+  static double CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper);
   // The three powers from the mean ratings and sizes of the front, middle
   // and back groups (the keeper counted in the back) and the coach's factor.
   static std::array<double, 3> CombatPowerOf(double coachFactor, double F, double M, double B, int nF, int nM, int nB);
