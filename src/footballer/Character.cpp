@@ -173,16 +173,6 @@ void Character::GetmaxBrawn() { maxBrawn = MaxBrawnFrom(60); }
 
 void Character::GetOtherCharactermaxBrawn() { maxBrawn = MaxBrawnFrom(100); }
 
-void Character::ADDBrawn(int value) {
-  long long bar = static_cast<long long>(brawn) + value;
-  brawn = static_cast<int>(bar < maxBrawn ? bar : maxBrawn);
-}
-
-void Character::SubBrawn(int value) {
-  long long bar = static_cast<long long>(brawn) - value;
-  brawn = static_cast<int>(bar > 0 ? bar : 0);
-}
-
 void Character::RecomputeMaxBrawn() {
   if (this == LoadPlayer::playerCharacter) {
     GetmaxBrawn();

@@ -111,8 +111,16 @@ class Character : public fc::Component {
 
   void GetmaxBrawn();
   void GetOtherCharactermaxBrawn();
-  void ADDBrawn(int addBrawnValue);
-  void SubBrawn(int subBrawnValue);
+  // The stamina bar up to its maximum and down to 0 (inline: every footballer
+  // every day).
+  void ADDBrawn(int addBrawnValue) {
+    const long long bar = static_cast<long long>(brawn) + addBrawnValue;
+    brawn = static_cast<int>(bar < maxBrawn ? bar : maxBrawn);
+  }
+  void SubBrawn(int subBrawnValue) {
+    const long long bar = static_cast<long long>(brawn) - subBrawnValue;
+    brawn = static_cast<int>(bar > 0 ? bar : 0);
+  }
   void AddStaminaEXP(double EXP);
   void SubStaminaEXP(double EXP);
   // The same with whole amounts, nothing to round.

@@ -58,13 +58,19 @@ void MentalTraining(Character& ch, Team& club) {
 }  // namespace
 
 void ContinueBtn::TrustByForm(Character& ch) {
+  // Only the one-letter form texts "S".."E" count (a "C" still holds the trust
+  // at its top).
   const std::string& s = ch.state;
-  if (s == "S") ch.AddTrustValueOfHeadCoach(3);
-  else if (s == "A") ch.AddTrustValueOfHeadCoach(2);
-  else if (s == "B") ch.AddTrustValueOfHeadCoach(1);
-  else if (s == "C") ch.AddTrustValueOfHeadCoach(0);
-  else if (s == "D") ch.SubTrustValueOfHeadCoach(1);
-  else if (s == "E") ch.SubTrustValueOfHeadCoach(2);
+  if (s.size() != 1) return;
+  switch (s[0]) {
+    case 'S': ch.AddTrustValueOfHeadCoach(3); break;
+    case 'A': ch.AddTrustValueOfHeadCoach(2); break;
+    case 'B': ch.AddTrustValueOfHeadCoach(1); break;
+    case 'C': ch.AddTrustValueOfHeadCoach(0); break;
+    case 'D': ch.SubTrustValueOfHeadCoach(1); break;
+    case 'E': ch.SubTrustValueOfHeadCoach(2); break;
+    default: break;
+  }
 }
 
 void ContinueBtn::ADDGameDate() {

@@ -47,7 +47,8 @@ TEST_F(LoopTest, CampSkillTrainingNeedsBrawnTwentyFive) {
 
 TEST_F(LoopTest, CampMentalTrainingIgnoresBrawnAndMovesTrustByForm) {
   Today().time1 = "青训营心理训练";
-  const std::pair<const char*, int> forms[] = {{"S", 3}, {"A", 2}, {"B", 1}, {"C", 0}, {"D", -1}, {"E", -2}, {"?", 0}};
+  const std::pair<const char*, int> forms[] = {{"S", 3},  {"A", 2},  {"B", 1}, {"C", 0}, {"D", -1},
+                                               {"E", -2}, {"?", 0},  {"SS", 0}, {"", 0}};
   for (auto [form, change] : forms) {
     user->brawn = 0;
     user->state = form;
@@ -56,6 +57,10 @@ TEST_F(LoopTest, CampMentalTrainingIgnoresBrawnAndMovesTrustByForm) {
     EXPECT_EQ(user->trustValueOfHeadCoach, 50 + change) << form;
     EXPECT_FALSE(Today().isAbsenteeism);
   }
+  user->state = "C";  // no change, yet a trust above the top is held at 100
+  user->trustValueOfHeadCoach = 120;
+  ContinueBtn::ADDGameDate();
+  EXPECT_EQ(user->trustValueOfHeadCoach, 100);
 }
 
 TEST_F(LoopTest, PersonalTrainingWithLowBrawnBecomesARestWithAMessage) {
