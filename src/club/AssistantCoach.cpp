@@ -49,6 +49,14 @@ void AssistantCoach::ADDSkillWithFactor(Character& ch, double x) {
 }
 
 void AssistantCoach::ADDPropEXP(Character& ch, int number, uint32_t& served, int EXP) {
+  if (!fc::RandomSource::Watched()) {
+    // The same draws, several at a time: the tier's generator is left
+    // afterwards, so drawing ahead of the last skill taken changes nothing.
+    std::array<int, Skill::kCount + 8> picked;
+    served = fc::Random::FreshDistinctQuiet(Skill::kCount, number, served, picked.data());
+    for (int i = 0; i < number; ++i) ch.characterSkill.AddSkillPropEXP(EXP, picked[i]);
+    return;
+  }
   // Draws until `number` skills not yet served came up, the same draws as
   // "draw again while served", without a branch on each draw's outcome: a
   // served skill is written over by the next draw. A draw outside 0..28 (only

@@ -1,12 +1,203 @@
 #include "platform/Random.h"
 
+#include <array>
 #include <deque>
 #include <random>
 
 #include "platform/Log.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FC_RANDOM_AVX2 1
+#define FC_AVX2 __attribute__((target("avx2")))
+#endif
+
 namespace fc {
 namespace {
+
+constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
+constexpr uint64_t kMul2 = 0x94D049BB133111EBull;
+
+// The splitmix64 finish that turns a state into a draw's bits (as in Random.h).
+inline uint64_t Mix(uint64_t z) {
+  z = (z ^ (z >> 30)) * kMul1;
+  z = (z ^ (z >> 27)) * kMul2;
+  return z ^ (z >> 31);
+}
+
+// A value in [0, range) from a draw's bits, as Random::PickIn takes it.
+inline uint32_t PickOf(uint64_t bits, uint32_t range) {
+  return static_cast<uint32_t>(((bits >> 32) * range) >> 32);
+}
+
+#ifdef FC_RANDOM_AVX2
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+// Read at every block call; false until set, so the plain path serves any
+// draw made before the program's statics are set up.
+bool useVectors = CpuHasAvx2();
+
+// The low 64 bits of a * c in each of the four lanes: three 32-bit multiplies
+// (the high halves' product falls outside 64 bits).
+FC_AVX2 inline __m256i MulConst(__m256i a, uint64_t c) {
+  const __m256i lo = _mm256_set1_epi64x(static_cast<long long>(c & 0xFFFFFFFFu));
+  const __m256i hi = _mm256_set1_epi64x(static_cast<long long>(c >> 32));
+  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), lo), _mm256_mul_epu32(a, hi));
+  return _mm256_add_epi64(_mm256_mul_epu32(a, lo), _mm256_slli_epi64(cross, 32));
+}
+
+FC_AVX2 inline __m256i Mix4(__m256i z) {
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
+  z = MulConst(z, kMul1);
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 27));
+  z = MulConst(z, kMul2);
+  return _mm256_xor_si256(z, _mm256_srli_epi64(z, 31));
+}
+
+// Eight draws' states from a generator state s: draws 0, 2, 4, 6 (s + step,
+// s + 3 step, ...) in `even`, draws 1, 3, 5, 7 in `odd`, so that their picks
+// interleave back into draw order.
+struct Block {
+  __m256i even;
+  __m256i odd;
+};
+FC_AVX2 inline Block BlockAt(uint64_t s) {
+  return {_mm256_set_epi64x(static_cast<long long>(s + 7 * kStep), static_cast<long long>(s + 5 * kStep),
+                            static_cast<long long>(s + 3 * kStep), static_cast<long long>(s + kStep)),
+          _mm256_set_epi64x(static_cast<long long>(s + 8 * kStep), static_cast<long long>(s + 6 * kStep),
+                            static_cast<long long>(s + 4 * kStep), static_cast<long long>(s + 2 * kStep))};
+}
+FC_AVX2 inline void Advance(Block& b) {
+  const __m256i step8 = _mm256_set1_epi64x(static_cast<long long>(8 * kStep));
+  b.even = _mm256_add_epi64(b.even, step8);
+  b.odd = _mm256_add_epi64(b.odd, step8);
+}
+
+// PickOf for eight draws' bits: draw k's range in 32-bit lane k, its pick in
+// lane k of the result.
+FC_AVX2 inline __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
+  const __m256i even = _mm256_mul_epu32(_mm256_srli_epi64(evenBits, 32), range);
+  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(oddBits, 32), _mm256_srli_epi64(range, 32));
+  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+}
+
+// Lane k of the result is lane k - n of x (0 below n), n = 1 or 2, across the
+// two 128-bit halves.
+template <int kLanes>
+FC_AVX2 inline __m256i LanesUp(__m256i x) {
+  const __m256i low = _mm256_permute2x128_si256(x, x, 0x08);  // (0, low half of x)
+  return _mm256_alignr_epi8(x, low, 16 - 4 * kLanes);
+}
+
+FC_AVX2 void QuietAvx2(uint64_t& state, const int* lo, const int* hi, int* out, int n) {
+  Block b = BlockAt(state);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lo + k));
+    const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hi + k));
+    const __m256i pick = Pick8(Mix4(b.even), Mix4(b.odd), _mm256_sub_epi32(h, l));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_add_epi32(l, pick));
+    Advance(b);
+  }
+  for (; k < n; ++k)
+    out[k] = static_cast<int>(static_cast<uint32_t>(lo[k]) +
+                              PickOf(Mix(state + (k + 1) * kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
+  state += static_cast<uint64_t>(n) * kStep;
+}
+
+FC_AVX2 void FreshAvx2(uint64_t& counter, int lo, int hi, int* out, int n) {
+  Block b = BlockAt(counter);
+  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
+  const __m256i range = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)));
+  const __m256i l = _mm256_set1_epi32(lo);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    // Each generator's seed, then its one draw's bits.
+    const __m256i even = Mix4(_mm256_add_epi64(Mix4(b.even), step));
+    const __m256i odd = Mix4(_mm256_add_epi64(Mix4(b.odd), step));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_add_epi32(l, Pick8(even, odd, range)));
+    Advance(b);
+  }
+  const uint32_t r = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo);
+  for (; k < n; ++k)
+    out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(Mix(Mix(counter + (k + 1) * kStep) + kStep), r));
+  counter += static_cast<uint64_t>(n) * kStep;
+}
+
+// For each 8-bit mask, the positions of its set bits in rising order.
+constexpr std::array<std::array<uint8_t, 8>, 256> kSetLanes = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (int m = 0; m < 256; ++m) {
+    int n = 0;
+    for (int lane = 0; lane < 8; ++lane)
+      if (m & (1 << lane)) table[m][n++] = static_cast<uint8_t>(lane);
+  }
+  return table;
+}();
+
+FC_AVX2 uint32_t DistinctAvx2(uint64_t state, uint32_t range, int number, uint32_t taken, int* picks) {
+  Block b = BlockAt(state);
+  const __m256i r = _mm256_set1_epi32(static_cast<int>(range));
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i takenBefore = _mm256_set1_epi32(static_cast<int>(taken));  // taken before this block
+  int found = 0;
+  for (;;) {
+    const __m256i pick = Pick8(Mix4(b.even), Mix4(b.odd), r);
+    const __m256i bits = _mm256_sllv_epi32(one, pick);
+    // The bits of the block's draws up to each lane, then what was taken
+    // before each lane's draw: a draw is new where its bit is not in there.
+    __m256i upTo = _mm256_or_si256(bits, LanesUp<1>(bits));
+    upTo = _mm256_or_si256(upTo, LanesUp<2>(upTo));
+    upTo = _mm256_or_si256(upTo, _mm256_permute2x128_si256(upTo, upTo, 0x08));
+    upTo = _mm256_or_si256(upTo, takenBefore);
+    const __m256i before = _mm256_or_si256(LanesUp<1>(upTo), takenBefore);
+    const __m256i old = _mm256_cmpeq_epi32(_mm256_and_si256(bits, before), zero);
+    const unsigned fresh = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(old)));
+    const int count = __builtin_popcount(fresh);
+    // The new draws' values packed to the front, written after those found.
+    const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kSetLanes[fresh].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(picks + found),
+                        _mm256_permutevar8x32_epi32(pick, _mm256_cvtepu8_epi32(lanes)));
+    if (found + count >= number) {
+      alignas(32) uint32_t upToLane[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(upToLane), upTo);
+      return upToLane[kSetLanes[fresh][number - found - 1]];
+    }
+    found += count;
+    takenBefore = _mm256_permutevar8x32_epi32(upTo, _mm256_set1_epi32(7));
+    Advance(b);
+  }
+}
+#endif
+
+void QuietPlain(uint64_t& state, const int* lo, const int* hi, int* out, int n) {
+  for (int k = 0; k < n; ++k)
+    out[k] = static_cast<int>(static_cast<uint32_t>(lo[k]) +
+                              PickOf(Mix(state += kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
+}
+
+void FreshPlain(uint64_t& counter, int lo, int hi, int* out, int n) {
+  const uint32_t r = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo);
+  for (int k = 0; k < n; ++k) out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(Mix(Mix(counter += kStep) + kStep), r));
+}
+
+// The "draw again while taken" loop without a branch on each draw's outcome:
+// a taken value is written over by the next draw.
+uint32_t DistinctPlain(uint64_t state, uint32_t range, int number, uint32_t taken, int* picks) {
+  int found = 0;
+  while (found < number) {
+    const uint32_t pick = PickOf(Mix(state += kStep), range);
+    const uint32_t next = taken | 1u << pick;
+    picks[found] = static_cast<int>(pick);
+    found += next != taken;
+    taken = next;
+  }
+  return taken;
+}
 
 struct SourceState {
   std::deque<double> script;
@@ -20,6 +211,45 @@ SourceState& Source() {
 }
 
 }  // namespace
+
+bool Random::Vectors() {
+#ifdef FC_RANDOM_AVX2
+  return useVectors;
+#else
+  return false;
+#endif
+}
+
+void Random::SetVectors(bool on) {
+#ifdef FC_RANDOM_AVX2
+  useVectors = on && CpuHasAvx2();
+#else
+  (void)on;
+#endif
+}
+
+void Random::NextQuiet(const int* lo, const int* hi, int* out, int n) {
+#ifdef FC_RANDOM_AVX2
+  if (useVectors) return QuietAvx2(state_, lo, hi, out, n);
+#endif
+  QuietPlain(state_, lo, hi, out, n);
+}
+
+uint32_t Random::FreshDistinctQuiet(int range, int number, uint32_t taken, int* picks) {
+  const uint64_t state = RandomSource::NextSeed();
+  if (number <= 0) return taken;
+#ifdef FC_RANDOM_AVX2
+  if (useVectors) return DistinctAvx2(state, static_cast<uint32_t>(range), number, taken, picks);
+#endif
+  return DistinctPlain(state, static_cast<uint32_t>(range), number, taken, picks);
+}
+
+void FreshGenerators::Next(int lo, int hi, int* out, int n) {
+#ifdef FC_RANDOM_AVX2
+  if (useVectors) return FreshAvx2(counter_, lo, hi, out, n);
+#endif
+  FreshPlain(counter_, lo, hi, out, n);
+}
 
 int Random::NextWatched(int lo, int hi) {
   RandomDraw draw{false, lo, hi, 0};
@@ -79,6 +309,7 @@ const std::vector<RandomDraw>& RandomSource::Asked() { return Source().asked; }
 void RandomSource::Reset() {
   auto& s = Source();
   counter_ = 0x5EED5EED5EEDull;
+  Random::SetVectors(true);
   s.script.clear();
   s.recording = true;
   s.asked.clear();

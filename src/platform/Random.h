@@ -32,6 +32,24 @@ class Random {
   // Next(lo, hi) for hi > lo while nobody watches the draws: the caller has
   // checked RandomSource::Watched() once for a whole loop of draws.
   int NextQuiet(int lo, int hi) { return PickIn(lo, hi); }
+  // `n` quiet draws in a row: out[k] = NextQuiet(lo[k], hi[k]), each hi[k] >
+  // lo[k]; the generator ends where the n single draws leave it. Several
+  // draws at a time on processors with AVX2.
+  void NextQuiet(const int* lo, const int* hi, int* out, int n);
+
+  // Quiet draws of a new generator (`Random r;`: one seed from the source)
+  // asked for values in [0, range), 1 <= range <= 32, time after time until
+  // `number` values whose bit (bit v for value v) is clear in `taken` came
+  // up: writes those values to `picks` in draw order (room for number + 7)
+  // and returns `taken` with their bits set. There must be that many clear
+  // bits below `range`. The generator may draw ahead of the last value
+  // taken, which changes nothing as nobody draws from it afterwards.
+  static uint32_t FreshDistinctQuiet(int range, int number, uint32_t taken, int* picks);
+
+  // Whether the block draws above use the processor's vector unit (on where
+  // it has AVX2). Tests turn it off to check the plain path.
+  static bool Vectors();
+  static void SetVectors(bool on);
 
  private:
   uint64_t NextBits() {
@@ -70,6 +88,10 @@ class FreshGenerators {
     Random r(Mix(counter_ += kStep));
     return r.PickIn(lo, hi);
   }
+  // `n` generators made one after another and each asked once for a value in
+  // [lo, hi), hi > lo: out[k] the k-th one's. Several at a time on processors
+  // with AVX2.
+  void Next(int lo, int hi, int* out, int n);
 
  private:
   static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
@@ -96,7 +118,8 @@ class RandomSource {
   static size_t ScriptRemaining();
   // Every draw made since the last Script/ClearScript/Reset.
   static const std::vector<RandomDraw>& Asked();
-  // Program-start state for tests: a fixed seed, no script, no record.
+  // Program-start state for tests: a fixed seed, no script, no record, the
+  // block draws on the vector unit where there is one.
   static void Reset();
   // Stops recording the draws (a long run that nobody reads them from).
   static void StopRecording();

@@ -170,6 +170,31 @@ TEST(AssistantCoach, ServesEverySkillOnceInTiers) {
   }
 }
 
+TEST(AssistantCoach, QuietTrainingsEqualWatchedOnes) {
+  // Unwatched, a tier's draws are made several at a time; every grade must
+  // serve the same skills in the same order and leave the seed source where
+  // the watched draws leave it.
+  auto train = [](bool watched, bool vectors, const char* rank, uint64_t seed) {
+    fc::RandomSource::Reset();
+    if (!watched) fc::RandomSource::StopRecording();
+    fc::Random::SetVectors(vectors);
+    fc::RandomSource::Seed(seed);
+    fc::Node root;
+    Character& ch = Trainee(root, CM);
+    AssistantCoach assistant;
+    assistant.rank = rank;
+    for (int day = 0; day < 3; ++day) assistant.ADDSkill(ch, 0.02);
+    return fc::ToJson(ch) + std::to_string(fc::Random().Next(0, 1 << 30));
+  };
+  for (const char* rank : {"S", "A", "B", "C", "D", "E"})
+    for (uint64_t seed : {1ull, 77ull, 0xABCDEFull}) {
+      SCOPED_TRACE(testing::Message() << rank << " " << seed);
+      const std::string watched = train(true, true, rank, seed);
+      EXPECT_TRUE(train(false, true, rank, seed) == watched);
+      EXPECT_TRUE(train(false, false, rank, seed) == watched);
+    }
+}
+
 TEST(StaffTraining, BothSkillTrainingsInARowAsEachOnItsOwn) {
   // The two trainings share one refresh of the growth letters only where a
   // second refresh changes nothing: below 16 a timed step moves the letters

@@ -71,6 +71,76 @@ TEST(Random, ScriptReplacesDrawsAndRecordsAskedRanges) {
   EXPECT_EQ(asked[3].value, 10);
 }
 
+TEST(Random, BlockDrawsEqualSingleDrawsOnBothPaths) {
+  // Each block draw against the single draws it stands for, with the vector
+  // path on (where the processor has it) and off: values, and where the
+  // generator or the seed source ends (read by the next draw).
+  struct Ranges {
+    int n;
+    int lo;
+    int span;  // hi = lo + span + k % 5
+  };
+  const Ranges ranges[] = {{0, 0, 1}, {1, 0, 29}, {7, -3, 4}, {8, 0, 100}, {9, 5, 1}, {32, -2, 6},
+                            {35, -1000, 1 << 30}, {9, INT_MIN + 16, INT_MAX - 4}};
+  struct Distinct {
+    int range;
+    int number;
+    uint32_t taken;
+  };
+  const Distinct distinct[] = {{29, 0, 0},           {29, 1, 0},           {29, 12, 0},      {29, 29, 0},
+                               {29, 2, 0x1FFFFFFCu}, {29, 1, 0x1FFFFFFEu}, {29, 5, 0x0F0F0F0Fu}, {1, 1, 0},
+                               {32, 32, 0},          {32, 1, 0x7FFFFFFFu}, {5, 3, 0x4u}};
+  constexpr int kBig = 1 << 30;
+  for (bool vectors : {true, false}) {
+    Random::SetVectors(vectors);
+    for (uint64_t seed : {0ull, 1ull, 42ull, 0x5EED5EED5EEDull, ~0ull, 0x9E3779B97F4A7C15ull * 3}) {
+      SCOPED_TRACE(testing::Message() << "vectors " << Random::Vectors() << " seed " << seed);
+      for (const Ranges& c : ranges) {
+        SCOPED_TRACE(c.n);
+        std::vector<int> lo, hi, block(static_cast<size_t>(c.n));
+        for (int k = 0; k < c.n; ++k) {
+          lo.push_back(c.lo - k);
+          hi.push_back(c.lo - k + c.span + k % 5);
+        }
+        Random blocks(seed), singles(seed);
+        blocks.NextQuiet(lo.data(), hi.data(), block.data(), c.n);
+        for (int k = 0; k < c.n; ++k) ASSERT_EQ(block[k], singles.NextQuiet(lo[k], hi[k])) << k;
+        EXPECT_EQ(blocks.NextQuiet(0, kBig), singles.NextQuiet(0, kBig));
+
+        RandomSource::Seed(seed);
+        {
+          FreshGenerators fresh;
+          fresh.Next(c.lo, c.lo + c.span, block.data(), c.n);
+        }
+        const int blockAfter = Random().NextQuiet(0, kBig);
+        RandomSource::Seed(seed);
+        for (int k = 0; k < c.n; ++k) ASSERT_EQ(block[k], Random().NextQuiet(c.lo, c.lo + c.span)) << k;
+        EXPECT_EQ(blockAfter, Random().NextQuiet(0, kBig));
+      }
+      for (const Distinct& c : distinct) {
+        SCOPED_TRACE(testing::Message() << "range " << c.range << " number " << c.number << " taken " << c.taken);
+        RandomSource::Seed(seed);
+        int picks[40];
+        const uint32_t taken = Random::FreshDistinctQuiet(c.range, c.number, c.taken, picks);
+        const int blockAfter = Random().NextQuiet(0, kBig);
+        RandomSource::Seed(seed);
+        Random singles;
+        uint32_t expected = c.taken;
+        std::vector<int> values;
+        while (static_cast<int>(values.size()) < c.number) {
+          const int v = singles.NextQuiet(0, c.range);
+          if (expected & 1u << v) continue;
+          expected |= 1u << v;
+          values.push_back(v);
+        }
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(std::vector<int>(picks, picks + c.number), values);
+        EXPECT_EQ(blockAfter, Random().NextQuiet(0, kBig));
+      }
+    }
+  }
+}
+
 TEST(Rounding, AwayFromZeroAndToEven) {
   struct Case {
     double x;
