@@ -36,10 +36,12 @@ int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) 
 }
 
 // The club's match lines made fresh: every field as a new line has it. The
-// last round's lines are reused in place.
+// last round's lines are reused in place: copied over from one fresh line
+// (their lists keep what they hold allocated, emptied).
 void FreshMembers(const Team& club, std::vector<Member>& members) {
+  static const Member kFresh{};
   members.resize(club.characters.size());
-  for (Member& m : members) m = Member{};
+  for (Member& m : members) m = kFresh;
 }
 
 void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {

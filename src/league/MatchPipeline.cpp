@@ -21,8 +21,8 @@ void PlayStarters(MatchSide& side) {
 }  // namespace
 
 void CompetitionSystem::GetCompetitionData(const std::vector<Team*>& team, int i, int team1Index, int team2Index) {
-  MatchSide home(team, i, team1Index, 1);
-  MatchSide away(team, i, team2Index, 2);
+  MatchSide home(MatchSide::Steps::kTogether, team, i, team1Index, 1);
+  MatchSide away(MatchSide::Steps::kTogether, team, i, team2Index, 2, team2Index == team1Index ? &home : nullptr);
   PlayStarters(home);
   PlayStarters(away);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string_view>
 #include <tuple>
 
 #include "club/Team.h"
@@ -28,6 +30,10 @@ bool RoleHas(const Character& footballer, const char* part) {
 
 constexpr unsigned char kStarter = 1;
 constexpr unsigned char kFitBench = 2;
+constexpr unsigned char kUsedFlag = 4;
+constexpr unsigned char kKeeper = 8;
+
+bool PlaysInGoal(const Character& copy) { return PositionText::Contains(copy.position.position1, "GK"); }
 
 unsigned char RolesOf(const Character& f) {
   if (RoleHas(f, "核心") || RoleHas(f, "主力")) return kStarter;
@@ -39,6 +45,11 @@ unsigned char RolesOf(const Character& f) {
 }  // namespace
 
 MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side)
+    : MatchSide(Steps::kTogether, teams, slot, teamIndex, side) {
+  noting_ = false;
+}
+
+MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamIndex, int side, MatchSide* sameClub)
     : teams(teams),
       slot(slot),
       teamIndex(teamIndex),
@@ -47,9 +58,20 @@ MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, i
       match(CompetitionSystem::competitionInformation.at(slot)),
       members(side == 1 ? match.team1Members : match.team2Members),
       budget(side == 1 ? match.team1RotationCount : match.team2RotationCount),
-      events(side == 1 ? match.team1Text : match.team2Text) {
-  roles_.reserve(club.characters.size());
-  for (const Character* footballer : club.characters) roles_.push_back(RolesOf(*footballer));
+      events(side == 1 ? match.team1Text : match.team2Text),
+      noting_(true),
+      sameClub_(sameClub != nullptr && sameClub->sameClub_ != nullptr ? sameClub->sameClub_ : sameClub) {
+  if (sameClub != nullptr) return;
+  ownFlags_.reserve(club.characters.size());
+  for (size_t k = 0; k < club.characters.size(); ++k) {
+    unsigned char flags = RolesOf(*club.characters[k]);
+    if (k < club.cloneCharacter.size() && club.cloneCharacter[k] != nullptr) {
+      const Character& copy = *club.cloneCharacter[k];
+      if (copy.position.position3 == kUsed) flags |= kUsedFlag;
+      if (PlaysInGoal(copy)) flags |= kKeeper;
+    }
+    ownFlags_.push_back(flags);
+  }
 }
 
 int MatchSide::MemberCount() const { return static_cast<int>(club.characters.size()); }
@@ -61,16 +83,59 @@ int MatchSide::FullLength() const {
 Character& MatchSide::Copy(int k) const { return *club.cloneCharacter.at(k); }
 Character& MatchSide::Footballer(int k) const { return *club.characters.at(k); }
 
-bool MatchSide::IsStarter(int k) const { return (roles_.at(k) & kStarter) != 0; }
-bool MatchSide::IsFitBench(int k) const { return (roles_.at(k) & kFitBench) != 0; }
+bool MatchSide::IsStarter(int k) const { return (Flags().at(k) & kStarter) != 0; }
+bool MatchSide::IsFitBench(int k) const { return (Flags().at(k) & kFitBench) != 0; }
 
-bool MatchSide::IsKeeper(int k) const { return PositionText::Contains(Copy(k).position.position1, "GK"); }
-bool MatchSide::IsUsed(int k) const { return Copy(k).position.position3 == kUsed; }
-void MatchSide::MarkUsed(int k) { Copy(k).position.position3 = kUsed; }
+bool MatchSide::Noted(int k) const {
+  return noting_ && k >= 0 && static_cast<size_t>(k) < Flags().size() && static_cast<size_t>(k) < club.cloneCharacter.size() &&
+         club.cloneCharacter[k] != nullptr;
+}
+
+bool MatchSide::IsKeeper(int k) const {
+  // A member without a copy or a role is asked of his copy: .at reports it as before.
+  if (!Noted(k)) return PlaysInGoal(Copy(k));
+#ifndef NDEBUG
+  // Debug builds (the tests) check the noted flag against the copy.
+  if (((Flags().at(k) & kKeeper) != 0) != PlaysInGoal(Copy(k))) {
+    fc::Log::Write("MatchSide: the keeper flag differs from the copy's position");
+    std::abort();
+  }
+#endif
+  return (Flags().at(k) & kKeeper) != 0;
+}
+
+bool MatchSide::IsUsed(int k) const {
+  if (!Noted(k)) return Copy(k).position.position3 == kUsed;
+#ifndef NDEBUG
+  if (((Flags().at(k) & kUsedFlag) != 0) != (Copy(k).position.position3 == kUsed)) {
+    fc::Log::Write("MatchSide: the used flag differs from the copy's marker");
+    std::abort();
+  }
+#endif
+  return (Flags().at(k) & kUsedFlag) != 0;
+}
+
+void MatchSide::MarkUsed(int k) {
+  Copy(k).position.position3 = kUsed;
+  if (Noted(k)) Flags()[k] |= kUsedFlag;
+}
+
+void MatchSide::NoteKeeper(int k) {
+  if (!Noted(k)) return;
+  unsigned char& flags = Flags()[k];
+  flags = static_cast<unsigned char>(PlaysInGoal(Copy(k)) ? flags | kKeeper : flags & ~kKeeper);
+}
+
+void MatchSide::PlayAt(int k, const std::string& code) {
+  Character& copy = Copy(k);
+  copy.position.position1 = code;
+  copy.characterSkill.GetSkillProp(copy);
+  NoteKeeper(k);
+}
 
 bool MatchSide::Fits(int k, const std::string& slotText) const {
   const std::string& code = Copy(k).position.position1;
-  return code.size() >= 2 && slotText.find(code.substr(0, 2)) != std::string::npos;
+  return code.size() >= 2 && PositionText::Contains(slotText, std::string_view(code.data(), 2));
 }
 
 void MatchSide::Generate(int k) {
@@ -96,6 +161,7 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
   copy.position.position1 = kPlacingOrder[best];
   copy.characterSkill.GetSkillProp(copy);
+  NoteKeeper(k);
 }
 
 void MatchSide::PlaceOnEntry(int k, const std::string& slotText) {
@@ -112,9 +178,7 @@ void MatchSide::ResetPositions() {
   placeOnEntry_.clear();
   for (int k = 0; k < MemberCount(); ++k) {
     if (IsStarter(k) || IsUsed(k)) continue;
-    Character& copy = Copy(k);
-    copy.position.position1 = Footballer(k).position.position1;
-    copy.characterSkill.GetSkillProp(copy);
+    PlayAt(k, Footballer(k).position.position1);
   }
 }
 

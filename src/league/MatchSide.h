@@ -18,7 +18,13 @@ class MatchSide {
   using Member = CompetitionSystem::TeamMemberInformation;
 
   // `side` is 1 for the home club, 2 for the away club of match slot `slot`.
+  // A side asks the copies whether a member is used or in goal; the sides of
+  // one step made together (Steps) note it instead, as they alone change it
+  // then. `sameClub` is the other side when both are one club: they share
+  // what they note of its members.
   MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side);
+  enum class Steps { kTogether };
+  MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamIndex, int side, MatchSide* sameClub = nullptr);
 
   const std::vector<Team*>& teams;
   const int slot;
@@ -45,6 +51,8 @@ class MatchSide {
   void MarkUsed(int k);
   // The slot text names the first two letters of k's match-day position.
   bool Fits(int k, const std::string& slotText) const;
+  // Plays k's copy at `code` (its skill groups follow).
+  void PlayAt(int k, const std::string& code);
 
   // The side's statistics operation for member k.
   void Generate(int k);
@@ -91,8 +99,18 @@ class MatchSide {
 
  private:
   // Each member's role read once from his sheet text (it stays as it is
-  // while a match is computed): bit 0 starter, bit 1 fit bench player.
-  std::vector<unsigned char> roles_;
+  // while a match is computed), with what the steps ask of his copy: bit 0
+  // starter, bit 1 fit bench player, bit 2 used (the copy's marker, read
+  // once and kept in step by MarkUsed), bit 3 keeper (kept in step with the
+  // copy's position by PlayAt, the only way the steps move a copy).
+  std::vector<unsigned char>& Flags() const { return sameClub_ != nullptr ? sameClub_->ownFlags_ : ownFlags_; }
+  void NoteKeeper(int k);
+  // Whether k's used and keeper flags are noted (a member with a role and a
+  // copy, on a side of steps made together).
+  bool Noted(int k) const;
+  bool noting_ = false;
+  mutable std::vector<unsigned char> ownFlags_;
+  MatchSide* sameClub_;
   std::vector<int> placeOnEntry_;  // members, in the order they were put off
   std::string placeSlot_;
 };

@@ -103,9 +103,7 @@ std::vector<int> KeeperCandidates(MatchSide& side) {
     if (k >= 0 && k < side.MemberCount() && side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsFitBench(k) || side.IsKeeper(k) || side.IsUsed(k)) continue;
-    Character& copy = side.Copy(k);
-    copy.position.position1 = "GK(门将)";
-    copy.characterSkill.GetSkillProp(copy);
+    side.PlayAt(k, "GK(门将)");
     list.push_back(k);
   }
   RemoveRepeats(list);
@@ -286,33 +284,36 @@ void substitutions::NormalRotation(MatchSide& home, MatchSide& away) {
 
 void CompetitionSystem::GetInjuryRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  MatchSide home(teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(teams, competitionInformationIndex, team2Index, 2);
+  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
+  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
+                 team2Index == team1Index ? &home : nullptr);
   substitutions::InjuryRotation(home, away);
 }
 
 void CompetitionSystem::GKRedCard(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                   int team2Index) {
-  MatchSide home(teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(teams, competitionInformationIndex, team2Index, 2);
+  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
+  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
+                 team2Index == team1Index ? &home : nullptr);
   substitutions::KeeperRedCards(home, away);
 }
 
 void CompetitionSystem::Team1GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
                                                int team1Index, int team1GKIndex) {
-  MatchSide side(teams, competitionInformationIndex, team1Index, 1);
+  MatchSide side(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
   ReplaceKeeper(side, team1GKIndex);
 }
 
 void CompetitionSystem::Team2GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
                                                int team2Index, int team2GKIndex) {
-  MatchSide side(teams, competitionInformationIndex, team2Index, 2);
+  MatchSide side(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2);
   ReplaceKeeper(side, team2GKIndex);
 }
 
 void CompetitionSystem::GetNormalRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  MatchSide home(teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(teams, competitionInformationIndex, team2Index, 2);
+  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
+  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
+                 team2Index == team1Index ? &home : nullptr);
   substitutions::NormalRotation(home, away);
 }

@@ -2,7 +2,6 @@
 // passes, position and ability, each get 0..3 of the teammates' goals not
 // yet assisted, from one draw against the assist table.
 #include <algorithm>
-#include <map>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -32,13 +31,13 @@ struct AssistKeys {
 
 // The keys of member j; the ability (a rating of the copy) is left 0 until
 // it can decide an order (see GiveAssists).
-AssistKeys KeysOf(const Team& club, const Member& m, int j, const std::map<std::string, int>& positionSort) {
+AssistKeys KeysOf(const Team& club, const Member& m, int j) {
   const Character& copy = *club.cloneCharacter.at(j);
   const Character& footballer = *club.characters.at(j);
-  const std::string& position = copy.position.position1;
-  const auto found = positionSort.find(position.substr(0, 2));
+  // The priority of the code named by the text's first two characters.
+  const auto* found = MatchTables::ForPosition(MatchTables::kPositionSort, copy.position.position1);
   return {m.killerPassCount,
-          found != positionSort.end() ? found->second : 0,
+          found != nullptr ? found->priority : 0,
           0,
           footballer.mentality.passEXP,
           footballer.characterSkill.skillPropEXP[13],
@@ -54,16 +53,11 @@ double AbilityOf(const Team& club, const Member& m, int j) {
 }  // namespace
 
 void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng) {
-  static const std::map<std::string, int> positionSort = [] {
-    std::map<std::string, int> sort;
-    for (const auto& entry : MatchTables::kPositionSort) sort[entry.code] = entry.priority;
-    return sort;
-  }();
-
   std::vector<std::pair<AssistKeys, int>> candidates;
+  candidates.reserve(members.size());
   for (size_t j = 0; j < club.characters.size(); ++j)
     if (members.at(j).playingTime > 0)
-      candidates.push_back({KeysOf(club, members[j], static_cast<int>(j), positionSort), static_cast<int>(j)});
+      candidates.push_back({KeysOf(club, members[j], static_cast<int>(j)), static_cast<int>(j)});
   // The ability is compared only between candidates level on killer passes
   // and position: the others' comparisons are decided before it, whatever it is.
   for (auto& [keys, j] : candidates)

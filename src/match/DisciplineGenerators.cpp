@@ -1,27 +1,25 @@
 // Fouls, offsides, penalties won and cards of one footballer in one match.
 #include "match/CompetitionSystem.h"
+#include "match/LineDraws.h"
 #include "match/MatchTables.h"
 
-namespace {
-
-int PositionTerm(fc::Random& rng, const std::array<MatchTables::PositionRange, 12>& table,
-                 const std::string& position) {
-  const auto* entry = MatchTables::ForPosition(table, position);
-  return entry != nullptr ? MatchTables::DrawTerm(rng, entry->range) : 0;
+int CompetitionSystem::GetFoul(int foulGrade, const std::string& position) {
+  return linedraws::Foul(foulGrade, linedraws::TermsOf(position).foul);
 }
 
-}  // namespace
-
-int CompetitionSystem::GetFoul(int foulGrade, const std::string& position) {
+int linedraws::Foul(int foulGrade, MatchTables::Range positionTerm) {
   fc::Random rng;
   const int base = MatchTables::DrawCount(rng, MatchTables::kFouls.ForGrade(foulGrade));
-  return base + PositionTerm(rng, MatchTables::kFoulPosition, position);
+  return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 
 int CompetitionSystem::GetOffside(const std::string& position) {
-  fc::Random rng;
-  const auto* entry = MatchTables::ForPosition(MatchTables::kOffsides, position);
-  return entry != nullptr ? MatchTables::DrawTerm(rng, entry->range) : 0;
+  return linedraws::Offside(linedraws::TermsOf(position).offside);
+}
+
+int linedraws::Offside(MatchTables::Range positionTerm) {
+  fc::Random rng;  // made even when the position adds nothing
+  return MatchTables::DrawTerm(rng, positionTerm);
 }
 
 int CompetitionSystem::GetCreatingPenalty(int creatingPenaltyGrade) {

@@ -4,6 +4,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "match/LineDraws.h"
 #include "match/MatchTables.h"
 #include "platform/Rounding.h"
 
@@ -13,8 +14,9 @@ constexpr int kGlassTrait = 41;
 constexpr int kWeakTrait = 42;
 constexpr int kToughTrait = 43;
 
-// The modifier in percentage points.
-int InjuryModifier(const Character& footballer, const std::string& weather) {
+}  // namespace
+
+int linedraws::InjuryModifier(const Character& footballer, const std::string& weather) {
   int a = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(weather) * 100);
   if (footballer.injury.injuryGrade == 1) a += 7;
   const auto& traits = footballer.trait.traitIsTrue;
@@ -24,14 +26,11 @@ int InjuryModifier(const Character& footballer, const std::string& weather) {
   return a;
 }
 
-}  // namespace
-
 bool CompetitionSystem::GetInjury(const std::vector<Team*>& team, int teamIndex, int characterIndex,
                                   int competitionInformationIndex) {
   fc::Random rng;
   const Character& footballer = *team.at(teamIndex)->characters.at(characterIndex);
-  const int a = InjuryModifier(footballer, weather.at(competitionInformationIndex));
+  const int a = linedraws::InjuryModifier(footballer, weather.at(competitionInformationIndex));
   const MatchTables::InjuryRow row = MatchTables::kInjury.ForGrade(footballer.characterSkeleton.stamina);
-  const int threshold = row.threshold - (row.draw == 1000 ? 10 * a : a);
-  return rng.Next(row.draw) >= threshold;
+  return linedraws::Injured(rng, row, a);
 }

@@ -6,6 +6,8 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "match/LineDraws.h"
+#include "match/MatchTables.h"
 #include "match/PositionText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
@@ -17,36 +19,89 @@ using Member = CompetitionSystem::TeamMemberInformation;
 int R(double x) { return fc::RoundAwayToInt(x); }
 int Scaled(double factor, int count) { return R(factor * count); }
 
-// Snatch, breakthrough and long-range shots kept by the position played.
-void CapShotsByPosition(const std::string& position, Member& m) {
+// How the position played caps the snatch, breakthrough and long-range shots.
+enum class ShotCap { kNone, kDM, kCD, kFullBack, kGK };
+
+ShotCap ShotCapOf(const std::string& position) {
+  if (PositionText::Contains(position, "DM")) return ShotCap::kDM;
+  if (PositionText::Contains(position, "CD")) return ShotCap::kCD;
+  if (PositionText::Contains(position, "RB") || PositionText::Contains(position, "LB")) return ShotCap::kFullBack;
+  if (PositionText::Contains(position, "GK")) return ShotCap::kGK;
+  return ShotCap::kNone;
+}
+
+void CapShotsByPosition(ShotCap cap, Member& m) {
   auto atMost = [](int& count, int cap) { count = std::min(count, cap); };
-  if (PositionText::Contains(position, "DM")) {
-    atMost(m.numberOfSnatchShoot, 2);
-    m.numberOfBreakthroughShoot = 0;
-  } else if (PositionText::Contains(position, "CD")) {
-    atMost(m.numberOfSnatchShoot, 2);
-    m.numberOfBreakthroughShoot = 0;
-    atMost(m.numberOfLongRangeShoot, 1);
-  } else if (PositionText::Contains(position, "RB") || PositionText::Contains(position, "LB")) {
-    m.numberOfSnatchShoot = 0;
-    atMost(m.numberOfBreakthroughShoot, 2);
-    atMost(m.numberOfLongRangeShoot, 1);
-  } else if (PositionText::Contains(position, "GK")) {
-    m.numberOfSnatchShoot = 0;
-    m.numberOfBreakthroughShoot = 0;
-    atMost(m.numberOfLongRangeShoot, 2);
+  switch (cap) {
+    case ShotCap::kDM:
+      atMost(m.numberOfSnatchShoot, 2);
+      m.numberOfBreakthroughShoot = 0;
+      break;
+    case ShotCap::kCD:
+      atMost(m.numberOfSnatchShoot, 2);
+      m.numberOfBreakthroughShoot = 0;
+      atMost(m.numberOfLongRangeShoot, 1);
+      break;
+    case ShotCap::kFullBack:
+      m.numberOfSnatchShoot = 0;
+      atMost(m.numberOfBreakthroughShoot, 2);
+      atMost(m.numberOfLongRangeShoot, 1);
+      break;
+    case ShotCap::kGK:
+      m.numberOfSnatchShoot = 0;
+      m.numberOfBreakthroughShoot = 0;
+      atMost(m.numberOfLongRangeShoot, 2);
+      break;
+    case ShotCap::kNone:
+      break;
   }
+}
+
+// What the line reads of the copy (position, form, body, pass) and of the
+// footballer (traits, injury chance), read once.
+struct LineInputs {
+  bool keeper = false;
+  ShotCap cap = ShotCap::kNone;
+  int form = -1;
+  linedraws::PositionTerms terms;
+  unsigned traits = 0;  // bit t - kFirstTrait: trait t held
+  int limitingVelocity = 0, flexible = 0, strong = 0, balence = 0, pass = 0;
+  MatchTables::InjuryRow injuryRow{};
+  int injuryModifier = 0;
+
+  static constexpr int kFirstTrait = 27;
+  static constexpr int kLastTrait = 43;
+  bool Has(int trait) const { return (traits >> (trait - kFirstTrait)) & 1u; }
+};
+
+LineInputs ReadLine(const Character& C, const Character& F, const std::string& weather) {
+  LineInputs in;
+  const std::string& position = C.position.position1;
+  in.keeper = PositionText::Contains(position, "GK");
+  in.cap = ShotCapOf(position);
+  in.form = MatchTables::FormIndex(C.state);
+  in.terms = linedraws::TermsOf(position);
+  for (int t = LineInputs::kFirstTrait; t <= LineInputs::kLastTrait; ++t)
+    if (F.trait.traitIsTrue[t] > 0) in.traits |= 1u << (t - LineInputs::kFirstTrait);
+  const Skeleton& body = C.characterSkeleton;
+  in.limitingVelocity = body.limitingVelocity;
+  in.flexible = body.flexible;
+  in.strong = body.strong;
+  in.balence = body.balence;
+  in.pass = C.mentality.pass;
+  in.injuryRow = MatchTables::kInjury.ForGrade(F.characterSkeleton.stamina);
+  in.injuryModifier = linedraws::InjuryModifier(F, weather);
+  return in;
 }
 
 // Shots on target of one kind: the generator's count (a negative answer,
 // from a form letter it does not know, counts as none), one more shot and
 // one more on target for each of the kind's two traits, and never more on
 // target than shots.
-void ShotsOnTarget(const Character& footballer, const std::string& state, int grade, int traitA, int traitB,
-                   int& shots, int& onTarget) {
-  onTarget = std::max(CompetitionSystem::GetNumberOfShootsOnTarget(shots, state, grade), 0);
+void ShotsOnTarget(const LineInputs& in, int grade, int traitA, int traitB, int& shots, int& onTarget) {
+  onTarget = std::max(linedraws::ShotsOnTarget(shots, in.form, grade), 0);
   for (int trait : {traitA, traitB}) {
-    if (footballer.trait.traitIsTrue[trait] > 0) {
+    if (in.Has(trait)) {
       ++shots;
       ++onTarget;
     }
@@ -54,9 +109,7 @@ void ShotsOnTarget(const Character& footballer, const std::string& state, int gr
   onTarget = std::min(onTarget, shots);
 }
 
-int Goals(int onTarget, const std::string& state, int grade) {
-  return std::max(CompetitionSystem::GetNumberOfGoals(onTarget, state, grade), 0);
-}
+int Goals(int onTarget, int form, int grade) { return std::max(linedraws::Goals(onTarget, form, grade), 0); }
 
 constexpr int kCardMinuteFrom = 10;
 constexpr int kCardMinuteTo = 91;  // excluded
@@ -107,16 +160,16 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
 
   const double own = fc::RoundAway(1 + 2 * ownRate - 2 * opponentRate, 2);
   const double opponent = fc::RoundAway(1 - 2 * ownRate + 2 * opponentRate, 2);
+  const LineInputs in = ReadLine(C, F, weather.at(competitionInformationIndex));
   fc::Random rng;
 
   const auto& P = m.reactionProp.skillReactionProp;
   const int Pdefend = m.reactionProp.defendReactionProp;
   const GradeProp& G = m.gradeProp;
-  const std::string& position = C.position.position1;
-  const std::string& state = C.state;
-  auto has = [&F](int trait) { return F.trait.traitIsTrue[trait] > 0; };
+  const int form = in.form;
+  const linedraws::PositionTerms& terms = in.terms;
 
-  if (PositionText::Contains(position, "GK")) {
+  if (in.keeper) {
     m.numberOfSnatchShoot = 0;
     m.numberOfBreakthroughShoot = 0;
     m.crossCount = 0;
@@ -127,44 +180,45 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
     m.numberOfBreakthroughShoot = Scaled(
         own, GetNumberOfShoots(
                  R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 - opponentBackCourt)));
-    m.crossCount = GetCrossCount(R((P[15] + P[28]) / 2.0), position);
-    if (has(35)) m.crossCount += rng.Next(1, 3);
-    m.tackleCount = Scaled(own, GetTackle(R((Pdefend + P[20] + P[21]) / 3.0), P[22], state));
-    if (has(37)) m.tackleCount += rng.Next(1, 4);
+    m.crossCount = linedraws::CrossCount(R((P[15] + P[28]) / 2.0), terms.cross);
+    if (in.Has(35)) m.crossCount += rng.Next(1, 3);
+    m.tackleCount = Scaled(own, linedraws::Tackle(R((Pdefend + P[20] + P[21]) / 3.0), P[22], form));
+    if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
   }
   m.numberOfLongRangeShoot = Scaled(
       own, GetNumberOfShoots(R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
-  CapShotsByPosition(position, m);
+  CapShotsByPosition(in.cap, m);
 
-  ShotsOnTarget(F, state, R((P[6] + P[8]) / 2.0), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
-  ShotsOnTarget(F, state, R((C.characterSkeleton.limitingVelocity + P[2]) / 2.0), 27, 31, m.numberOfBreakthroughShoot,
+  ShotsOnTarget(in, R((P[6] + P[8]) / 2.0), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
+  ShotsOnTarget(in, R((in.limitingVelocity + P[2]) / 2.0), 27, 31, m.numberOfBreakthroughShoot,
                 m.numberOfBreakthroughShootsOnTarget);
-  ShotsOnTarget(F, state, R((P[7] + P[9]) / 2.0), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
+  ShotsOnTarget(in, R((P[7] + P[9]) / 2.0), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
 
-  m.numberOfSnatchGoals = Goals(m.numberOfSnatchShootsOnTarget, state, R((C.characterSkeleton.flexible + P[7]) / 2.0));
-  m.numberOfBreakthroughGoals = Goals(m.numberOfBreakthroughShootsOnTarget, state, R((P[0] + P[3]) / 2.0));
-  m.numberOfLongRangeGoals = Goals(m.numberOfLongRangeShootsOnTarget, state, R((P[7] + P[11]) / 2.0));
+  m.numberOfSnatchGoals = Goals(m.numberOfSnatchShootsOnTarget, form, R((in.flexible + P[7]) / 2.0));
+  m.numberOfBreakthroughGoals = Goals(m.numberOfBreakthroughShootsOnTarget, form, R((P[0] + P[3]) / 2.0));
+  m.numberOfLongRangeGoals = Goals(m.numberOfLongRangeShootsOnTarget, form, R((P[7] + P[11]) / 2.0));
 
-  m.shortPassCount = Scaled(own, GetShortPassCount(R((C.mentality.pass + P[13] + P[16]) / 3.0), state, position));
-  if (has(33)) m.shortPassCount += rng.Next(10, 21);
+  m.shortPassCount =
+      Scaled(own, linedraws::ShortPassCount(R((in.pass + P[13] + P[16]) / 3.0), form, terms.shortPassFactor));
+  if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
   m.killerPassCount = GetKillerPassCount(R((P[14] + P[16]) / 2.0));
-  if (has(34)) m.killerPassCount += rng.Next(1, 4);
-  m.possessionLost = Scaled(opponent, GetPossessionLost(R((P[4] + P[5]) / 2.0), state, position));
-  if (has(39)) m.possessionLost += rng.Next(1, 4);
-  m.interceptionCount = Scaled(own, GetInterception(R((Pdefend + P[18] + P[19]) / 3.0), P[22], state));
-  if (has(36)) m.interceptionCount += rng.Next(1, 4);
+  if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
+  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(R((P[4] + P[5]) / 2.0), form, terms.possessionLost));
+  if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
+  m.interceptionCount = Scaled(own, linedraws::Interception(R((Pdefend + P[18] + P[19]) / 3.0), P[22], form));
+  if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
   m.clearanceKickCount = Scaled(own, GetClearanceKick(R((Pdefend + P[11] + P[17]) / 3.0)));
-  if (has(38)) m.clearanceKickCount += rng.Next(1, 4);
-  m.saveCount = Scaled(own, GetSave(team, teamIndex, characterIndex, R((P[24] + P[25]) / 2.0)));
+  if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
+  m.saveCount = Scaled(own, linedraws::Save(in.keeper, form, R((P[24] + P[25]) / 2.0)));
 
-  const Skeleton& body = C.characterSkeleton;
-  m.foulCount = Scaled(opponent, GetFoul(R(P[22] - (body.flexible + body.strong + body.balence) / 3.0), position));
-  if (has(43)) m.foulCount += rng.Next(0, 3);
-  if (has(40)) m.foulCount += rng.Next(0, 3);
-  m.offsideCount = GetOffside(position);
+  m.foulCount = Scaled(opponent, linedraws::Foul(R(P[22] - (in.flexible + in.strong + in.balence) / 3.0), terms.foul));
+  if (in.Has(43)) m.foulCount += rng.Next(0, 3);
+  if (in.Has(40)) m.foulCount += rng.Next(0, 3);
+  m.offsideCount = linedraws::Offside(terms.offside);
   m.creatingPenaltyCount = GetCreatingPenalty(R((P[1] + P[3] + P[27]) / 3.0));
 
   DrawCards(rng, P[22] - Pdefend, m);
-  m.isInjury = GetInjury(team, teamIndex, characterIndex, competitionInformationIndex);
+  fc::Random injuryRng;
+  m.isInjury = linedraws::Injured(injuryRng, in.injuryRow, in.injuryModifier);
   if (m.isInjury) m.injuryTime = rng.Next(kCardMinuteFrom, kCardMinuteTo);
 }

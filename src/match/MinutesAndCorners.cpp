@@ -26,7 +26,9 @@ constexpr int Member::* kScaledCounts[] = {
 void ScaleToMinutes(Member& m) {
   if (m.playingTime <= 0) return;
   const double factor = static_cast<double>(m.playingTime - 90) * 0.01 + 1.0;
-  for (int Member::* field : kScaledCounts) m.*field = fc::RoundAwayToInt(factor * (m.*field));
+  // A count of 0 stays 0 (most are), without the rounding.
+  for (int Member::* field : kScaledCounts)
+    if (m.*field != 0) m.*field = fc::RoundAwayToInt(factor * (m.*field));
   m.foulCount += m.yellowCard + m.redCard;
 }
 

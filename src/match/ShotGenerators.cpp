@@ -1,6 +1,7 @@
 // Shots, shots on target and goals of one kind of shot, each from one draw
 // of 0..99 against the row of its grade.
 #include "match/CompetitionSystem.h"
+#include "match/LineDraws.h"
 #include "match/MatchTables.h"
 
 int CompetitionSystem::GetNumberOfShoots(int ShootGrade) {
@@ -10,9 +11,12 @@ int CompetitionSystem::GetNumberOfShoots(int ShootGrade) {
 
 int CompetitionSystem::GetNumberOfShootsOnTarget(int numberOfShoot, const std::string& state,
                                                  int ShootOnTargetGrade) {
+  return linedraws::ShotsOnTarget(numberOfShoot, MatchTables::FormIndex(state), ShootOnTargetGrade);
+}
+
+int linedraws::ShotsOnTarget(int numberOfShoot, int form, int ShootOnTargetGrade) {
   if (numberOfShoot < 0) return -1;
   if (numberOfShoot == 0) return 0;
-  const int form = MatchTables::FormIndex(state);
   if (form < 0) return -1;
   fc::Random rng;
   const int g = ShootOnTargetGrade;
@@ -25,9 +29,12 @@ int CompetitionSystem::GetNumberOfShootsOnTarget(int numberOfShoot, const std::s
 }
 
 int CompetitionSystem::GetNumberOfGoals(int numberOfShootOnTarget, const std::string& state, int GoalsGrade) {
+  return linedraws::Goals(numberOfShootOnTarget, MatchTables::FormIndex(state), GoalsGrade);
+}
+
+int linedraws::Goals(int numberOfShootOnTarget, int form, int GoalsGrade) {
   if (numberOfShootOnTarget < 0) return -1;
   if (numberOfShootOnTarget == 0) return 0;
-  const int form = MatchTables::FormIndex(state);
   if (form < 0) return -1;
   fc::Random rng;
   switch (numberOfShootOnTarget) {
