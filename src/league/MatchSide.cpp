@@ -28,18 +28,26 @@ bool RoleHas(const Character& footballer, const char* part) {
   return PositionText::Contains(footballer.teamPosition, part);
 }
 
-constexpr unsigned char kStarter = 1;
-constexpr unsigned char kFitBench = 2;
-constexpr unsigned char kUsedFlag = 4;
-constexpr unsigned char kKeeper = 8;
-
 bool PlaysInGoal(const Character& copy) { return PositionText::Contains(copy.position.position1, "GK"); }
+bool MarkedUsed(const Character& copy) { return copy.position.position3 == std::string_view(kUsed); }
+
+// The role bits of MatchSide's member flags.
+constexpr unsigned char kStarterRole = 1;
+constexpr unsigned char kFitBenchRole = 2;
 
 unsigned char RolesOf(const Character& f) {
-  if (RoleHas(f, "核心") || RoleHas(f, "主力")) return kStarter;
+  // The sheet's own role texts first, each one whole text; any other text
+  // is searched for the parts.
+  static constexpr std::pair<std::string_view, unsigned char> kWhole[] = {
+      {"主力", kStarterRole}, {"核心", kStarterRole}, {"轮换", kFitBenchRole}, {"替补", kFitBenchRole},
+      {"潜力", kFitBenchRole}, {"预备队", kFitBenchRole}, {"", kFitBenchRole}};
+  const std::string_view role = f.teamPosition;
+  for (const auto& [text, roles] : kWhole)
+    if (role == text) return roles;
+  if (RoleHas(f, "核心") || RoleHas(f, "主力")) return kStarterRole;
   for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场"})
     if (RoleHas(f, part)) return 0;
-  return kFitBench;
+  return kFitBenchRole;
 }
 
 }  // namespace
@@ -65,9 +73,9 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
   ownFlags_.reserve(club.characters.size());
   for (size_t k = 0; k < club.characters.size(); ++k) {
     unsigned char flags = RolesOf(*club.characters[k]);
-    if (k < club.cloneCharacter.size() && club.cloneCharacter[k] != nullptr) {
+    if (noting_ && k < club.cloneCharacter.size() && club.cloneCharacter[k] != nullptr) {
       const Character& copy = *club.cloneCharacter[k];
-      if (copy.position.position3 == kUsed) flags |= kUsedFlag;
+      if (MarkedUsed(copy)) flags |= kUsedFlag;
       if (PlaysInGoal(copy)) flags |= kKeeper;
     }
     ownFlags_.push_back(flags);
@@ -83,36 +91,30 @@ int MatchSide::FullLength() const {
 Character& MatchSide::Copy(int k) const { return *club.cloneCharacter.at(k); }
 Character& MatchSide::Footballer(int k) const { return *club.characters.at(k); }
 
-bool MatchSide::IsStarter(int k) const { return (Flags().at(k) & kStarter) != 0; }
-bool MatchSide::IsFitBench(int k) const { return (Flags().at(k) & kFitBench) != 0; }
+size_t MatchSide::Copies() const { return club.cloneCharacter.size(); }
+bool MatchSide::HasCopy(int k) const { return club.cloneCharacter[k] != nullptr; }
 
-bool MatchSide::Noted(int k) const {
-  return noting_ && k >= 0 && static_cast<size_t>(k) < Flags().size() && static_cast<size_t>(k) < club.cloneCharacter.size() &&
-         club.cloneCharacter[k] != nullptr;
-}
-
-bool MatchSide::IsKeeper(int k) const {
-  // A member without a copy or a role is asked of his copy: .at reports it as before.
-  if (!Noted(k)) return PlaysInGoal(Copy(k));
+bool MatchSide::CopyIsKeeper(int k) const {
+  const bool keeper = PlaysInGoal(Copy(k));
 #ifndef NDEBUG
   // Debug builds (the tests) check the noted flag against the copy.
-  if (((Flags().at(k) & kKeeper) != 0) != PlaysInGoal(Copy(k))) {
+  if (Noted(k) && ((Flags()[k] & kKeeper) != 0) != keeper) {
     fc::Log::Write("MatchSide: the keeper flag differs from the copy's position");
     std::abort();
   }
 #endif
-  return (Flags().at(k) & kKeeper) != 0;
+  return keeper;
 }
 
-bool MatchSide::IsUsed(int k) const {
-  if (!Noted(k)) return Copy(k).position.position3 == kUsed;
+bool MatchSide::CopyIsUsed(int k) const {
+  const bool used = MarkedUsed(Copy(k));
 #ifndef NDEBUG
-  if (((Flags().at(k) & kUsedFlag) != 0) != (Copy(k).position.position3 == kUsed)) {
+  if (Noted(k) && ((Flags()[k] & kUsedFlag) != 0) != used) {
     fc::Log::Write("MatchSide: the used flag differs from the copy's marker");
     std::abort();
   }
 #endif
-  return (Flags().at(k) & kUsedFlag) != 0;
+  return used;
 }
 
 void MatchSide::MarkUsed(int k) {
@@ -120,17 +122,18 @@ void MatchSide::MarkUsed(int k) {
   if (Noted(k)) Flags()[k] |= kUsedFlag;
 }
 
-void MatchSide::NoteKeeper(int k) {
+void MatchSide::NoteMoved(int k) {
   if (!Noted(k)) return;
   unsigned char& flags = Flags()[k];
   flags = static_cast<unsigned char>(PlaysInGoal(Copy(k)) ? flags | kKeeper : flags & ~kKeeper);
+  flags = static_cast<unsigned char>(flags & ~kAtHome);
 }
 
 void MatchSide::PlayAt(int k, const std::string& code) {
   Character& copy = Copy(k);
   copy.position.position1 = code;
   copy.characterSkill.GetSkillProp(copy);
-  NoteKeeper(k);
+  NoteMoved(k);
 }
 
 bool MatchSide::Fits(int k, const std::string& slotText) const {
@@ -161,7 +164,7 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
   copy.position.position1 = kPlacingOrder[best];
   copy.characterSkill.GetSkillProp(copy);
-  NoteKeeper(k);
+  NoteMoved(k);
 }
 
 void MatchSide::PlaceOnEntry(int k, const std::string& slotText) {
@@ -178,7 +181,21 @@ void MatchSide::ResetPositions() {
   placeOnEntry_.clear();
   for (int k = 0; k < MemberCount(); ++k) {
     if (IsStarter(k) || IsUsed(k)) continue;
+    if (Noted(k) && (Flags()[k] & kAtHome) != 0) {
+#ifndef NDEBUG
+      // Debug builds check that the copy is still at his own position.
+      const Character& copy = Copy(k);
+      const int code = Position::CodeIndex(copy.position.position1);
+      if (copy.position.position1 != Footballer(k).position.position1 ||
+          (code >= 0 && *Skill::GroupsOf(code)[0] != copy.characterSkill.skillProp1)) {
+        fc::Log::Write("MatchSide: a copy noted at home was moved");
+        std::abort();
+      }
+#endif
+      continue;  // back at his own position already, and not moved since
+    }
     PlayAt(k, Footballer(k).position.position1);
+    if (Noted(k)) Flags()[k] |= kAtHome;
   }
 }
 

@@ -43,11 +43,21 @@ class MatchSide {
   Character& Copy(int k) const;
   Character& Footballer(int k) const;
 
-  bool IsStarter(int k) const;
+  bool IsStarter(int k) const { return (Flags().at(k) & kStarter) != 0; }
   // Neither a starter nor kept out (absent, injured, suspended, story).
-  bool IsFitBench(int k) const;
-  bool IsKeeper(int k) const;
-  bool IsUsed(int k) const;
+  bool IsFitBench(int k) const { return (Flags().at(k) & kFitBench) != 0; }
+  bool IsKeeper(int k) const {
+#ifdef NDEBUG
+    if (Noted(k)) return (Flags()[k] & kKeeper) != 0;
+#endif
+    return CopyIsKeeper(k);
+  }
+  bool IsUsed(int k) const {
+#ifdef NDEBUG
+    if (Noted(k)) return (Flags()[k] & kUsedFlag) != 0;
+#endif
+    return CopyIsUsed(k);
+  }
   void MarkUsed(int k);
   // The slot text names the first two letters of k's match-day position.
   bool Fits(int k, const std::string& slotText) const;
@@ -99,15 +109,30 @@ class MatchSide {
 
  private:
   // Each member's role read once from his sheet text (it stays as it is
-  // while a match is computed), with what the steps ask of his copy: bit 0
-  // starter, bit 1 fit bench player, bit 2 used (the copy's marker, read
-  // once and kept in step by MarkUsed), bit 3 keeper (kept in step with the
-  // copy's position by PlayAt, the only way the steps move a copy).
+  // while a match is computed), with what the steps ask of his copy: used
+  // (the copy's marker, read once and kept in step by MarkUsed), keeper
+  // (kept in step with the copy's position by PlayAt, the only way the steps
+  // move a copy) and at home (his copy back at his own position by
+  // ResetPositions and not moved since).
+  static constexpr unsigned char kStarter = 1;
+  static constexpr unsigned char kFitBench = 2;
+  static constexpr unsigned char kUsedFlag = 4;
+  static constexpr unsigned char kKeeper = 8;
+  static constexpr unsigned char kAtHome = 16;
   std::vector<unsigned char>& Flags() const { return sameClub_ != nullptr ? sameClub_->ownFlags_ : ownFlags_; }
-  void NoteKeeper(int k);
-  // Whether k's used and keeper flags are noted (a member with a role and a
-  // copy, on a side of steps made together).
-  bool Noted(int k) const;
+  // After k's copy moved: his keeper flag anew, no longer at home.
+  void NoteMoved(int k);
+  // Whether k's used, keeper and at-home flags are noted (a member with a
+  // role and a copy, on a side of steps made together).
+  bool Noted(int k) const {
+    return noting_ && k >= 0 && static_cast<size_t>(k) < Flags().size() && Copies() > static_cast<size_t>(k) &&
+           HasCopy(k);
+  }
+  size_t Copies() const;
+  bool HasCopy(int k) const;
+  // The copy's own answers (Debug builds check a noted flag against them).
+  bool CopyIsKeeper(int k) const;
+  bool CopyIsUsed(int k) const;
   bool noting_ = false;
   mutable std::vector<unsigned char> ownFlags_;
   MatchSide* sameClub_;

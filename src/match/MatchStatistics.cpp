@@ -57,6 +57,24 @@ void CapShotsByPosition(ShotCap cap, Member& m) {
   }
 }
 
+// The possession factors of a side, own and opponent's: every line of a
+// match asks for the same two rates, so the last two answers are kept.
+struct PossessionFactors {
+  double ownRate, opponentRate;
+  double own, opponent;
+};
+
+PossessionFactors PossessionFactorsOf(double ownRate, double opponentRate) {
+  static PossessionFactors kept[2] = {{-1, -1, 0, 0}, {-1, -1, 0, 0}};
+  for (const PossessionFactors& f : kept)
+    if (f.ownRate == ownRate && f.opponentRate == opponentRate) return f;
+  const PossessionFactors fresh{ownRate, opponentRate, fc::RoundAway(1 + 2 * ownRate - 2 * opponentRate, 2),
+                                fc::RoundAway(1 - 2 * ownRate + 2 * opponentRate, 2)};
+  kept[1] = kept[0];
+  kept[0] = fresh;
+  return fresh;
+}
+
 // What the line reads of the copy (position, form, body, pass) and of the
 // footballer (traits, injury chance), read once.
 struct LineInputs {
@@ -158,8 +176,9 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
   const double opponentRate = side == 1 ? rec.team2_BallControlRate : rec.team1_BallControlRate;
   const double opponentBackCourt = side == 1 ? rec.team2BackCourtCombatPowerScore : rec.team1BackCourtCombatPowerScore;
 
-  const double own = fc::RoundAway(1 + 2 * ownRate - 2 * opponentRate, 2);
-  const double opponent = fc::RoundAway(1 - 2 * ownRate + 2 * opponentRate, 2);
+  const PossessionFactors factors = PossessionFactorsOf(ownRate, opponentRate);
+  const double own = factors.own;
+  const double opponent = factors.opponent;
   const LineInputs in = ReadLine(C, F, weather.at(competitionInformationIndex));
   fc::Random rng;
 
