@@ -236,6 +236,8 @@ void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
 
 std::vector<int> MatchSide::SheetGroups() const {
   std::vector<int> all;
+  all.reserve(club.rotationTeamMembers.size() + club.substituteTeamMember.size() + club.potentialTeamMember.size() +
+              club.ReserveTeamMember.size());
   for (const std::vector<int>* group :
        {&club.rotationTeamMembers, &club.substituteTeamMember, &club.potentialTeamMember, &club.ReserveTeamMember})
     all.insert(all.end(), group->begin(), group->end());

@@ -4,6 +4,7 @@
 // Each works on one side at a time, home first, sharing the side's budget and
 // the used marker on the match-day copies.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "club/Team.h"
@@ -17,11 +18,23 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
+// Keeps the first of each member index, in order.
 void RemoveRepeats(std::vector<int>& list) {
-  std::vector<int> kept;
-  for (int k : list)
-    if (std::find(kept.begin(), kept.end(), k) == kept.end()) kept.push_back(k);
-  list = std::move(kept);
+  uint64_t seen[2] = {0, 0};  // indexes 0..127 by bit; any other by search
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int k = list[i];
+    bool repeat;
+    if (k >= 0 && k < 128) {
+      const uint64_t bit = uint64_t{1} << (k & 63);
+      repeat = (seen[k >> 6] & bit) != 0;
+      seen[k >> 6] |= bit;
+    } else {
+      repeat = std::find(list.begin(), list.begin() + static_cast<long>(kept), k) != list.begin() + static_cast<long>(kept);
+    }
+    if (!repeat) list[kept++] = k;
+  }
+  list.resize(kept);
 }
 
 // Then every fit, unused bench player, placed at his best code of the slot

@@ -21,6 +21,7 @@ struct SidePlayers {
 
 SidePlayers PlayersOf(const std::vector<Member>& members) {
   SidePlayers side;
+  side.played.reserve(members.size());
   for (size_t i = 0; i < members.size(); ++i) {
     if (members[i].playingTime <= 0) continue;
     side.played.push_back(static_cast<int>(i));

@@ -17,7 +17,14 @@ constexpr int kToughTrait = 43;
 }  // namespace
 
 int linedraws::InjuryModifier(const Character& footballer, const std::string& weather) {
-  int a = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(weather) * 100);
+  // Every line of a match asks for its weather: the last answer is kept.
+  static std::string lastWeather;
+  static int lastTerm = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(lastWeather) * 100);
+  if (weather != lastWeather) {
+    lastWeather = weather;
+    lastTerm = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(weather) * 100);
+  }
+  int a = lastTerm;
   if (footballer.injury.injuryGrade == 1) a += 7;
   const auto& traits = footballer.trait.traitIsTrue;
   if (traits[kGlassTrait] > 0) a += 10;

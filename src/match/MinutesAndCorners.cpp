@@ -9,26 +9,33 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
-// The counts that follow the minutes played, in record order.
-constexpr int Member::* kScaledCounts[] = {
-    &Member::numberOfSnatchShoot,          &Member::numberOfBreakthroughShoot,
-    &Member::numberOfLongRangeShoot,       &Member::numberOfSnatchShootsOnTarget,
-    &Member::numberOfBreakthroughShootsOnTarget, &Member::numberOfLongRangeShootsOnTarget,
-    &Member::numberOfSnatchGoals,          &Member::numberOfBreakthroughGoals,
-    &Member::numberOfLongRangeGoals,       &Member::shortPassCount,
-    &Member::killerPassCount,              &Member::crossCount,
-    &Member::possessionLost,               &Member::interceptionCount,
-    &Member::clearanceKickCount,           &Member::saveCount,
-    &Member::foulCount,                    &Member::offsideCount,
-    &Member::tackleCount,
-};
-
+// The counts that follow the minutes played, in record order; a count of 0
+// stays 0 (most are), without the rounding.
 void ScaleToMinutes(Member& m) {
   if (m.playingTime <= 0) return;
   const double factor = static_cast<double>(m.playingTime - 90) * 0.01 + 1.0;
-  // A count of 0 stays 0 (most are), without the rounding.
-  for (int Member::* field : kScaledCounts)
-    if (m.*field != 0) m.*field = fc::RoundAwayToInt(factor * (m.*field));
+  auto scale = [factor](int& count) {
+    if (count != 0) count = fc::RoundAwayToInt(factor * count);
+  };
+  scale(m.numberOfSnatchShoot);
+  scale(m.numberOfBreakthroughShoot);
+  scale(m.numberOfLongRangeShoot);
+  scale(m.numberOfSnatchShootsOnTarget);
+  scale(m.numberOfBreakthroughShootsOnTarget);
+  scale(m.numberOfLongRangeShootsOnTarget);
+  scale(m.numberOfSnatchGoals);
+  scale(m.numberOfBreakthroughGoals);
+  scale(m.numberOfLongRangeGoals);
+  scale(m.shortPassCount);
+  scale(m.killerPassCount);
+  scale(m.crossCount);
+  scale(m.possessionLost);
+  scale(m.interceptionCount);
+  scale(m.clearanceKickCount);
+  scale(m.saveCount);
+  scale(m.foulCount);
+  scale(m.offsideCount);
+  scale(m.tackleCount);
   m.foulCount += m.yellowCard + m.redCard;
 }
 
