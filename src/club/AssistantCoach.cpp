@@ -19,7 +19,8 @@ struct AssistantGrade {
   std::vector<Tier> tiers;
   int brawn;
 };
-// Every row serves all 29 skills once.
+constexpr int kMaxTiers = 6;
+// Every row serves all 29 skills once, in at most kMaxTiers tiers.
 const AssistantGrade kAssistantGrades[] = {
     {"S", {{12, 250}, {7, 225}, {5, 200}, {3, 175}, {2, 150}}, 3},
     {"A", {{10, 250}, {6, 225}, {4, 200}, {4, 175}, {3, 150}, {2, 125}}, 2},
@@ -42,21 +43,29 @@ void AssistantCoach::ADDSkillWithFactor(Character& ch, double x) {
       if (rank[0] == row.rank[0]) grade = &row;
   if (!grade) return;
 
-  uint32_t served = 0;
-  for (const Tier& tier : grade->tiers)
-    ADDPropEXP(ch, tier.count, served, StaffTraining::Amount(ch.skillAddition, x, tier.base));
+  if (fc::RandomSource::Watched()) {
+    uint32_t served = 0;
+    for (const Tier& tier : grade->tiers)
+      ADDPropEXP(ch, tier.count, served, StaffTraining::Amount(ch.skillAddition, x, tier.base));
+  } else {
+    // The same draws, all tiers' at once, several at a time: each tier's
+    // generator is left afterwards, so its draws past the tier's last skill
+    // change nothing, and the skills are served in the same order.
+    std::array<int, kMaxTiers> counts;
+    int tiers = 0;
+    for (const Tier& tier : grade->tiers) counts[tiers++] = tier.count;
+    std::array<int, Skill::kCount + 8> picked;
+    fc::Random::FreshDistinctQuiet(Skill::kCount, counts.data(), tiers, 0, picked.data());
+    const int* skill = picked.data();
+    for (const Tier& tier : grade->tiers) {
+      const int EXP = StaffTraining::Amount(ch.skillAddition, x, tier.base);
+      for (int k = 0; k < tier.count; ++k) ch.characterSkill.AddSkillPropEXP(EXP, *skill++);
+    }
+  }
   if (grade->brawn != 0) StaffTraining::ChangeBrawn(ch, grade->brawn);
 }
 
 void AssistantCoach::ADDPropEXP(Character& ch, int number, uint32_t& served, int EXP) {
-  if (!fc::RandomSource::Watched()) {
-    // The same draws, several at a time: the tier's generator is left
-    // afterwards, so drawing ahead of the last skill taken changes nothing.
-    std::array<int, Skill::kCount + 8> picked;
-    served = fc::Random::FreshDistinctQuiet(Skill::kCount, number, served, picked.data());
-    for (int i = 0; i < number; ++i) ch.characterSkill.AddSkillPropEXP(EXP, picked[i]);
-    return;
-  }
   // Draws until `number` skills not yet served came up, the same draws as
   // "draw again while served", without a branch on each draw's outcome: a
   // served skill is written over by the next draw. A draw outside 0..28 (only

@@ -13,23 +13,20 @@ constexpr double kWeights[15] = {1.0, 2.2, 3.6, 5.2, 7.0, 9.0, 11.2, 13.6, 16.2,
 
 // A draw from min(determinacy, level) - 2 up to level + 1 (at least four
 // values, so the range is never empty).
-template <bool kQuiet>
 int StabilityAround(fc::Random& rng, int determinacy, int level) {
-  const int lo = std::min(determinacy, level) - 2;
-  return kQuiet ? rng.NextQuiet(lo, level + 2) : rng.Next(lo, level + 2);
+  return rng.Next(std::min(determinacy, level) - 2, level + 2);
 }
 
-// The member's 32 stability draws; quiet ones only while nobody watches.
-template <bool kQuiet>
+// The member's 32 stability draws, each seen by the watchers.
 void DrawStability(fc::Random& source, const Character& copy, CompetitionSystem::StabilityProp& prop) {
   // The generator's state kept in a register for the member's 32 draws.
   fc::Random rng = source;
   const int det = copy.mentality.determinacy;
   for (int k = 0; k < Skill::kCount; ++k)
-    prop.skillStabilityProp[k] = StabilityAround<kQuiet>(rng, det, copy.characterSkill.skillProp[k]);
-  prop.offendStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.offend);
-  prop.defendStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.defend);
-  prop.passStabilityProp = StabilityAround<kQuiet>(rng, det, copy.mentality.pass);
+    prop.skillStabilityProp[k] = StabilityAround(rng, det, copy.characterSkill.skillProp[k]);
+  prop.offendStabilityProp = StabilityAround(rng, det, copy.mentality.offend);
+  prop.defendStabilityProp = StabilityAround(rng, det, copy.mentality.defend);
+  prop.passStabilityProp = StabilityAround(rng, det, copy.mentality.pass);
   source = rng;
   for (int& v : prop.skillStabilityProp) v = std::max(v, 1);
   for (int* v : {&prop.offendStabilityProp, &prop.defendStabilityProp, &prop.passStabilityProp}) *v = std::max(*v, 1);
@@ -78,23 +75,77 @@ int ReactionLevel(int reaction, int stability, int d) {
   return level < 1 ? 1 : level;
 }
 
-// One reaction draw as GetReactionValue makes it, from a generator made for
-// it alone (made even when a level is below 1 and nothing is drawn).
-void FreshReaction(fc::FreshGenerators& fresh, int reaction, int& prop, int stability) {
-  if (reaction < 1 || stability < 1) {
-    fresh.Skip();
-    return;
+// The 32 attributes a member's stability and reaction props are drawn for,
+// in their draw order: the 29 skills, then offend, defend and pass.
+constexpr int kFormDraws = Skill::kCount + 3;
+
+// DrawStability's draws while nobody watches, made as one block; `stability`
+// gets the member's 32 props in draw order.
+void DrawStabilityBlock(fc::Random& rng, const Character& copy, CompetitionSystem::StabilityProp& prop,
+                        int (&stability)[kFormDraws]) {
+  int lo[kFormDraws];
+  int hi[kFormDraws];
+  const int det = copy.mentality.determinacy;
+  const auto& skills = copy.characterSkill.skillProp;
+  const Mentality& m = copy.mentality;
+  for (int k = 0; k < Skill::kCount; ++k) {
+    lo[k] = std::min(det, skills[k]) - 2;
+    hi[k] = skills[k] + 2;
   }
-  prop = ReactionLevel(reaction, stability, fresh.Next(0, 100));
+  const int others[3] = {m.offend, m.defend, m.pass};
+  for (int k = 0; k < 3; ++k) {
+    lo[Skill::kCount + k] = std::min(det, others[k]) - 2;
+    hi[Skill::kCount + k] = others[k] + 2;
+  }
+  rng.NextQuiet(lo, hi, stability, kFormDraws);
+  for (int& v : stability) v = std::max(v, 1);
+  std::copy(stability, stability + Skill::kCount, prop.skillStabilityProp.begin());
+  prop.offendStabilityProp = stability[Skill::kCount];
+  prop.defendStabilityProp = stability[Skill::kCount + 1];
+  prop.passStabilityProp = stability[Skill::kCount + 2];
 }
 
-void DrawReactionFresh(fc::FreshGenerators& fresh, int reaction, const CompetitionSystem::StabilityProp& stability,
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight levels at a time where the processor has the wider vectors.
+__attribute__((target_clones("avx2", "default")))
+#endif
+// ReactionLevel for each of the member's 32 props, without branches so that
+// it runs as vector code; a level stays where its stability is below 1.
+void ReactionLevels(int reaction, const int* stability, const int* drawn, int* level) {
+  const int r = std::min(reaction, 15);
+  for (int k = 0; k < kFormDraws; ++k) {
+    const int s = std::min(stability[k], 15);
+    const int d = drawn[k];
+    const int banded = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
+    const int lowest = d < 80 - 5 * r ? 1 : 2;
+    const int v = s == 1 ? lowest : std::max(banded, 1);
+    level[k] = stability[k] >= 1 ? v : level[k];
+  }
+}
+
+// The member's reaction draws while nobody watches, as GetReactionValue
+// makes them (a generator for each, made even when a level is below 1 and
+// nothing is drawn), as one block: a generator left without a draw moves the
+// seed source as far as one asked once, so every generator is asked and the
+// values of those left out are dropped.
+void DrawReactionBlock(fc::FreshGenerators& fresh, int reaction, const int (&stability)[kFormDraws],
                        CompetitionSystem::ReactionProp& prop) {
-  for (size_t k = 0; k < stability.skillStabilityProp.size(); ++k)
-    FreshReaction(fresh, reaction, prop.skillReactionProp[k], stability.skillStabilityProp[k]);
-  FreshReaction(fresh, reaction, prop.offendReactionProp, stability.offendStabilityProp);
-  FreshReaction(fresh, reaction, prop.defendReactionProp, stability.defendStabilityProp);
-  FreshReaction(fresh, reaction, prop.passReactionProp, stability.passStabilityProp);
+  if (reaction < 1) {
+    fresh.Skip(kFormDraws);
+    return;
+  }
+  int drawn[kFormDraws];
+  fresh.Next(0, 100, drawn, kFormDraws);
+  int level[kFormDraws];
+  std::copy(prop.skillReactionProp.begin(), prop.skillReactionProp.end(), level);
+  level[Skill::kCount] = prop.offendReactionProp;
+  level[Skill::kCount + 1] = prop.defendReactionProp;
+  level[Skill::kCount + 2] = prop.passReactionProp;
+  ReactionLevels(reaction, stability, drawn, level);
+  std::copy(level, level + Skill::kCount, prop.skillReactionProp.begin());
+  prop.offendReactionProp = level[Skill::kCount];
+  prop.defendReactionProp = level[Skill::kCount + 1];
+  prop.passReactionProp = level[Skill::kCount + 2];
 }
 
 // Runs `fill(member index, club, member record)` over side 1 and then side 2.
@@ -130,7 +181,7 @@ void CompetitionSystem::GetStabilityProp(const std::vector<Team*>& team, int mat
                                          int team2Index) {
   fc::Random rng;
   ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
-    DrawStability<false>(rng, *club.cloneCharacter.at(j), m.stabilityProp);
+    DrawStability(rng, *club.cloneCharacter.at(j), m.stabilityProp);
   });
 }
 
@@ -170,8 +221,9 @@ void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matches
       __builtin_prefetch(&club.characters[j + 1]->characterSkeleton.reaction);
     }
     const Character& copy = *club.cloneCharacter.at(j);
-    DrawStability<true>(rng, copy, m.stabilityProp);
-    DrawReactionFresh(fresh, club.characters[j]->characterSkeleton.reaction, m.stabilityProp, m.reactionProp);
+    int stability[kFormDraws];
+    DrawStabilityBlock(rng, copy, m.stabilityProp, stability);
+    DrawReactionBlock(fresh, club.characters[j]->characterSkeleton.reaction, stability, m.reactionProp);
     WeighMember(copy, m.reactionProp, m.gradeProp);
   });
 }

@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <random>
@@ -138,39 +139,74 @@ constexpr std::array<std::array<uint8_t, 8>, 256> kSetLanes = [] {
   return table;
 }();
 
-FC_AVX2 uint32_t DistinctAvx2(uint64_t state, uint32_t range, int number, uint32_t taken, int* picks) {
-  Block b = BlockAt(state);
+// Generators handled together by the block path of FreshDistinctQuiet.
+constexpr int kTierGroup = 8;
+
+// What eight draws' values tell before the values taken so far are known.
+struct BlockFacts {
+  __m256i pick;
+  __m256i bits;                  // 1 << value, by lane
+  alignas(32) uint32_t upTo[8];  // the bits of the lanes up to each lane
+  unsigned first;                // lanes whose value no earlier lane has
+};
+
+FC_AVX2 inline void FactsOf(__m256i pick, BlockFacts& f) {
+  const __m256i bits = _mm256_sllv_epi32(_mm256_set1_epi32(1), pick);
+  __m256i upTo = _mm256_or_si256(bits, LanesUp<1>(bits));
+  upTo = _mm256_or_si256(upTo, LanesUp<2>(upTo));
+  upTo = _mm256_or_si256(upTo, _mm256_permute2x128_si256(upTo, upTo, 0x08));
+  const __m256i repeated = _mm256_and_si256(bits, LanesUp<1>(upTo));
+  f.pick = pick;
+  f.bits = bits;
+  _mm256_store_si256(reinterpret_cast<__m256i*>(f.upTo), upTo);
+  f.first = static_cast<unsigned>(
+      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(repeated, _mm256_setzero_si256()))));
+}
+
+// FreshDistinctQuiet for up to kTierGroup generators with their seeds. Every
+// generator's first eight draws are made and compared among themselves
+// before any tier is decided: a tier ends on a branch that no predictor
+// knows beforehand, and after it only the test against the values taken so
+// far stands between the next tier and its end.
+FC_AVX2 uint32_t DistinctAvx2(const uint64_t* seeds, const int* counts, int tiers, uint32_t range, uint32_t taken,
+                              int* picks) {
   const __m256i r = _mm256_set1_epi32(static_cast<int>(range));
-  const __m256i one = _mm256_set1_epi32(1);
-  const __m256i zero = _mm256_setzero_si256();
-  __m256i takenBefore = _mm256_set1_epi32(static_cast<int>(taken));  // taken before this block
-  int found = 0;
-  for (;;) {
-    const __m256i pick = Pick8(Mix4(b.even), Mix4(b.odd), r);
-    const __m256i bits = _mm256_sllv_epi32(one, pick);
-    // The bits of the block's draws up to each lane, then what was taken
-    // before each lane's draw: a draw is new where its bit is not in there.
-    __m256i upTo = _mm256_or_si256(bits, LanesUp<1>(bits));
-    upTo = _mm256_or_si256(upTo, LanesUp<2>(upTo));
-    upTo = _mm256_or_si256(upTo, _mm256_permute2x128_si256(upTo, upTo, 0x08));
-    upTo = _mm256_or_si256(upTo, takenBefore);
-    const __m256i before = _mm256_or_si256(LanesUp<1>(upTo), takenBefore);
-    const __m256i old = _mm256_cmpeq_epi32(_mm256_and_si256(bits, before), zero);
-    const unsigned fresh = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(old)));
-    const int count = __builtin_popcount(fresh);
-    // The new draws' values packed to the front, written after those found.
-    const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kSetLanes[fresh].data()));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(picks + found),
-                        _mm256_permutevar8x32_epi32(pick, _mm256_cvtepu8_epi32(lanes)));
-    if (found + count >= number) {
-      alignas(32) uint32_t upToLane[8];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(upToLane), upTo);
-      return upToLane[kSetLanes[fresh][number - found - 1]];
-    }
-    found += count;
-    takenBefore = _mm256_permutevar8x32_epi32(upTo, _mm256_set1_epi32(7));
-    Advance(b);
+  BlockFacts firstBlocks[kTierGroup];
+  for (int t = 0; t < tiers; ++t) {
+    const Block b = BlockAt(seeds[t]);
+    FactsOf(Pick8(Mix4(b.even), Mix4(b.odd), r), firstBlocks[t]);
   }
+  BlockFacts later;
+  for (int t = 0; t < tiers; ++t) {
+    const int number = counts[t];
+    if (number <= 0) continue;
+    Block b = BlockAt(seeds[t]);
+    const BlockFacts* f = &firstBlocks[t];
+    int found = 0;
+    for (;;) {
+      // New lanes: not taken before the block, nor by an earlier lane.
+      const __m256i hit = _mm256_and_si256(f->bits, _mm256_set1_epi32(static_cast<int>(taken)));
+      const unsigned clear = static_cast<unsigned>(
+          _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(hit, _mm256_setzero_si256()))));
+      const unsigned fresh = f->first & clear;
+      const int count = __builtin_popcount(fresh);
+      // The new values packed to the front, written after those found.
+      const __m128i lanes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kSetLanes[fresh].data()));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(picks + found),
+                          _mm256_permutevar8x32_epi32(f->pick, _mm256_cvtepu8_epi32(lanes)));
+      if (found + count >= number) {
+        taken |= f->upTo[kSetLanes[fresh][number - found - 1]];  // up to the tier's last value
+        break;
+      }
+      found += count;
+      taken |= f->upTo[7];
+      Advance(b);
+      FactsOf(Pick8(Mix4(b.even), Mix4(b.odd), r), later);
+      f = &later;
+    }
+    picks += number;
+  }
+  return taken;
 }
 #endif
 
@@ -235,13 +271,26 @@ void Random::NextQuiet(const int* lo, const int* hi, int* out, int n) {
   QuietPlain(state_, lo, hi, out, n);
 }
 
-uint32_t Random::FreshDistinctQuiet(int range, int number, uint32_t taken, int* picks) {
-  const uint64_t state = RandomSource::NextSeed();
-  if (number <= 0) return taken;
+uint32_t Random::FreshDistinctQuiet(int range, const int* counts, int tiers, uint32_t taken, int* picks) {
+  for (int first = 0; first < tiers; first += kTierGroup) {
+    const int group = std::min(tiers - first, kTierGroup);
+    uint64_t seeds[kTierGroup];
+    for (int t = 0; t < group; ++t) seeds[t] = RandomSource::NextSeed();
 #ifdef FC_RANDOM_AVX2
-  if (useVectors) return DistinctAvx2(state, static_cast<uint32_t>(range), number, taken, picks);
+    if (useVectors) {
+      taken = DistinctAvx2(seeds, counts + first, group, static_cast<uint32_t>(range), taken, picks);
+      for (int t = 0; t < group; ++t) picks += std::max(counts[first + t], 0);
+      continue;
+    }
 #endif
-  return DistinctPlain(state, static_cast<uint32_t>(range), number, taken, picks);
+    for (int t = 0; t < group; ++t) {
+      const int number = counts[first + t];
+      if (number <= 0) continue;
+      taken = DistinctPlain(seeds[t], static_cast<uint32_t>(range), number, taken, picks);
+      picks += number;
+    }
+  }
+  return taken;
 }
 
 void FreshGenerators::Next(int lo, int hi, int* out, int n) {

@@ -37,14 +37,16 @@ class Random {
   // draws at a time on processors with AVX2.
   void NextQuiet(const int* lo, const int* hi, int* out, int n);
 
-  // Quiet draws of a new generator (`Random r;`: one seed from the source)
-  // asked for values in [0, range), 1 <= range <= 32, time after time until
-  // `number` values whose bit (bit v for value v) is clear in `taken` came
-  // up: writes those values to `picks` in draw order (room for number + 7)
-  // and returns `taken` with their bits set. There must be that many clear
-  // bits below `range`. The generator may draw ahead of the last value
-  // taken, which changes nothing as nobody draws from it afterwards.
-  static uint32_t FreshDistinctQuiet(int range, int number, uint32_t taken, int* picks);
+  // Quiet draws of `tiers` new generators made one after another (each as
+  // `Random r;`: one seed from the source). Generator t is asked for values
+  // in [0, range), 1 <= range <= 32, time after time until counts[t] values
+  // whose bit (bit v for value v) is clear in `taken` came up, each value
+  // setting its bit. Writes the values to `picks` in draw order, tier after
+  // tier (room for their sum + 7), and returns `taken` with their bits set.
+  // There must be that many clear bits below `range`. A generator may draw
+  // ahead of its last value, which changes nothing as nobody draws from it
+  // afterwards.
+  static uint32_t FreshDistinctQuiet(int range, const int* counts, int tiers, uint32_t taken, int* picks);
 
   // Whether the block draws above use the processor's vector unit (on where
   // it has AVX2). Tests turn it off to check the plain path.
@@ -83,6 +85,8 @@ class FreshGenerators {
   FreshGenerators& operator=(const FreshGenerators&) = delete;
   // A generator made and left without a draw.
   void Skip() { counter_ += kStep; }
+  // `n` generators made and left without a draw.
+  void Skip(int n) { counter_ += static_cast<uint64_t>(n) * kStep; }
   // A generator made and asked once for a value in [lo, hi), hi > lo.
   int Next(int lo, int hi) {
     Random r(Mix(counter_ += kStep));

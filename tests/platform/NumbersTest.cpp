@@ -84,12 +84,25 @@ TEST(Random, BlockDrawsEqualSingleDrawsOnBothPaths) {
                             {35, -1000, 1 << 30}, {9, INT_MIN + 16, INT_MAX - 4}};
   struct Distinct {
     int range;
-    int number;
+    std::vector<int> counts;  // one generator per count
     uint32_t taken;
   };
-  const Distinct distinct[] = {{29, 0, 0},           {29, 1, 0},           {29, 12, 0},      {29, 29, 0},
-                               {29, 2, 0x1FFFFFFCu}, {29, 1, 0x1FFFFFFEu}, {29, 5, 0x0F0F0F0Fu}, {1, 1, 0},
-                               {32, 32, 0},          {32, 1, 0x7FFFFFFFu}, {5, 3, 0x4u}};
+  const Distinct distinct[] = {
+      {29, {}, 0},
+      {29, {0}, 0},
+      {29, {1}, 0},
+      {29, {29}, 0},
+      {29, {2}, 0x1FFFFFFCu},
+      {29, {1}, 0x1FFFFFFEu},
+      {29, {5, 0, 3}, 0x0F0F0F0Fu},
+      {29, {12, 7, 5, 3, 2}, 0},
+      {29, {2, 2, 8, 7, 10}, 0},
+      {29, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0},
+      {1, {1}, 0},
+      {32, {32}, 0},
+      {32, {1}, 0x7FFFFFFFu},
+      {5, {3}, 0x4u},
+  };
   constexpr int kBig = 1 << 30;
   for (bool vectors : {true, false}) {
     Random::SetVectors(vectors);
@@ -118,23 +131,27 @@ TEST(Random, BlockDrawsEqualSingleDrawsOnBothPaths) {
         EXPECT_EQ(blockAfter, Random().NextQuiet(0, kBig));
       }
       for (const Distinct& c : distinct) {
-        SCOPED_TRACE(testing::Message() << "range " << c.range << " number " << c.number << " taken " << c.taken);
+        SCOPED_TRACE(testing::Message() << "range " << c.range << " tiers " << c.counts.size() << " taken " << c.taken);
         RandomSource::Seed(seed);
         int picks[40];
-        const uint32_t taken = Random::FreshDistinctQuiet(c.range, c.number, c.taken, picks);
+        const uint32_t taken =
+            Random::FreshDistinctQuiet(c.range, c.counts.data(), static_cast<int>(c.counts.size()), c.taken, picks);
         const int blockAfter = Random().NextQuiet(0, kBig);
         RandomSource::Seed(seed);
-        Random singles;
         uint32_t expected = c.taken;
         std::vector<int> values;
-        while (static_cast<int>(values.size()) < c.number) {
-          const int v = singles.NextQuiet(0, c.range);
-          if (expected & 1u << v) continue;
-          expected |= 1u << v;
-          values.push_back(v);
+        for (int count : c.counts) {
+          Random singles;
+          for (int found = 0; found < count;) {
+            const int v = singles.NextQuiet(0, c.range);
+            if (expected & 1u << v) continue;
+            expected |= 1u << v;
+            values.push_back(v);
+            ++found;
+          }
         }
         EXPECT_EQ(taken, expected);
-        EXPECT_EQ(std::vector<int>(picks, picks + c.number), values);
+        EXPECT_EQ(std::vector<int>(picks, picks + values.size()), values);
         EXPECT_EQ(blockAfter, Random().NextQuiet(0, kBig));
       }
     }
