@@ -36,15 +36,9 @@ constexpr unsigned char kStarterRole = 1;
 constexpr unsigned char kFitBenchRole = 2;
 
 unsigned char RolesOf(const Character& f) {
-  // The sheet's own role texts first, each one whole text; any other text
-  // is searched for the parts.
-  static constexpr std::pair<std::string_view, unsigned char> kWhole[] = {
-      {"主力", kStarterRole}, {"核心", kStarterRole}, {"轮换", kFitBenchRole}, {"替补", kFitBenchRole},
-      {"潜力", kFitBenchRole}, {"预备队", kFitBenchRole}, {"", kFitBenchRole}};
-  const std::string_view role = f.teamPosition;
-  for (const auto& [text, roles] : kWhole)
-    if (role == text) return roles;
-  if (RoleHas(f, "核心") || RoleHas(f, "主力")) return kStarterRole;
+  // The sheet's own role texts are matched whole first.
+  if (RoleText::Starter(f.teamPosition)) return kStarterRole;
+  if (RoleText::SheetNonStarter(f.teamPosition)) return kFitBenchRole;
   for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场"})
     if (RoleHas(f, part)) return 0;
   return kFitBenchRole;

@@ -32,10 +32,7 @@ struct ZoneGroup {
   double Mean() const { return count > 0 ? sum / count : 0.0; }
 };
 
-bool IsStarter(const Character& footballer) {
-  return PositionText::Contains(footballer.teamPosition, "核心") ||
-         PositionText::Contains(footballer.teamPosition, "主力");
-}
+bool IsStarter(const Character& footballer) { return RoleText::Starter(footballer.teamPosition); }
 
 }  // namespace
 

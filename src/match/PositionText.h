@@ -26,3 +26,20 @@ class PositionText {
     return (StartsAs(code, twos) || ...);
   }
 };
+
+// Tests on a member's role text (his team sheet mark) as the match code makes
+// them: a starter's text holds "核心" or "主力". The sheet's own texts are
+// matched whole first; any other text is searched.
+class RoleText {
+ public:
+  static bool Starter(std::string_view role) {
+    if (role == "主力" || role == "核心") return true;
+    if (SheetNonStarter(role)) return false;
+    return PositionText::Contains(role, "核心") || PositionText::Contains(role, "主力");
+  }
+  // One of the sheet's texts for a member who does not start and is not
+  // kept out (none of them holds a starter's or a kept-out member's part).
+  static bool SheetNonStarter(std::string_view role) {
+    return role.empty() || role == "轮换" || role == "替补" || role == "潜力" || role == "预备队";
+  }
+};

@@ -379,3 +379,30 @@ TEST_F(SubstitutionFixture, WholeMatchesStayConsistentOverManySeeds) {
     ExpectConsistentSide(Home(), 5);
   }
 }
+
+// A role is read whole when it is one of the sheet's own texts and searched
+// otherwise (a loaded save may hold any text): both ways give the same roles.
+TEST_F(SubstitutionFixture, RoleTextsReadWholeOrSearchedGiveTheSameRoles) {
+  struct Case {
+    const char* role;
+    bool starter;
+    bool fitBench;
+  };
+  const Case cases[] = {
+      {"主力", true, false},       {"核心", true, false},     {"轮换", false, true},   {"替补", false, true},
+      {"潜力", false, true},       {"预备队", false, true},   {"", false, true},       {"伤病", false, false},
+      {"禁赛", false, false},      {"旷工", false, false},    {"剧情不上场", false, false},
+      {"核心主力", true, false},   {"伤病主力", true, false}, {"轮换伤病", false, false}, {"其他", false, true},
+  };
+  Character& footballer = *home().characters.at(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.role);
+    footballer.teamPosition = c.role;
+    EXPECT_EQ(RoleText::Starter(c.role), c.starter);
+    for (const MatchSide& side : {MatchSide(clubs(), 0, 0, 1),
+                                  MatchSide(MatchSide::Steps::kTogether, clubs(), 0, 0, 1)}) {
+      EXPECT_EQ(side.IsStarter(3), c.starter);
+      EXPECT_EQ(side.IsFitBench(3), c.fitBench);
+    }
+  }
+}
