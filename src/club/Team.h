@@ -2,6 +2,7 @@
 // One club of the youth league: identity, facility grades, staff, members,
 // the match-day team sheet, shirt numbers, set-piece orders and league record.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -177,10 +178,10 @@ class Team : public fc::Component {
   // take the first unplaced fit one; his index, or -1 when nobody is left.
   int TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace);
 
-  // Consumes a place of the slot matching character.position.position1 and
-  // writes the slot's name into cloneCharacter[index].position.position2.
-  void SubIndex(Character& character, int index);
-  int* SlotCounter(const std::string& name);
+  // Consumes a place of the slot matching the position code of index `code`
+  // (-1: none, nothing happens) and writes the slot's name into
+  // cloneCharacter[index].position.position2.
+  void SubIndex(int code, int index);
 
   // Candidate lists of one slot, ordered; each candidate's copy is left
   // re-rated as the position he would play.
@@ -190,22 +191,24 @@ class Team : public fc::Component {
                     const std::string& positionStr3);
   void GetGKListOrder(std::vector<int>& list, const std::string& positionStr);
 
-  // Fills the places of one slot: trusted candidates, candidates, members of
-  // the slot's zone, then any member.
-  void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, const std::string& position,
+  // Fills the places of one slot of these position codes (indexes 0..12):
+  // trusted candidates, candidates, members of the slot's zone, then any
+  // member.
+  void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, int position,
                  std::vector<int>& teamPosition);
   void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
-                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, const std::string& position1,
-                 const std::string& position2);
+                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, int position1,
+                 int position2);
   void GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
-                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, const std::string& position1,
-                 const std::string& position2, const std::string& position3);
+                 std::vector<std::string>& positionList, std::vector<int>& teamPosition, int position1,
+                 int position2, int position3);
   void FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& list,
                 const std::vector<std::string>* positionList, std::vector<int>& teamPosition,
-                const std::vector<std::string>& positions);
-  // Re-rates member i's copy for a slot of these positions (best of them).
-  void RerateForSlot(int i, const std::vector<std::string>& positions);
-  void PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label);
+                std::span<const int> codes);
+  // Re-rates member i's copy for a slot of these codes (best of them).
+  void RerateForSlot(int i, std::span<const int> codes);
+  // `position`: the copy's new position1 (nullptr: it keeps the one it has).
+  void PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label);
 
   // Member tests on the real members, as read when the sheet began.
   bool Unplaced(int i) const;
@@ -263,6 +266,13 @@ class Team : public fc::Component {
     std::array<bool, 13> proficient{};  // by position index
   };
   std::vector<SheetMember> sheet_;
+  // Member lists of the stages, kept between builds so that a build does
+  // not allocate them: every unplaced fit member (slot and goalkeeper
+  // fallbacks), the core lists by zone, and two lists the rotation and the
+  // bench sort.
+  std::vector<int> anyMember_;
+  std::array<std::vector<int>, 3> coreLists_;
+  std::vector<int> firstList_, secondList_;
 
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are
@@ -278,6 +288,7 @@ class Team : public fc::Component {
   // index (copyText_, -1 when the record's text holds) and written once.
   void SetCopyPosition(int i, const std::string& position);
   const std::string& CopyPosition(int i) const;
+  int CopyCode(int i) const;  // Position::CodeIndex of CopyPosition(i)
   void WriteCopyPosition(int i);
   void WriteCopyPositions();
   double CopyGrade(int i);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <tuple>
 
 #include "club/MemberRating.h"
@@ -20,15 +21,19 @@ const std::string kST = "ST(中锋)", kCF = "CF(影锋)", kRW = "RW(右边锋)",
                   kCM = "CM(中卫)", kRM = "RM(右前卫)", kLM = "LM(左前卫)", kDM = "DM(后腰)", kCD = "CD(中后卫)",
                   kRB = "RB(右边后卫)", kLB = "LB(左边后卫)", kGK = "GK(门将)";
 
-// The slot label of a slot of these positions: their two-letter codes joined by "_".
-std::string SlotLabel(const std::vector<std::string>& positions) {
-  std::string label;
-  for (const auto& p : positions) {
-    if (!label.empty()) label += '_';
-    label += p.substr(0, 2);
+// The slot label of a slot of at most three position codes: their two-letter
+// codes joined by "_" (at most 8 letters).
+struct SlotLabel {
+  char text[9] = {};
+  explicit SlotLabel(std::span<const int> codes) {
+    char* at = text;
+    for (size_t k = 0; k < codes.size() && k < 3; ++k) {
+      if (k > 0) *at++ = '_';
+      *at++ = Position::kCodeTexts[codes[k]][0];
+      *at++ = Position::kCodeTexts[codes[k]][1];
+    }
   }
-  return label;
-}
+};
 
 }  // namespace
 
@@ -163,6 +168,11 @@ const std::string& Team::CopyPosition(int i) const {
   return cloneCharacter[i]->position.position1;
 }
 
+int Team::CopyCode(int i) const {
+  if (sheetBuild_ && copyText_[i] >= 0) return copyText_[i];
+  return Position::CodeIndex(cloneCharacter[i]->position.position1);
+}
+
 void Team::WriteCopyPosition(int i) {
   if (copyText_[i] < 0) return;
   cloneCharacter[i]->position.position1 = Position::Codes()[copyText_[i]];
@@ -215,46 +225,46 @@ double Team::CopyGKGrade(int i) {
 
 const Character::RatingParts& Team::CopyParts(int i) { return copyParts_[i]; }
 
-int* Team::SlotCounter(const std::string& name) {
-  static const std::pair<const char*, int Team::*> kCounters[] = {
-      {"RB", &Team::RB},       {"LB", &Team::LB},       {"CD", &Team::CD},       {"CM_DM", &Team::CM_DM},
-      {"RM", &Team::RM},       {"LM", &Team::LM},       {"AM", &Team::AM},       {"ST_CF", &Team::ST_CF},
-      {"CM", &Team::CM},       {"RW", &Team::RW},       {"LW", &Team::LW},       {"DM", &Team::DM},
-      {"CM_AM_RM", &Team::CM_AM_RM}, {"CM_AM_LM", &Team::CM_AM_LM}, {"CM_AM", &Team::CM_AM},
-      {"RM_AM", &Team::RM_AM}, {"LM_AM", &Team::LM_AM}, {"GK", &Team::GK}};
-  for (const auto& [counterName, counter] : kCounters)
-    if (name == counterName) return &(this->*counter);
-  return nullptr;
-}
-
-void Team::SubIndex(Character& character, int index) {
-  // The slots a position can take, in the order they are tried; the
+void Team::SubIndex(int code, int index) {
+  // The slots a position code can take, in the order they are tried; the
   // single-code positions take their own slot even with no place left.
+  struct Slot {
+    const char* name;
+    int Team::*counter;
+  };
   struct Row {
-    const std::string* position;
-    std::vector<const char*> slots;
+    std::array<Slot, 6> slots;
+    int count;
     bool always;
   };
-  static const Row kRows[] = {
-      {&kCM, {"CM", "CM_DM", "CM_AM", "CM_AM_RM", "CM_AM_LM"}, false},
-      {&kDM, {"DM", "CM_DM"}, false},
-      {&kAM, {"AM", "CM_AM", "RM_AM", "LM_AM", "CM_AM_RM", "CM_AM_LM"}, false},
-      {&kRM, {"RM", "RM_AM", "CM_AM_RM"}, false},
-      {&kLM, {"LM", "LM_AM", "CM_AM_LM"}, false},
-      {&kST, {"ST_CF"}, true}, {&kCF, {"ST_CF"}, true}, {&kRW, {"RW"}, true}, {&kLW, {"LW"}, true},
-      {&kCD, {"CD"}, true},    {&kRB, {"RB"}, true},    {&kLB, {"LB"}, true}, {&kGK, {"GK"}, true},
+  static constexpr Slot kCM_DM{"CM_DM", &Team::CM_DM}, kCM_AM{"CM_AM", &Team::CM_AM},
+      kCM_AM_RM{"CM_AM_RM", &Team::CM_AM_RM}, kCM_AM_LM{"CM_AM_LM", &Team::CM_AM_LM},
+      kRM_AM{"RM_AM", &Team::RM_AM}, kLM_AM{"LM_AM", &Team::LM_AM}, kST_CF{"ST_CF", &Team::ST_CF};
+  // By code index: ST, CF, RW, LW, AM, CM, RM, LM, DM, CD, RB, LB, GK.
+  static constexpr Row kRows[Position::kCount] = {
+      {{kST_CF}, 1, true},
+      {{kST_CF}, 1, true},
+      {{Slot{"RW", &Team::RW}}, 1, true},
+      {{Slot{"LW", &Team::LW}}, 1, true},
+      {{Slot{"AM", &Team::AM}, kCM_AM, kRM_AM, kLM_AM, kCM_AM_RM, kCM_AM_LM}, 6, false},
+      {{Slot{"CM", &Team::CM}, kCM_DM, kCM_AM, kCM_AM_RM, kCM_AM_LM}, 5, false},
+      {{Slot{"RM", &Team::RM}, kRM_AM, kCM_AM_RM}, 3, false},
+      {{Slot{"LM", &Team::LM}, kLM_AM, kCM_AM_LM}, 3, false},
+      {{Slot{"DM", &Team::DM}, kCM_DM}, 2, false},
+      {{Slot{"CD", &Team::CD}}, 1, true},
+      {{Slot{"RB", &Team::RB}}, 1, true},
+      {{Slot{"LB", &Team::LB}}, 1, true},
+      {{Slot{"GK", &Team::GK}}, 1, true},
   };
-  for (const Row& row : kRows) {
-    if (character.position.position1 != *row.position) continue;
-    for (const char* slot : row.slots) {
-      int* counter = SlotCounter(slot);
-      if (row.always || *counter >= 1) {
-        *counter -= 1;
-        cloneCharacter[index]->position.position2 = slot;
-        return;
-      }
+  if (code < 0) return;  // no code: no slot
+  const Row& row = kRows[code];
+  for (int k = 0; k < row.count; ++k) {
+    int& counter = this->*row.slots[k].counter;
+    if (row.always || counter >= 1) {
+      counter -= 1;
+      cloneCharacter[index]->position.position2 = row.slots[k].name;
+      return;
     }
-    return;
   }
 }
 
@@ -269,9 +279,6 @@ void Team::GetLineupOrder() {
   for (auto* list : {&RBList, &LBList, &CDList, &CM_DMList, &RMList, &LMList, &AMList, &ST_CFList, &CMList, &RWList,
                      &LWList, &DMList, &CM_AM_RMList, &CM_AM_LMList, &CM_AMList, &RM_AMList, &LM_AMList, &GKList})
     list->clear();
-  for (auto* names : {&CM_DMPositionList, &ST_CFPositionList, &CM_AMPositionList, &RM_AMPositionList,
-                      &LM_AMPositionList, &CM_AM_RMPositionList, &CM_AM_LMPositionList})
-    names->clear();
 
   // The build order decides as what each copy is left re-rated.
   GetListOrder(RBList, kRB);
@@ -285,8 +292,10 @@ void Team::GetLineupOrder() {
   GetListOrder(RWList, kRW);
   GetListOrder(LWList, kLW);
   GetListOrder(DMList, kDM);
+  // Each name list is written over in place: its texts keep their buffers.
   auto positionsOf = [&](const std::vector<int>& list, std::vector<std::string>& names) {
-    for (int m : list) names.push_back(CopyPosition(m));
+    names.resize(list.size());
+    for (size_t k = 0; k < list.size(); ++k) names[k] = CopyPosition(list[k]);
   };
   GetListOrder(CM_DMList, kCM, kDM);
   positionsOf(CM_DMList, CM_DMPositionList);
@@ -407,42 +416,44 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   list.insert(list.end(), others.begin(), others.end());
 }
 
-void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, const std::string& position,
+void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, int position,
                      std::vector<int>& teamPosition) {
-  FillSlot(teamMember, index, list, nullptr, teamPosition, {position});
+  const int codes[] = {position};
+  FillSlot(teamMember, index, list, nullptr, teamPosition, codes);
 }
 
 void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
-                     std::vector<std::string>& positionList, std::vector<int>& teamPosition,
-                     const std::string& position1, const std::string& position2) {
-  FillSlot(teamMember, index, list, &positionList, teamPosition, {position1, position2});
+                     std::vector<std::string>& positionList, std::vector<int>& teamPosition, int position1,
+                     int position2) {
+  const int codes[] = {position1, position2};
+  FillSlot(teamMember, index, list, &positionList, teamPosition, codes);
 }
 
 void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list,
-                     std::vector<std::string>& positionList, std::vector<int>& teamPosition,
-                     const std::string& position1, const std::string& position2, const std::string& position3) {
-  FillSlot(teamMember, index, list, &positionList, teamPosition, {position1, position2, position3});
+                     std::vector<std::string>& positionList, std::vector<int>& teamPosition, int position1,
+                     int position2, int position3) {
+  const int codes[] = {position1, position2, position3};
+  FillSlot(teamMember, index, list, &positionList, teamPosition, codes);
 }
 
-void Team::RerateForSlot(int i, const std::vector<std::string>& positions) {
-  if (positions.size() == 1) {
-    Rerate(i, positions[0]);
+void Team::RerateForSlot(int i, std::span<const int> codes) {
+  if (codes.size() == 1) {
+    Rerate(i, codes[0]);
     return;
   }
-  const double r1 = RateCopyAs(i, positions[0]);
-  const double r2 = RateCopyAs(i, positions[1]);
-  if (positions.size() == 2) {
-    Rerate(i, r1 >= r2 ? positions[0] : positions[1]);
+  const double r1 = RateCopyAs(i, codes[0]);
+  const double r2 = RateCopyAs(i, codes[1]);
+  if (codes.size() == 2) {
+    Rerate(i, r1 >= r2 ? codes[0] : codes[1]);
     return;
   }
-  const double r3 = RateCopyAs(i, positions[2]);
-  const std::string& best = r1 >= r2 ? (r1 >= r3 ? positions[0] : positions[2]) : (r2 >= r3 ? positions[1] : positions[2]);
-  Rerate(i, best);
+  const double r3 = RateCopyAs(i, codes[2]);
+  Rerate(i, r1 >= r2 ? (r1 >= r3 ? codes[0] : codes[2]) : (r2 >= r3 ? codes[1] : codes[2]));
 }
 
-void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& position, const std::string& label) {
+void Team::PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label) {
   teamMember.push_back(i);
-  if (!position.empty()) SetCopyPosition(i, position);
+  if (position) SetCopyPosition(i, *position);
   cloneCharacter[i]->position.position2 = label;
   RegroupCopy(i);
   SetRole(i, "主力");
@@ -450,9 +461,11 @@ void Team::PickMember(std::vector<int>& teamMember, int i, const std::string& po
 
 void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& list,
                     const std::vector<std::string>* positionList, std::vector<int>& teamPosition,
-                    const std::vector<std::string>& positions) {
+                    std::span<const int> codes) {
   if (index < 1) return;
-  const std::string label = SlotLabel(positions);
+  const SlotLabel slotLabel(codes);
+  const char* const label = slotLabel.text;
+  const auto& texts = Position::Codes();
   int picked = 0;
 
   // Passes 1 and 2: the trusted candidates, then every candidate, in list order.
@@ -460,8 +473,8 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
     for (size_t k = 0; k < list.size(); ++k) {
       const int i = list[k];
       if ((trustedOnly && !Trusted(i)) || !Unplaced(i) || !Fit(i)) continue;
-      const std::string& at = positionList && k < positionList->size() ? (*positionList)[k] : positions[0];
-      PickMember(teamMember, i, at, label);
+      const std::string& at = positionList && k < positionList->size() ? (*positionList)[k] : texts[codes[0]];
+      PickMember(teamMember, i, &at, label);
       if (++picked == index) return;
     }
   }
@@ -471,27 +484,28 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
   auto logPick = [&](int i, bool sameZone) {
     if (!fc::Log::Tracing()) return;
     std::string line = teamName;
-    if (positions.size() == 1) {
+    if (codes.size() == 1) {
       line += characters[i]->characterName + std::to_string(i) + (sameZone ? "进行了相同球员类型" : "进行了其他球员类型") +
-              positions[0] + "补位";
+              texts[codes[0]] + "补位";
     } else {
       line += std::to_string(i) + (sameZone ? "进行了相同球员类型补位" : "进行了其他球员类型补位") +
-              std::to_string(positions.size());
+              std::to_string(codes.size());
     }
     fc::Log::Write(line);
   };
-  std::vector<int> anyMember;
+  std::vector<int>& anyMember = anyMember_;
+  anyMember.clear();
   for (int pass = 3; pass <= 4; ++pass) {
     std::vector<int>& pool = pass == 3 ? teamPosition : anyMember;
     if (pass == 4)
       for (int i = 0; i < static_cast<int>(characters.size()); ++i)
         if (Unplaced(i)) pool.push_back(i);
     for (int i : pool)
-      if (Unplaced(i)) RerateForSlot(i, positions);
+      if (Unplaced(i)) RerateForSlot(i, codes);
     SortMembersDescending(pool, OrderA());
     for (int i : pool) {
       if (!Unplaced(i) || !Fit(i)) continue;
-      PickMember(teamMember, i, "", label);
+      PickMember(teamMember, i, nullptr, label);
       logPick(i, pass == 3);
       if (++picked == index) {
         for (int other : pool)

@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string kGK = "GK(门将)";
-
 constexpr int kFront = 0, kMiddle = 1, kBack = 2;
 
 // A record as its constructor makes it.
@@ -226,7 +224,8 @@ int CoreZone(int area) { return area == 3 ? kBack : area; }
 }  // namespace
 
 bool Team::PlaceCores() {
-  std::vector<int> coreLists[3];
+  std::array<std::vector<int>, 3>& coreLists = coreLists_;
+  for (std::vector<int>& list : coreLists) list.clear();
   const int count = static_cast<int>(characters.size());
   auto fillTier = [&](int minTrust, bool onlyEmpty) {
     for (int i = 0; i < count; ++i) {
@@ -269,7 +268,7 @@ bool Team::PlaceCores() {
       if (!Unplaced(i) || !Fit(i)) continue;
       SetRole(i, "核心");
       coreTeamMember[zone] = i;
-      SubIndex(*characters[i], i);
+      SubIndex(sheet_[i].ownCode, i);
       RestoreCopy(i);
       break;
     }
@@ -289,46 +288,47 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
   };
   for (int i : coreList) {
     // Each position of the zone is rated where the formation still has a place for it.
-    auto rate = [&](const char* position, bool open) { return open ? RateCopyAs(i, position) : 0.0; };
-    const char* chosen = nullptr;
+    auto rate = [&](int code, bool open) { return open ? RateCopyAs(i, code) : 0.0; };
+    using P = Position;
+    int chosen = -1;
     if (zone == kFront) {
-      const double st = rate("ST(中锋)", ST_CF >= 1), cf = rate("CF(影锋)", ST_CF >= 1), rw = rate("RW(右边锋)", RW >= 1),
-                   lw = rate("LW(左边锋)", LW >= 1);
+      const double st = rate(P::kST, ST_CF >= 1), cf = rate(P::kCF, ST_CF >= 1), rw = rate(P::kRW, RW >= 1),
+                   lw = rate(P::kLW, LW >= 1);
       if (st >= cf && st >= rw && st >= lw)
-        chosen = "ST(中锋)";
+        chosen = P::kST;
       else if (cf >= st && cf >= rw && cf >= lw)
-        chosen = "CF(影锋)";
+        chosen = P::kCF;
       else if (rw >= st && rw >= cf && rw >= lw)
-        chosen = "RW(右边锋)";
+        chosen = P::kRW;
       else
-        chosen = "LW(左边锋)";
+        chosen = P::kLW;
     } else if (zone == kMiddle) {
-      const double am = rate("AM(前腰)", atLeastOne({AM, CM_AM, RM_AM, LM_AM, CM_AM_RM, CM_AM_LM}));
-      const double cm = rate("CM(中卫)", atLeastOne({CM, CM_DM, CM_AM, CM_AM_RM, CM_AM_LM}));
-      const double rm = rate("RM(右前卫)", atLeastOne({RM, RM_AM, CM_AM_RM}));
-      const double lm = rate("LM(左前卫)", atLeastOne({LM, LM_AM, CM_AM_LM}));
-      const double dm = rate("DM(后腰)", atLeastOne({DM, CM_DM}));
+      const double am = rate(P::kAM, atLeastOne({AM, CM_AM, RM_AM, LM_AM, CM_AM_RM, CM_AM_LM}));
+      const double cm = rate(P::kCM, atLeastOne({CM, CM_DM, CM_AM, CM_AM_RM, CM_AM_LM}));
+      const double rm = rate(P::kRM, atLeastOne({RM, RM_AM, CM_AM_RM}));
+      const double lm = rate(P::kLM, atLeastOne({LM, LM_AM, CM_AM_LM}));
+      const double dm = rate(P::kDM, atLeastOne({DM, CM_DM}));
       if (am >= cm && am >= rm && am >= lm && am >= dm)
-        chosen = "AM(前腰)";
+        chosen = P::kAM;
       else if (cm >= am && cm >= rm && cm >= dm && cm > lm)
-        chosen = "CM(中卫)";
+        chosen = P::kCM;
       else if (rm >= am && rm >= cm && rm >= lm && rm >= dm)
-        chosen = "RM(右前卫)";
+        chosen = P::kRM;
       else if (lm >= am && lm >= cm && lm >= rm && lm >= dm)
-        chosen = "LM(左前卫)";
+        chosen = P::kLM;
       else
-        chosen = "DM(后腰)";
+        chosen = P::kDM;
     } else {
-      const double cd = rate("CD(中后卫)", CD >= 1), rb = rate("RB(右边后卫)", RB >= 1), lb = rate("LB(左边后卫)", LB >= 1),
-                   gk = rate("GK(门将)", GK >= 1);
+      const double cd = rate(P::kCD, CD >= 1), rb = rate(P::kRB, RB >= 1), lb = rate(P::kLB, LB >= 1),
+                   gk = rate(P::kGK, GK >= 1);
       if (cd >= rb && cd >= lb && cd >= gk)
-        chosen = "CD(中后卫)";
+        chosen = P::kCD;
       else if (rb >= cd && rb >= lb && rb >= gk)
-        chosen = "RB(右边后卫)";
+        chosen = P::kRB;
       else if (lb >= cd && lb >= rb && lb >= gk)
-        chosen = "LB(左边后卫)";
+        chosen = P::kLB;
       else
-        chosen = "GK(门将)";
+        chosen = P::kGK;
     }
     Rerate(i, chosen);
   }
@@ -343,8 +343,7 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
   const int core = coreList.front();
   SetRole(core, "核心");
   coreTeamMember[zone] = core;
-  WriteCopyPosition(core);  // SubIndex reads the copy's text
-  SubIndex(*cloneCharacter[core], core);
+  SubIndex(CopyCode(core), core);
   if (zone == kFront) fc::Log::Write("前场体力值大于90的人数为0，中场，后场球员进行了替补，错误");
   if (zone == kMiddle) fc::Log::Write("中场体力值大于90的人数为0，前场，后场球员进行了替补，错误");
   for (int i = 0; i < count; ++i)
@@ -354,7 +353,7 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
 
 int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace) {
   for (int i : candidates)
-    if (Unplaced(i) && Fit(i)) Rerate(i, kGK);
+    if (Unplaced(i) && Fit(i)) Rerate(i, Position::kGK);
   SortMembersDescending(candidates, [&](int m) {
     return std::tuple(CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans);
   });
@@ -362,7 +361,7 @@ int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const 
   for (int i : candidates) {
     if (!Unplaced(i) || !Fit(i)) continue;
     if (starting) cloneCharacter[i]->position.position2 = "GK";
-    Rerate(i, kGK);
+    Rerate(i, Position::kGK);
     SetRole(i, starting ? "主力" : "轮换");
     if (!starting) rotationTeamMembers[0] = i;
     if (fc::Log::Tracing()) fc::Log::Write(teamName + characters[i]->characterName + std::to_string(i) + trace);
@@ -380,7 +379,7 @@ void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
     if (!Trusted(i) || !Unplaced(i) || !Fit(i)) continue;
     picks.push_back(i);
     cloneCharacter[i]->position.position2 = "GK";
-    Rerate(i, kGK);
+    Rerate(i, Position::kGK);
     SetRole(i, "主力");
     GK -= 1;
     return;
@@ -388,7 +387,8 @@ void Team::PlaceStartingGoalkeeper(std::vector<int>& picks) {
   const char* trace = "进行了首发位置GK补位";
   int keeper = TakeGoalkeeperFrom(backCourt, true, trace);
   if (keeper < 0) {
-    std::vector<int> anyMember;
+    std::vector<int>& anyMember = anyMember_;
+    anyMember.clear();
     for (int i = 0; i < static_cast<int>(characters.size()); ++i)
       if (Unplaced(i) && Fit(i)) anyMember.push_back(i);
     keeper = TakeGoalkeeperFrom(anyMember, true, trace);
@@ -404,34 +404,36 @@ void Team::PlaceRotationGoalkeeper() {
     if (!Unplaced(i) || !Fit(i)) continue;
     SetRole(i, "轮换");
     rotationTeamMembers[0] = i;
-    Rerate(i, kGK);
+    Rerate(i, Position::kGK);
     return;
   }
   if (TakeGoalkeeperFrom(backCourt, false, "进行了相同类型轮换位置GK补位") >= 0) return;
-  std::vector<int> anyMember;
+  std::vector<int>& anyMember = anyMember_;
+  anyMember.clear();
   for (int i = 0; i < static_cast<int>(characters.size()); ++i)
     if (Unplaced(i) && Fit(i)) anyMember.push_back(i);
   TakeGoalkeeperFrom(anyMember, false, "进行了其他类型轮换位置GK补位");
 }
 
 void Team::PlaceSlotStarters(std::vector<int>& picks) {
-  GetMember(picks, RB, RBList, "RB(右边后卫)", backCourt);
-  GetMember(picks, LB, LBList, "LB(左边后卫)", backCourt);
-  GetMember(picks, CD, CDList, "CD(中后卫)", backCourt);
-  GetMember(picks, RM, RMList, "RM(右前卫)", middleCourt);
-  GetMember(picks, LM, LMList, "LM(左前卫)", middleCourt);
-  GetMember(picks, AM, AMList, "AM(前腰)", middleCourt);
-  GetMember(picks, DM, DMList, "DM(后腰)", middleCourt);
-  GetMember(picks, CM, CMList, "CM(中卫)", middleCourt);
-  GetMember(picks, RW, RWList, "RW(右边锋)", frontCourt);
-  GetMember(picks, LW, LWList, "LW(左边锋)", frontCourt);
-  GetMember(picks, ST_CF, ST_CFList, ST_CFPositionList, frontCourt, "ST(中锋)", "CF(影锋)");
-  GetMember(picks, CM_DM, CM_DMList, CM_DMPositionList, middleCourt, "CM(中卫)", "DM(后腰)");
-  GetMember(picks, CM_AM, CM_AMList, CM_AMPositionList, middleCourt, "CM(中卫)", "AM(前腰)");
-  GetMember(picks, RM_AM, RM_AMList, RM_AMPositionList, middleCourt, "RM(右前卫)", "AM(前腰)");
-  GetMember(picks, LM_AM, LM_AMList, LM_AMPositionList, middleCourt, "LM(左前卫)", "AM(前腰)");
-  GetMember(picks, CM_AM_RM, CM_AM_RMList, CM_AM_RMPositionList, middleCourt, "CM(中卫)", "AM(前腰)", "RM(右前卫)");
-  GetMember(picks, CM_AM_LM, CM_AM_LMList, CM_AM_LMPositionList, middleCourt, "CM(中卫)", "AM(前腰)", "LM(左前卫)");
+  using P = Position;
+  GetMember(picks, RB, RBList, P::kRB, backCourt);
+  GetMember(picks, LB, LBList, P::kLB, backCourt);
+  GetMember(picks, CD, CDList, P::kCD, backCourt);
+  GetMember(picks, RM, RMList, P::kRM, middleCourt);
+  GetMember(picks, LM, LMList, P::kLM, middleCourt);
+  GetMember(picks, AM, AMList, P::kAM, middleCourt);
+  GetMember(picks, DM, DMList, P::kDM, middleCourt);
+  GetMember(picks, CM, CMList, P::kCM, middleCourt);
+  GetMember(picks, RW, RWList, P::kRW, frontCourt);
+  GetMember(picks, LW, LWList, P::kLW, frontCourt);
+  GetMember(picks, ST_CF, ST_CFList, ST_CFPositionList, frontCourt, P::kST, P::kCF);
+  GetMember(picks, CM_DM, CM_DMList, CM_DMPositionList, middleCourt, P::kCM, P::kDM);
+  GetMember(picks, CM_AM, CM_AMList, CM_AMPositionList, middleCourt, P::kCM, P::kAM);
+  GetMember(picks, RM_AM, RM_AMList, RM_AMPositionList, middleCourt, P::kRM, P::kAM);
+  GetMember(picks, LM_AM, LM_AMList, LM_AMPositionList, middleCourt, P::kLM, P::kAM);
+  GetMember(picks, CM_AM_RM, CM_AM_RMList, CM_AM_RMPositionList, middleCourt, P::kCM, P::kAM, P::kRM);
+  GetMember(picks, CM_AM_LM, CM_AM_LMList, CM_AM_LMPositionList, middleCourt, P::kCM, P::kAM, P::kLM);
 }
 
 void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
@@ -468,7 +470,10 @@ void Team::PlaceRotationPlayers() {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.ownRating, c.reputation, c.fans);
   };
-  std::vector<int> trustedList, anyList;
+  std::vector<int>& trustedList = firstList_;
+  std::vector<int>& anyList = secondList_;
+  trustedList.clear();
+  anyList.clear();
   for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const SheetMember& c = sheet_[i];
     if (!Unplaced(i) || c.brawn < 60 || c.goalkeeper) continue;
@@ -495,19 +500,21 @@ void Team::PlaceBench() {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.trust, c.ownRating, c.reputation, c.fans);
   };
-  auto unplacedWhere = [&](auto test) {
-    std::vector<int> list;
+  // Each list is used up before the next one is made in the same buffer.
+  auto unplacedWhere = [&](auto test) -> const std::vector<int>& {
+    std::vector<int>& list = firstList_;
+    list.clear();
     for (int i = 0; i < static_cast<int>(characters.size()); ++i)
       if (Unplaced(i) && test(i)) list.push_back(i);
     SortMembersDescending(list, benchOrder);
     return list;
   };
-  std::vector<int> substitutes = unplacedWhere([&](int i) { return sheet_[i].brawn >= 50; });
+  const std::vector<int>& substitutes = unplacedWhere([&](int i) { return sheet_[i].brawn >= 50; });
   for (size_t k = 0; k < substitutes.size() && k < substituteTeamMember.size(); ++k) {
     SetRole(substitutes[k], "替补");
     substituteTeamMember[k] = substitutes[k];
   }
-  std::vector<int> prospects = unplacedWhere([&](int i) { return characters[i]->GetAge() <= 22; });
+  const std::vector<int>& prospects = unplacedWhere([&](int i) { return characters[i]->GetAge() <= 22; });
   for (size_t k = 0; k < prospects.size() && k < potentialTeamMember.size(); ++k) {
     SetRole(prospects[k], "潜力");
     potentialTeamMember[k] = prospects[k];

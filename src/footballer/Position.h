@@ -13,6 +13,8 @@ class Position {
  public:
   static constexpr int kCount = 13;
   static constexpr int kGoalkeeperIndex = 12;
+  // The codes' indexes by name.
+  enum CodeIndexes : int { kST, kCF, kRW, kLW, kAM, kCM, kRM, kLM, kDM, kCD, kRB, kLB, kGK };
   // The codes in their fixed index order.
   static const std::array<std::string, kCount>& Codes();
   static constexpr std::array<std::string_view, kCount> kCodeTexts{
