@@ -66,10 +66,11 @@ struct Block {
   __m256i odd;
 };
 FC_AVX2 inline Block BlockAt(uint64_t s) {
-  return {_mm256_set_epi64x(static_cast<long long>(s + 7 * kStep), static_cast<long long>(s + 5 * kStep),
-                            static_cast<long long>(s + 3 * kStep), static_cast<long long>(s + kStep)),
-          _mm256_set_epi64x(static_cast<long long>(s + 8 * kStep), static_cast<long long>(s + 6 * kStep),
-                            static_cast<long long>(s + 4 * kStep), static_cast<long long>(s + 2 * kStep))};
+  const __m256i base = _mm256_set1_epi64x(static_cast<long long>(s));
+  return {_mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(7 * kStep), static_cast<long long>(5 * kStep),
+                                                   static_cast<long long>(3 * kStep), static_cast<long long>(kStep))),
+          _mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(8 * kStep), static_cast<long long>(6 * kStep),
+                                                   static_cast<long long>(4 * kStep), static_cast<long long>(2 * kStep)))};
 }
 FC_AVX2 inline void Advance(Block& b) {
   const __m256i step8 = _mm256_set1_epi64x(static_cast<long long>(8 * kStep));
