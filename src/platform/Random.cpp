@@ -86,12 +86,11 @@ FC_AVX2 inline __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
   return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
 }
 
-// Lane k of the result is lane k - n of x (0 below n), n = 1 or 2, across the
-// two 128-bit halves.
-template <int kLanes>
-FC_AVX2 inline __m256i LanesUp(__m256i x) {
+// Lane k of the result is lane k - 1 of x (0 in lane 0), across the two
+// 128-bit halves.
+FC_AVX2 inline __m256i LaneUp(__m256i x) {
   const __m256i low = _mm256_permute2x128_si256(x, x, 0x08);  // (0, low half of x)
-  return _mm256_alignr_epi8(x, low, 16 - 4 * kLanes);
+  return _mm256_alignr_epi8(x, low, 12);
 }
 
 FC_AVX2 void QuietAvx2(uint64_t& state, const int* lo, const int* hi, int* out, int n) {
@@ -153,10 +152,12 @@ struct BlockFacts {
 
 FC_AVX2 inline void FactsOf(__m256i pick, BlockFacts& f) {
   const __m256i bits = _mm256_sllv_epi32(_mm256_set1_epi32(1), pick);
-  __m256i upTo = _mm256_or_si256(bits, LanesUp<1>(bits));
-  upTo = _mm256_or_si256(upTo, LanesUp<2>(upTo));
-  upTo = _mm256_or_si256(upTo, _mm256_permute2x128_si256(upTo, upTo, 0x08));
-  const __m256i repeated = _mm256_and_si256(bits, LanesUp<1>(upTo));
+  // Within each half first, then the low half's last lane into the high half.
+  __m256i upTo = _mm256_or_si256(bits, _mm256_slli_si256(bits, 4));
+  upTo = _mm256_or_si256(upTo, _mm256_slli_si256(upTo, 8));
+  const __m256i lastOfHalves = _mm256_shuffle_epi32(upTo, 0xFF);
+  upTo = _mm256_or_si256(upTo, _mm256_permute2x128_si256(lastOfHalves, lastOfHalves, 0x08));
+  const __m256i repeated = _mm256_and_si256(bits, LaneUp(upTo));
   f.pick = pick;
   f.bits = bits;
   _mm256_store_si256(reinterpret_cast<__m256i*>(f.upTo), upTo);
