@@ -24,6 +24,10 @@ class Coach {
   void ADDSkillWithFactor(Character& ch, double x);
 
  private:
+  // Every group's share to its skills at once (the groups' skills as the
+  // training's entries name them); false, with nothing changed, where they
+  // must be given one by one.
+  static bool SkillGainsAtOnce(Character& ch, bool goalkeeper, int s1, int s2, int s3);
   // Gives one skill group's share to its skills, from entry `firstSkill` on.
   static void AddGroupSkills(Character& ch, const std::vector<int>& group, size_t firstSkill, int EXP);
   // Mental EXP by a group's selector (0 offend, 1 defend, 2 pass): of the

@@ -6,6 +6,7 @@
 // a handful of instructions and the rest leaves the straight path.
 #include <array>
 #include <climits>
+#include <cstdint>
 
 #include "footballer/EXPSystem.h"
 #include "platform/Rounding.h"
@@ -62,6 +63,25 @@ class AttributeGrowth {
     exp = SaturatingSub(exp, WholeEXP(amount));
     level = EXPSystem::LevelFrom(exp, level);
   }
+  // Eight attributes side by side (EXP exp[i], level level[i], potential
+  // potential[i]): each whose EXP is above `threshold` loses `decay` as
+  // Shrink takes it, then each gains `gain` as Grow gives it, and the level
+  // of each one changed follows its EXP: the EXP and levels of those calls
+  // made one attribute after another, done eight at a time. False, with
+  // nothing changed, where a potential is outside 1..15 or a value is so
+  // large that a sum might leave the int range: the caller then makes the
+  // calls one by one.
+  static bool DecayThenGrow8(int* exp, int* level, const int* potential, int threshold, int decay, int gain);
+  // The attributes GrowEach takes side by side (a footballer's skills).
+  static constexpr int kEachCount = 29;
+  // Each attribute whose bit is set in `which` gains amount[i] as Grow gives
+  // it under potential[i]: the EXP and levels of those calls made one by one,
+  // done eight at a time. False, with nothing changed, where a chosen
+  // potential is outside 1..15 or a value is so large that a sum might leave
+  // the int range.
+  static bool GrowEach(std::array<int, kEachCount>& exp, std::array<int, kEachCount>& level,
+                       const std::array<int, kEachCount>& potential, const std::array<int, kEachCount>& amount,
+                       uint32_t which);
   // An amount as whole EXP (half to even).
   static int WholeEXP(double amount) { return fc::RoundEvenToInt(amount); }
   static int WholeEXP(int amount) { return amount; }

@@ -26,10 +26,18 @@ constexpr std::array<std::array<int, 5>, 15> kFormBands{{{9, 29, 89, 96, 98},
                                                          {-1, -1, -1, 54, 83},
                                                          {-1, -1, -1, 49, 81},
                                                          {-1, -1, -1, 44, 79}}};
-const std::string& FormLetter(std::size_t band) {
-  static const std::array<std::string, 6> kLetters{"E", "D", "C", "B", "A", "S"};
-  return kLetters[band];
+// The form letters by band.
+constexpr char kFormLetters[] = "EDCBAS";
+
+// Each row's ends rise (or stay), so a draw's band is the number of ends
+// below it.
+constexpr bool FormBandsRise() {
+  for (const auto& row : kFormBands)
+    for (std::size_t i = 1; i < row.size(); ++i)
+      if (row[i] < row[i - 1]) return false;
+  return true;
 }
+static_assert(FormBandsRise());
 
 }  // namespace
 
@@ -351,11 +359,10 @@ void Character::GetState(int playerAttitude) {
   fc::Random rng;
   int r = rng.Next(0, 100);
   const auto& bands = kFormBands[playerAttitude >= 15 ? 14 : playerAttitude - 1];
-  for (std::size_t i = 0; i < bands.size(); ++i) {
-    if (r <= bands[i]) {
-      state = FormLetter(i);
-      return;
-    }
-  }
-  state = FormLetter(5);
+  // The first band whose end is not below the draw ("S" past them all).
+  const int band = (r > bands[0]) + (r > bands[1]) + (r > bands[2]) + (r > bands[3]) + (r > bands[4]);
+  // Most days draw the letter the footballer already has: the text is
+  // written only when it changes.
+  const char letter = kFormLetters[band];
+  if (state.size() != 1 || state[0] != letter) state.assign(1, letter);
 }

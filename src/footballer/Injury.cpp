@@ -172,8 +172,7 @@ int Injury::MedicalRoomGradeAdjustingTime(Character& character, int injuryTime, 
   return result;
 }
 
-void Injury::SubInjuryTime(Character& character) {
-  if (injuryTime <= 0) return;
+void Injury::CountDown(Character& character) {
   injuryTime -= 1;
   if (injuryTime > 0) return;
 

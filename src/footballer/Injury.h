@@ -31,7 +31,10 @@ class Injury {
   // unknown grade); books the injury in the footballer's career totals.
   int MedicalRoomGradeAdjustingTime(Character& character, int injuryTime, const std::string& medicalRoomGrade);
   // The daily count-down; on recovery the injury leaves its after-effects.
-  void SubInjuryTime(Character& character);
+  // Inline: every footballer every day, and most have no injury.
+  void SubInjuryTime(Character& character) {
+    if (injuryTime > 0) CountDown(character);
+  }
   // Injuries from playing on with too little stamina (3%, 2% and 1% when
   // the bar is well above the minutes played, rising as it falls short).
   void CompetitionSecondaryInjury(int brawn, const CompetitionSystem::TeamMemberInformation& information);
@@ -42,6 +45,7 @@ class Injury {
               injuryTime)
 
  private:
+  void CountDown(Character& character);
   const std::vector<std::string>& Pool(int grade) const;
   std::string DrawName(int grade) const;
   void SendInjuryMail(const Character& character) const;

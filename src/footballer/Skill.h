@@ -13,6 +13,7 @@ class Character;
 class Skill {
  public:
   static constexpr int kCount = 29;
+  static_assert(kCount == AttributeGrowth::kEachCount);
   // The skill names in index order.
   static const std::array<std::string, kCount>& Names();
 

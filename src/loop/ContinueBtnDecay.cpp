@@ -1,5 +1,6 @@
 // The daily EXP changes of every footballer: decay of the higher attributes,
 // physical growth by age, and the daily and monthly effects of traits.
+#include <cstddef>
 #include <cstdint>
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -39,6 +40,36 @@ inline uint32_t SkillsAboveThreshold(const std::array<int, Skill::kCount>& exp) 
   return above;
 }
 
+// The eight limbs' attributes, explosiveness to leg strength, side by side
+// in the record, with the potential each grows under.
+constexpr size_t kLimbsEXP = offsetof(Skeleton, explosivenessEXP);
+constexpr size_t kLimbsLevel = offsetof(Skeleton, explosiveness);
+static_assert(offsetof(Skeleton, limitingVelocityEXP) == kLimbsEXP + 1 * sizeof(int) &&
+              offsetof(Skeleton, reactionEXP) == kLimbsEXP + 2 * sizeof(int) &&
+              offsetof(Skeleton, bounceEXP) == kLimbsEXP + 3 * sizeof(int) &&
+              offsetof(Skeleton, flexibleEXP) == kLimbsEXP + 4 * sizeof(int) &&
+              offsetof(Skeleton, strongEXP) == kLimbsEXP + 5 * sizeof(int) &&
+              offsetof(Skeleton, balenceEXP) == kLimbsEXP + 6 * sizeof(int) &&
+              offsetof(Skeleton, legStrengthEXP) == kLimbsEXP + 7 * sizeof(int));
+static_assert(offsetof(Skeleton, limitingVelocity) == kLimbsLevel + 1 * sizeof(int) &&
+              offsetof(Skeleton, reaction) == kLimbsLevel + 2 * sizeof(int) &&
+              offsetof(Skeleton, bounce) == kLimbsLevel + 3 * sizeof(int) &&
+              offsetof(Skeleton, flexible) == kLimbsLevel + 4 * sizeof(int) &&
+              offsetof(Skeleton, strong) == kLimbsLevel + 5 * sizeof(int) &&
+              offsetof(Skeleton, balence) == kLimbsLevel + 6 * sizeof(int) &&
+              offsetof(Skeleton, legStrength) == kLimbsLevel + 7 * sizeof(int));
+
+// The daily decay and physical growth of the eight limbs' attributes at once;
+// false, with nothing changed, where it must be made one by one.
+bool DecayAndGrowLimbs(Skeleton& k, int decay, int gain) {
+  const int potential[8] = {k.max_Thign, k.max_Cnemis, k.max_Head, k.max_Cnemis,
+                            k.max_Head,  k.max_Body,   k.max_Body, k.max_Thign};
+  char* record = reinterpret_cast<char*>(&k);
+  return AttributeGrowth::DecayThenGrow8(reinterpret_cast<int*>(record + kLimbsEXP),
+                                         reinterpret_cast<int*>(record + kLimbsLevel), potential, kDecayThreshold,
+                                         decay, gain);
+}
+
 void DecayAndGrow(Character& ch) {
   EXPSystem::GetGrowthGrade(ch);
   double u = ch.ageAddition;
@@ -59,17 +90,31 @@ void DecayAndGrow(Character& ch) {
     AttributeGrowth::Shrink(skill.skillPropEXP[i], skill.skillProp[i], ds);
   }
 
+  // Each attribute's decay and gain touch that attribute alone, so they are
+  // made attribute by attribute: the eight limbs' side by side where they
+  // can be, then the weaker foot and stamina.
   Skeleton& k = ch.characterSkeleton;
-  decay(k.reactionEXP, k.reaction, dk);
-  decay(k.flexibleEXP, k.flexible, dk);
-  decay(k.strongEXP, k.strong, dk);
-  decay(k.balenceEXP, k.balence, dk);
-  decay(k.legStrengthEXP, k.legStrength, dk);
-  decay(k.explosivenessEXP, k.explosiveness, dk);
-  decay(k.bounceEXP, k.bounce, dk);
+  const int g = fc::RoundEvenToInt((ch.skeletonAddition + u * ch.skeletonAddition) * 50);
+  if (!DecayAndGrowLimbs(k, dk, g)) {
+    decay(k.reactionEXP, k.reaction, dk);
+    decay(k.flexibleEXP, k.flexible, dk);
+    decay(k.strongEXP, k.strong, dk);
+    decay(k.balenceEXP, k.balence, dk);
+    decay(k.legStrengthEXP, k.legStrength, dk);
+    decay(k.explosivenessEXP, k.explosiveness, dk);
+    decay(k.bounceEXP, k.bounce, dk);
+    decay(k.limitingVelocityEXP, k.limitingVelocity, dk);
+    k.AddReactionEXP(g);
+    k.AddFlexibleEXP(g);
+    k.AddStrongEXP(g);
+    k.AddBalenceEXP(g);
+    k.AddLegStrengthEXP(g);
+    k.AddLimitingVelocityEXP(g);
+    k.AddExplosivenessEXP(g);
+    k.AddBounceEXP(g);
+  }
   decay(k.antipodalEXP, k.antipodal, dk);
-  if (k.staminaEXP > kDecayThreshold) ch.SubStaminaEXP(dk);
-  decay(k.limitingVelocityEXP, k.limitingVelocity, dk);
+  k.AddAntipodalEXP(g);
 
   Mentality& m = ch.mentality;
   decay(m.determinacyEXP, m.determinacy, dm);
@@ -78,16 +123,7 @@ void DecayAndGrow(Character& ch) {
   decay(m.passEXP, m.pass, dm);
   decay(m.defendEXP, m.defend, dm);
 
-  const int g = fc::RoundEvenToInt((ch.skeletonAddition + u * ch.skeletonAddition) * 50);
-  k.AddReactionEXP(g);
-  k.AddFlexibleEXP(g);
-  k.AddStrongEXP(g);
-  k.AddBalenceEXP(g);
-  k.AddLegStrengthEXP(g);
-  k.AddLimitingVelocityEXP(g);
-  k.AddExplosivenessEXP(g);
-  k.AddBounceEXP(g);
-  k.AddAntipodalEXP(g);
+  if (k.staminaEXP > kDecayThreshold) ch.SubStaminaEXP(dk);
   ch.AddStaminaEXP(g);
 }
 

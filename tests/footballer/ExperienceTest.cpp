@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <iterator>
 
 #include "FootballerFixture.h"
 #include "footballer/AttributeGrowth.h"
@@ -289,4 +292,95 @@ TEST(GrowthGrade, AgesOutsideTheTablesKeepTheirValues) {
   EXPSystem::GetGrowthGrade(veteran);
   EXPECT_EQ(veteran.skeletonGrade, "E");
   EXPECT_DOUBLE_EQ(veteran.ageAttenuation, 0.6);
+}
+
+TEST(AttributeEXP, EightAttributesAtOnceChangeAsOneByOne) {
+  // The daily decay and growth of eight attributes side by side must leave
+  // every EXP and level as the calls one attribute after another do, levels
+  // that did not follow their EXP included; values it cannot take leave it
+  // all unchanged for the one-by-one way.
+  const int threshold = EXPSystem::EXPPhase[4] + 2000;
+  const int exps[] = {0,         29999,      30000,      threshold,  threshold + 1, threshold + 480,
+                      840252 - 1, 840252,    999999 - 50, 999999,     -10000,        1 << 28,
+                      (1 << 28) + 1, -(1 << 28), INT_MAX, INT_MIN, 953177 + 999, 183153};
+  const int amounts[] = {0, 1, 78, 480, -160, -1, 1 << 28, (1 << 28) + 1, -(1 << 28) - 1, INT_MAX};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    int exp[8], level[8], potential[8];
+    bool sane = true;
+    for (int i = 0; i < 8; ++i) {
+      exp[i] = round % 3 == 0 ? static_cast<int>(next(1000000)) : exps[next(std::size(exps))];
+      level[i] = next(3) == 0 ? static_cast<int>(next(17)) : EXPSystem::GetLevel(exp[i]);
+      potential[i] = next(8) == 0 ? static_cast<int>(next(18)) - 1 : 1 + static_cast<int>(next(15));
+      sane = sane && potential[i] >= 1 && potential[i] <= 15 && exp[i] >= -(1 << 28) && exp[i] <= (1 << 28);
+    }
+    const int decay = round % 2 ? static_cast<int>(next(500)) : amounts[next(std::size(amounts))];
+    const int gain = round % 2 ? static_cast<int>(next(100)) : amounts[next(std::size(amounts))];
+    sane = sane && decay >= -(1 << 28) && decay <= (1 << 28) && gain >= -(1 << 28) && gain <= (1 << 28);
+
+    int oneExp[8], oneLevel[8];
+    for (int i = 0; i < 8; ++i) {
+      oneExp[i] = exp[i], oneLevel[i] = level[i];
+      if (oneExp[i] > threshold) AttributeGrowth::Shrink(oneExp[i], oneLevel[i], decay);
+      AttributeGrowth::Grow(oneExp[i], oneLevel[i], potential[i], gain);
+    }
+    int atOnceExp[8], atOnceLevel[8];
+    std::copy(exp, exp + 8, atOnceExp);
+    std::copy(level, level + 8, atOnceLevel);
+    const bool taken = AttributeGrowth::DecayThenGrow8(atOnceExp, atOnceLevel, potential, threshold, decay, gain);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", decay " << decay << ", gain " << gain);
+    EXPECT_EQ(taken, sane);
+    for (int i = 0; i < 8; ++i) {
+      SCOPED_TRACE(testing::Message() << "lane " << i << ": EXP " << exp[i] << ", level " << level[i]
+                                      << ", potential " << potential[i]);
+      EXPECT_EQ(atOnceExp[i], taken ? oneExp[i] : exp[i]);
+      EXPECT_EQ(atOnceLevel[i], taken ? oneLevel[i] : level[i]);
+    }
+  }
+}
+
+TEST(AttributeEXP, ChosenSkillsGainAtOnceAsOneByOne) {
+  // A training's gains to the chosen skills side by side: the EXP and levels
+  // of Grow called for each chosen one, the others untouched; values it
+  // cannot take leave everything unchanged for the one-by-one way.
+  const int exps[] = {0,      29999,  30000,       31000,      30999,        840252 - 1,   840252,
+                      999999, 999000, 953177 + 999, 953177 + 1000, -10000,      1 << 28,      (1 << 28) + 1,
+                      INT_MAX, INT_MIN, 555937 + 999};
+  const int amounts[] = {0, 1, 250, 3200, -50, 1 << 28, -(1 << 28) - 1, INT_MIN};
+  using Skills = std::array<int, Skill::kCount>;
+  uint32_t seed = 777;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    Skills exp, level, potential, amount;
+    const uint32_t which = static_cast<uint32_t>(next(1u << 16)) | static_cast<uint32_t>(next(1u << 16)) << 16;
+    bool sane = true;
+    for (int i = 0; i < Skill::kCount; ++i) {
+      exp[i] = round % 2 ? static_cast<int>(next(1000000)) : exps[next(std::size(exps))];
+      level[i] = next(3) == 0 ? static_cast<int>(next(17)) : EXPSystem::GetLevel(exp[i]);
+      potential[i] = next(10) == 0 ? static_cast<int>(next(18)) - 1 : 1 + static_cast<int>(next(15));
+      amount[i] = next(6) == 0 ? amounts[next(std::size(amounts))] : static_cast<int>(next(4000));
+      if ((which >> i) & 1)
+        sane = sane && potential[i] >= 1 && potential[i] <= 15 && exp[i] >= -(1 << 28) && exp[i] <= (1 << 28) &&
+               amount[i] >= -(1 << 28) && amount[i] <= (1 << 28);
+    }
+    Skills oneExp = exp, oneLevel = level, atOnceExp = exp, atOnceLevel = level;
+    for (int i = 0; i < Skill::kCount; ++i)
+      if ((which >> i) & 1) AttributeGrowth::Grow(oneExp[i], oneLevel[i], potential[i], amount[i]);
+    const bool taken = AttributeGrowth::GrowEach(atOnceExp, atOnceLevel, potential, amount, which);
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    EXPECT_EQ(taken, sane);
+    for (int i = 0; i < Skill::kCount; ++i) {
+      SCOPED_TRACE(testing::Message() << "skill " << i << ": EXP " << exp[i] << ", level " << level[i]
+                                      << ", potential " << potential[i] << ", amount " << amount[i]);
+      EXPECT_EQ(atOnceExp[i], taken ? oneExp[i] : exp[i]);
+      EXPECT_EQ(atOnceLevel[i], taken ? oneLevel[i] : level[i]);
+    }
+  }
 }
