@@ -131,8 +131,19 @@ int PositionOf(const std::vector<int>& order, int index) {
 
 void CompetitionSystem::GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
                                    int team2Index) {
-  fc::Random rng;
+  fc::Random rng;  // its seed taken first, as the news always took it
   const std::vector<int> order = LeagueTableOrder(team);
+  GetHotNews(team, competitionInformationIndex, team1Index, team2Index, order, rng);
+}
+
+void CompetitionSystem::GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                                   int team2Index, const std::vector<int>& order) {
+  fc::Random rng;
+  GetHotNews(team, competitionInformationIndex, team1Index, team2Index, order, rng);
+}
+
+void CompetitionSystem::GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                                   int team2Index, const std::vector<int>& order, fc::Random& rng) {
   const CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   Team& home = *team.at(team1Index);
   Team& away = *team.at(team2Index);

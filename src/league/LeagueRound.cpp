@@ -344,8 +344,7 @@ HotNewsInterface::HotNews TableNews(const Team& leader, const std::string& title
   return news;
 }
 
-void PostTableNews(const std::vector<Team*>& team) {
-  const std::vector<int> order = CompetitionSystem::LeagueTableOrder(team);
+void PostTableNews(const std::vector<Team*>& team, const std::vector<int>& order) {
   if (order.empty()) return;
   for (size_t i = 0; i < team.size(); ++i) {
     Team& club = *team[i];
@@ -391,18 +390,21 @@ void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& t
 
   for (int v = 0; v < 8; ++v) PlayMatch(team, r, v);
 
+  // The table stays as it is while the news is written: its order is worked
+  // out once for the news of every match and the table's own news.
+  const std::vector<int> order = LeagueTableOrder(team);
   for (int v = 0; v < 8; ++v) {
     const auto& fixture = youthTrainingCampCompetition[r][v];
     int unused = 0;
     const int t1 = ClubInSlot(team, fixture[0], unused);
     const int t2 = ClubInSlot(team, fixture[1], unused);
-    GetHotNews(team, v, t1, t2);
+    GetHotNews(team, v, t1, t2, order);
     const Match& match = competitionInformation[v];
     competitionInfromationText += team[t1]->teamName + "<color=#ff0000ff>" + std::to_string(match.team1Goals) +
                                   "</color>-<color=#ff0000ff>" + std::to_string(match.team2Goals) + "</color>" +
                                   team[t2]->teamName + "\t\t";
   }
-  PostTableNews(team);
+  PostTableNews(team, order);
 }
 
 std::vector<int> CompetitionSystem::LeagueTableOrder(const std::vector<Team*>& team) {

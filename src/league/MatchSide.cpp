@@ -28,6 +28,17 @@ bool RoleHas(const Character& footballer, const char* part) {
   return PositionText::Contains(footballer.teamPosition, part);
 }
 
+// The copy holds the footballer's position and the skill groups that
+// playing him there writes (a text that is no code writes none).
+bool AtOwnPosition(const Character& copy, const Character& footballer) {
+  if (copy.position.position1 != footballer.position.position1) return false;
+  const int code = Position::CodeIndex(copy.position.position1);
+  if (code < 0) return true;
+  const auto groups = Skill::GroupsOf(code);
+  const Skill& skill = copy.characterSkill;
+  return *groups[0] == skill.skillProp1 && *groups[1] == skill.skillProp2 && *groups[2] == skill.skillProp3;
+}
+
 bool PlaysInGoal(const Character& copy) { return PositionText::Contains(copy.position.position1, "GK"); }
 bool MarkedUsed(const Character& copy) { return copy.position.position3 == std::string_view(kUsed); }
 
@@ -76,17 +87,8 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
   }
 }
 
-int MatchSide::MemberCount() const { return static_cast<int>(club.characters.size()); }
 
-int MatchSide::FullLength() const {
-  return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
-}
 
-Character& MatchSide::Copy(int k) const { return *club.cloneCharacter.at(k); }
-Character& MatchSide::Footballer(int k) const { return *club.characters.at(k); }
-
-size_t MatchSide::Copies() const { return club.cloneCharacter.size(); }
-bool MatchSide::HasCopy(int k) const { return club.cloneCharacter[k] != nullptr; }
 
 bool MatchSide::CopyIsKeeper(int k) const {
   const bool keeper = PlaysInGoal(Copy(k));
@@ -178,17 +180,15 @@ void MatchSide::ResetPositions() {
     if (Noted(k) && (Flags()[k] & kAtHome) != 0) {
 #ifndef NDEBUG
       // Debug builds check that the copy is still at his own position.
-      const Character& copy = Copy(k);
-      const int code = Position::CodeIndex(copy.position.position1);
-      if (copy.position.position1 != Footballer(k).position.position1 ||
-          (code >= 0 && *Skill::GroupsOf(code)[0] != copy.characterSkill.skillProp1)) {
+      if (!AtOwnPosition(Copy(k), Footballer(k))) {
         fc::Log::Write("MatchSide: a copy noted at home was moved");
         std::abort();
       }
 #endif
       continue;  // back at his own position already, and not moved since
     }
-    PlayAt(k, Footballer(k).position.position1);
+    // Putting back a copy that is at his own position changes nothing.
+    if (!AtOwnPosition(Copy(k), Footballer(k))) PlayAt(k, Footballer(k).position.position1);
     if (Noted(k)) Flags()[k] |= kAtHome;
   }
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "club/Team.h"
+#include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 
-class Character;
-class Team;
 namespace fc {
 class Random;
 }
@@ -36,12 +36,14 @@ class MatchSide {
   int& budget;
   std::vector<CompetitionSystem::CompetitionInformationText>& events;
 
-  int MemberCount() const;
+  int MemberCount() const { return static_cast<int>(club.characters.size()); }
   // The match's full length: both halves with their stoppage time.
-  int FullLength() const;
+  int FullLength() const {
+    return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
+  }
   Member& Record(int k) { return members.at(k); }
-  Character& Copy(int k) const;
-  Character& Footballer(int k) const;
+  Character& Copy(int k) const { return *club.cloneCharacter.at(k); }
+  Character& Footballer(int k) const { return *club.characters.at(k); }
 
   bool IsStarter(int k) const { return (Flags().at(k) & kStarter) != 0; }
   // Neither a starter nor kept out (absent, injured, suspended, story).
@@ -128,8 +130,8 @@ class MatchSide {
     return noting_ && k >= 0 && static_cast<size_t>(k) < Flags().size() && Copies() > static_cast<size_t>(k) &&
            HasCopy(k);
   }
-  size_t Copies() const;
-  bool HasCopy(int k) const;
+  size_t Copies() const { return club.cloneCharacter.size(); }
+  bool HasCopy(int k) const { return club.cloneCharacter[k] != nullptr; }
   // The copy's own answers (Debug builds check a noted flag against them).
   bool CopyIsKeeper(int k) const;
   bool CopyIsUsed(int k) const;

@@ -304,6 +304,9 @@ class CompetitionSystem {
   // The news of one match of the round: scorers of two or more, winning runs.
   static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
                          int team2Index);
+  // The same with the league-table order already worked out (LeagueTableOrder).
+  static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                         int team2Index, const std::vector<int>& tableOrder);
   // The club list indexes in league-table order (every club's table line
   // recomputed first); clubs equal on all keys keep their list order.
   static std::vector<int> LeagueTableOrder(const std::vector<Team*>& team);
@@ -325,6 +328,8 @@ class CompetitionSystem {
   static std::vector<TeamMemberInformation>& MembersOf(CompetitionInformation& match, int side);
   static void GetSideCompetitionData(const std::vector<Team*>& team, int competitionInformationIndex, int teamIndex,
                                      int characterIndex, int side);
+  static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
+                         int team2Index, const std::vector<int>& tableOrder, fc::Random& rng);
   static void SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
   static void GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
 };
