@@ -1,6 +1,7 @@
 #include "club/AssistantCoach.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,14 @@ const AssistantGrade kAssistantGrades[] = {
     {"E", {{2, 250}, {2, 225}, {8, 175}, {7, 150}, {10, 125}}, -2},
 };
 
+// Every skill's potential is one a gain is judged by (1..15), so that no
+// gain logs a refusal.
+bool AllPotentialsValid(const Skill& skill) {
+  bool valid = true;
+  for (int potential : skill.maxSkillProp) valid &= static_cast<unsigned>(potential) - 1u < 15u;
+  return valid;
+}
+
 }  // namespace
 
 void AssistantCoach::ADDSkill(Character& ch, double facilityLevelAddition) {
@@ -51,15 +60,30 @@ void AssistantCoach::ADDSkillWithFactor(Character& ch, double x) {
     // The same draws, all tiers' at once, several at a time: each tier's
     // generator is left afterwards, so its draws past the tier's last skill
     // change nothing, and the skills are served in the same order.
+    //
+    // The last tier serves every skill still free whatever its draws, which
+    // only order those skills. Distinct skills grow apart from one another, so
+    // the order matters only to the log lines of potentials outside 1..15:
+    // with every potential valid, the last tier's generator takes its seed and
+    // makes no draw.
     std::array<int, kMaxTiers> counts;
     int tiers = 0;
     for (const Tier& tier : grade->tiers) counts[tiers++] = tier.count;
+    const bool lastDrawn = !AllPotentialsValid(ch.characterSkill);
+    const int drawn = lastDrawn ? tiers : tiers - 1;
     std::array<int, Skill::kCount + 8> picked;
-    fc::Random::FreshDistinctQuiet(Skill::kCount, counts.data(), tiers, 0, picked.data());
+    const uint32_t taken = fc::Random::FreshDistinctQuiet(Skill::kCount, counts.data(), drawn, 0, picked.data());
+    if (!lastDrawn) static_cast<void>(fc::RandomSource::NextSeed());
     const int* skill = picked.data();
-    for (const Tier& tier : grade->tiers) {
-      const int EXP = StaffTraining::Amount(ch.skillAddition, x, tier.base);
-      for (int k = 0; k < tier.count; ++k) ch.characterSkill.AddSkillPropEXP(EXP, *skill++);
+    for (int t = 0; t < drawn; ++t) {
+      const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers[t].base);
+      for (int k = 0; k < counts[t]; ++k) ch.characterSkill.AddSkillPropEXP(EXP, *skill++);
+    }
+    if (!lastDrawn) {
+      const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers.back().base);
+      assert(__builtin_popcount(~taken & ((1u << Skill::kCount) - 1)) == grade->tiers.back().count);
+      for (uint32_t free = ~taken & ((1u << Skill::kCount) - 1); free != 0; free &= free - 1)
+        ch.characterSkill.AddSkillPropEXP(EXP, __builtin_ctz(free));
     }
   }
   if (grade->brawn != 0) StaffTraining::ChangeBrawn(ch, grade->brawn);

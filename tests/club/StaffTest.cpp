@@ -10,6 +10,7 @@
 #include "club/PsychologicalMentor.h"
 #include "club/StaffTraining.h"
 #include "footballer/EXPSystem.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "platform/SaveRecord.h"
@@ -174,25 +175,37 @@ TEST(AssistantCoach, QuietTrainingsEqualWatchedOnes) {
   // Unwatched, a tier's draws are made several at a time; every grade must
   // serve the same skills in the same order and leave the seed source where
   // the watched draws leave it.
-  auto train = [](bool watched, bool vectors, const char* rank, uint64_t seed) {
+  // Potentials outside 1..15 log their refusals in the order the skills are
+  // served, so those lines must come in the same order too.
+  auto train = [](bool watched, bool vectors, const char* rank, uint64_t seed, bool badPotentials) {
     fc::RandomSource::Reset();
     if (!watched) fc::RandomSource::StopRecording();
     fc::Random::SetVectors(vectors);
     fc::RandomSource::Seed(seed);
     fc::Node root;
     Character& ch = Trainee(root, CM);
+    if (badPotentials) {
+      ch.characterSkill.maxSkillProp[3] = 0;
+      ch.characterSkill.maxSkillProp[21] = 16;
+    }
     AssistantCoach assistant;
     assistant.rank = rank;
+    fc::Log::StartCapture();
     for (int day = 0; day < 3; ++day) assistant.ADDSkill(ch, 0.02);
-    return fc::ToJson(ch) + std::to_string(fc::Random().Next(0, 1 << 30));
+    std::string lines;
+    for (const std::string& line : fc::Log::Captured()) lines += line + "\n";
+    fc::Log::StopCapture();
+    return fc::ToJson(ch) + lines + std::to_string(fc::Random().Next(0, 1 << 30));
   };
-  for (const char* rank : {"S", "A", "B", "C", "D", "E"})
-    for (uint64_t seed : {1ull, 77ull, 0xABCDEFull}) {
-      SCOPED_TRACE(testing::Message() << rank << " " << seed);
-      const std::string watched = train(true, true, rank, seed);
-      EXPECT_TRUE(train(false, true, rank, seed) == watched);
-      EXPECT_TRUE(train(false, false, rank, seed) == watched);
-    }
+  for (bool bad : {false, true})
+    for (const char* rank : {"S", "A", "B", "C", "D", "E"})
+      for (uint64_t seed : {1ull, 77ull, 0xABCDEFull}) {
+        SCOPED_TRACE(testing::Message() << rank << " " << seed << " " << bad);
+        const std::string watched = train(true, true, rank, seed, bad);
+        EXPECT_EQ(watched.find("refused") != std::string::npos, bad);
+        EXPECT_TRUE(train(false, true, rank, seed, bad) == watched);
+        EXPECT_TRUE(train(false, false, rank, seed, bad) == watched);
+      }
 }
 
 TEST(StaffTraining, BothSkillTrainingsInARowAsEachOnItsOwn) {
