@@ -75,15 +75,25 @@ void AssistantCoach::ADDSkillWithFactor(Character& ch, double x) {
     const uint32_t taken = fc::Random::FreshDistinctQuiet(Skill::kCount, counts.data(), drawn, 0, picked.data());
     if (!lastDrawn) static_cast<void>(fc::RandomSource::NextSeed());
     const int* skill = picked.data();
-    for (int t = 0; t < drawn; ++t) {
-      const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers[t].base);
-      for (int k = 0; k < counts[t]; ++k) ch.characterSkill.AddSkillPropEXP(EXP, *skill++);
-    }
-    if (!lastDrawn) {
-      const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers.back().base);
+    if (lastDrawn) {
+      for (int t = 0; t < drawn; ++t) {
+        const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers[t].base);
+        for (int k = 0; k < counts[t]; ++k) ch.characterSkill.AddSkillPropEXP(EXP, *skill++);
+      }
+    } else {
+      // Each skill gains its tier's amount, the last tier's being every skill
+      // not drawn; all 29 gains at once where the values allow it.
+      std::array<int, Skill::kCount> amount;
+      amount.fill(StaffTraining::Amount(ch.skillAddition, x, grade->tiers.back().base));
+      for (int t = 0; t < drawn; ++t) {
+        const int EXP = StaffTraining::Amount(ch.skillAddition, x, grade->tiers[t].base);
+        for (int k = 0; k < counts[t]; ++k) amount[*skill++] = EXP;
+      }
       assert(__builtin_popcount(~taken & ((1u << Skill::kCount) - 1)) == grade->tiers.back().count);
-      for (uint32_t free = ~taken & ((1u << Skill::kCount) - 1); free != 0; free &= free - 1)
-        ch.characterSkill.AddSkillPropEXP(EXP, __builtin_ctz(free));
+      static_cast<void>(taken);
+      Skill& s = ch.characterSkill;
+      if (!AttributeGrowth::GrowEach(s.skillPropEXP, s.skillProp, s.maxSkillProp, amount, (1u << Skill::kCount) - 1))
+        for (int i = 0; i < Skill::kCount; ++i) s.AddSkillPropEXP(amount[i], i);
     }
   }
   if (grade->brawn != 0) StaffTraining::ChangeBrawn(ch, grade->brawn);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <numeric>
 
@@ -176,17 +177,23 @@ TEST(AssistantCoach, QuietTrainingsEqualWatchedOnes) {
   // serve the same skills in the same order and leave the seed source where
   // the watched draws leave it.
   // Potentials outside 1..15 log their refusals in the order the skills are
-  // served, so those lines must come in the same order too.
-  auto train = [](bool watched, bool vectors, const char* rank, uint64_t seed, bool badPotentials) {
+  // served, so those lines must come in the same order too; an EXP near the
+  // int range's end takes the gains one by one.
+  enum Trainees { kPlain, kBadPotentials, kHugeEXP };
+  auto train = [](bool watched, bool vectors, const char* rank, uint64_t seed, Trainees kind) {
     fc::RandomSource::Reset();
     if (!watched) fc::RandomSource::StopRecording();
     fc::Random::SetVectors(vectors);
     fc::RandomSource::Seed(seed);
     fc::Node root;
     Character& ch = Trainee(root, CM);
-    if (badPotentials) {
+    if (kind == kBadPotentials) {
       ch.characterSkill.maxSkillProp[3] = 0;
       ch.characterSkill.maxSkillProp[21] = 16;
+    }
+    if (kind == kHugeEXP) {
+      ch.characterSkill.maxSkillProp[5] = 15;
+      ch.characterSkill.skillPropEXP[5] = INT_MAX - 10;
     }
     AssistantCoach assistant;
     assistant.rank = rank;
@@ -197,14 +204,14 @@ TEST(AssistantCoach, QuietTrainingsEqualWatchedOnes) {
     fc::Log::StopCapture();
     return fc::ToJson(ch) + lines + std::to_string(fc::Random().Next(0, 1 << 30));
   };
-  for (bool bad : {false, true})
+  for (Trainees kind : {kPlain, kBadPotentials, kHugeEXP})
     for (const char* rank : {"S", "A", "B", "C", "D", "E"})
       for (uint64_t seed : {1ull, 77ull, 0xABCDEFull}) {
-        SCOPED_TRACE(testing::Message() << rank << " " << seed << " " << bad);
-        const std::string watched = train(true, true, rank, seed, bad);
-        EXPECT_EQ(watched.find("refused") != std::string::npos, bad);
-        EXPECT_TRUE(train(false, true, rank, seed, bad) == watched);
-        EXPECT_TRUE(train(false, false, rank, seed, bad) == watched);
+        SCOPED_TRACE(testing::Message() << rank << " " << seed << " " << kind);
+        const std::string watched = train(true, true, rank, seed, kind);
+        EXPECT_EQ(watched.find("refused") != std::string::npos, kind == kBadPotentials);
+        EXPECT_TRUE(train(false, true, rank, seed, kind) == watched);
+        EXPECT_TRUE(train(false, false, rank, seed, kind) == watched);
       }
 }
 
