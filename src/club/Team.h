@@ -2,6 +2,7 @@
 // One club of the youth league: identity, facility grades, staff, members,
 // the match-day team sheet, shirt numbers, set-piece orders and league record.
 #include <array>
+#include <cassert>
 #include <span>
 #include <string>
 #include <vector>
@@ -211,7 +212,10 @@ class Team : public fc::Component {
   void PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label);
 
   // Member tests on the real members, as read when the sheet began.
-  bool Unplaced(int i) const;
+  bool Unplaced(int i) const {
+    assert(sheet_[i].placed == !characters[i]->teamPosition.empty());
+    return !sheet_[i].placed;
+  }
   bool Fit(int i) const { return sheet_[i].brawn >= 90; }
   bool Trusted(int i) const { return sheet_[i].trust >= 70; }
   double RateCopyAs(int i, const std::string& position);
@@ -221,8 +225,9 @@ class Team : public fc::Component {
   void RestoreCopy(int i);
   // Whether member i is proficient at the position code of index `code`
   // (-1: none), as read once per team sheet.
-  bool Proficient(int i, int code) const { return code >= 0 && sheet_[i].proficient[code]; }
-  void ReadMembers();
+  bool Proficient(int i, int code) const { return code >= 0 && (sheet_[i].proficient >> code & 1u) != 0; }
+  // Clears member i's role and reads him into sheet_ and copyParts_[i].
+  void ReadMember(size_t i);
   // Gives member i his role on the sheet ("" none).
   void SetRole(int i, const char* role);
 
@@ -263,9 +268,11 @@ class Team : public fc::Component {
     int ownCode = -1;  // Position::CodeIndex of position1
     bool goalkeeper = false;
     bool placed = false;  // teamPosition is not empty
-    std::array<bool, 13> proficient{};  // by position index
+    unsigned proficient = 0;  // bit k: proficient at the code of index k
   };
   std::vector<SheetMember> sheet_;
+  // The members proficient at each code, in member order.
+  std::array<std::vector<int>, Position::kCount> proficientAt_;
   // Member lists of the stages, kept between builds so that a build does
   // not allocate them: every unplaced fit member (slot and goalkeeper
   // fallbacks), the core lists by zone, and two lists the rotation and the

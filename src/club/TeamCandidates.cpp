@@ -1,6 +1,7 @@
 // The team sheet's candidate lists per formation slot, picking a slot's
 // starters, and the slot counters.
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -39,76 +40,81 @@ struct SlotLabel {
 
 namespace {
 
-// GetProficientInPosition for every code, searching only the texts of the
-// positions the member has.
-void ReadProficiency(const Position& position, std::array<bool, Position::kCount>& proficient) {
-  const auto& codes = Position::Codes();
-  proficient.fill(false);
+// GetProficientInPosition for every code as bits (bit k for the code of
+// index k), searching only the texts of the positions the member has.
+unsigned ReadProficiency(const Position& position) {
+  unsigned proficient = 0;
   for (int p = 0; p < Position::kCount; ++p) {
     if (position.position[p] < 1) continue;
     const std::string& text = position.positionStrs[p];
     // A code's own text holds no other code.
     if (const int code = Position::CodeIndex(text); code >= 0) {
-      proficient[code] = true;
+      proficient |= 1u << code;
       continue;
     }
-    for (size_t k = 0; k < codes.size(); ++k)
-      if (!proficient[k] && text.find(codes[k]) != std::string::npos) proficient[k] = true;
+    for (int k = 0; k < Position::kCount; ++k)
+      if (text.find(Position::kCodeTexts[k]) != std::string::npos) proficient |= 1u << k;
   }
+  return proficient;
+}
+
+// Skill::GroupsOf of every code, looked up once.
+const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& CodeGroups() {
+  static const auto kGroups = [] {
+    std::array<std::array<const std::vector<int>*, 3>, Position::kCount> groups;
+    for (int k = 0; k < Position::kCount; ++k) groups[k] = Skill::GroupsOf(k);
+    return groups;
+  }();
+  return kGroups;
 }
 
 }  // namespace
 
-void Team::ReadMembers() {
-  sheet_.resize(characters.size());
-  for (size_t i = 0; i < characters.size(); ++i) {
-    const Character& member = *characters[i];
-    SheetMember& m = sheet_[i];
-    // A fresh copy carries every level a rating reads: its parts are its
-    // member's, and its levels do not change while the sheet is built.
-    Character::RatingParts& parts = copyParts_[i];
-    parts = member.ReadRatingParts();
+void Team::ReadMember(size_t i) {
+  Character& member = *characters[i];
+  member.teamPosition.clear();
+  SheetMember& m = sheet_[i];
+  // A fresh copy carries every level a rating reads: its parts are its
+  // member's, and its levels do not change while the sheet is built.
+  Character::RatingParts& parts = copyParts_[i];
+  parts = member.ReadRatingParts();
 #ifndef NDEBUG
-    const Character::RatingParts own = cloneCharacter[i]->ReadRatingParts();
-    if (std::memcmp(&own, &parts, sizeof parts) != 0) {
-      std::fprintf(stderr, "Team: the copy of \"%s\" rates unlike its member\n", member.characterName.c_str());
-      std::abort();
-    }
-#endif
-    m.ownCode = Position::CodeIndex(member.position.position1);
-    // A code's text holds "GK" only for the goalkeeper's code.
-    m.goalkeeper = m.ownCode >= 0 ? m.ownCode == Position::kGoalkeeperIndex : MemberRating::IsGoalkeeper(member);
-    // Groups that are his code's own (as GetSkillProp writes them) rate as
-    // that code does, which is also his copy's rating there.
-    const int code = m.ownCode;
-    const Skill& skill = member.characterSkill;
-    bool codeGroups = code >= 0;
-    if (codeGroups) {
-      const auto groups = Skill::GroupsOf(code);
-      codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
-    }
-    if (codeGroups) {
-      m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
-    } else {
-      m.grade = member.OwnGradeFrom(parts);
-    }
-    // The own rating is the same rating for all but goalkeepers.
-    m.ownRating = m.grade;
-    if (m.goalkeeper)
-      m.ownRating = codeGroups ? (copyGKGrade_[i][code] = Character::GKGradeFrom(parts, code)) : member.OwnGKGradeFrom(parts);
-    m.trust = member.trustValueOfHeadCoach;
-    m.brawn = member.brawn;
-    m.reputation = member.reputation;
-    m.fans = member.fansNumber;
-    m.area = member.AreasOnTheFootballField();
-    m.placed = !member.teamPosition.empty();
-    ReadProficiency(member.position, m.proficient);
+  const Character::RatingParts own = cloneCharacter[i]->ReadRatingParts();
+  if (std::memcmp(&own, &parts, sizeof parts) != 0) {
+    std::fprintf(stderr, "Team: the copy of \"%s\" rates unlike its member\n", member.characterName.c_str());
+    std::abort();
   }
-}
-
-bool Team::Unplaced(int i) const {
-  assert(sheet_[i].placed == !characters[i]->teamPosition.empty());
-  return !sheet_[i].placed;
+#endif
+  const int code = Position::CodeIndex(member.position.position1);
+  m.ownCode = code;
+  // A code's text holds "GK" only for the goalkeeper's code.
+  m.goalkeeper = code >= 0 ? code == Position::kGoalkeeperIndex : MemberRating::IsGoalkeeper(member);
+  // Groups that are his code's own (as GetSkillProp writes them) rate as
+  // that code does, which is also his copy's rating there.
+  const Skill& skill = member.characterSkill;
+  bool codeGroups = code >= 0;
+  if (codeGroups) {
+    const auto& groups = CodeGroups()[code];
+    codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
+  }
+  if (codeGroups) {
+    m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
+  } else {
+    m.grade = member.OwnGradeFrom(parts);
+  }
+  // The own rating is the same rating for all but goalkeepers.
+  m.ownRating = m.grade;
+  if (m.goalkeeper)
+    m.ownRating = codeGroups ? (copyGKGrade_[i][code] = Character::GKGradeFrom(parts, code)) : member.OwnGKGradeFrom(parts);
+  m.trust = member.trustValueOfHeadCoach;
+  m.brawn = member.brawn;
+  m.reputation = member.reputation;
+  m.fans = member.fansNumber;
+  m.area = code >= 0 ? Position::kZoneOfCode[code] : member.AreasOnTheFootballField();
+  m.placed = false;  // his role was cleared above
+  m.proficient = ReadProficiency(member.position);
+  for (unsigned bits = m.proficient; bits != 0; bits &= bits - 1)
+    proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
 }
 
 void Team::SetRole(int i, const char* role) {
@@ -180,7 +186,12 @@ void Team::WriteCopyPosition(int i) {
 }
 
 void Team::WriteCopyPositions() {
-  for (size_t i = 0; i < copyText_.size() && i < cloneCharacter.size(); ++i) WriteCopyPosition(static_cast<int>(i));
+  const auto& codes = Position::Codes();
+  for (size_t i = 0; i < copyText_.size() && i < cloneCharacter.size(); ++i) {
+    if (copyText_[i] < 0) continue;
+    cloneCharacter[i]->position.position1 = codes[copyText_[i]];
+    copyText_[i] = -1;
+  }
 }
 
 void Team::RegroupCopy(int i) {
@@ -197,10 +208,11 @@ void Team::RegroupCopy(int i) {
 }
 
 void Team::WriteCopyGroups() {
+  const auto& codeGroups = CodeGroups();
   for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
     if (copyCode_[i] < 0) continue;
     Skill& skill = cloneCharacter[i]->characterSkill;
-    const auto groups = Skill::GroupsOf(copyCode_[i]);
+    const auto& groups = codeGroups[copyCode_[i]];
     skill.skillProp1 = *groups[0];
     skill.skillProp2 = *groups[1];
     skill.skillProp3 = *groups[2];
@@ -323,8 +335,7 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) 
   trusted.clear();
   others.clear();
   const int code = Position::CodeIndex(positionStr);
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    if (!Proficient(i, code)) continue;
+  for (int i : proficientAt_[code]) {
     Rerate(i, code);
     (Trusted(i) ? trusted : others).push_back(i);
   }
@@ -339,8 +350,7 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   trusted.clear();
   others.clear();
   const int code = Position::CodeIndex(positionStr);
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    if (!Proficient(i, code)) continue;
+  for (int i : proficientAt_[code]) {
     Rerate(i, code);
     (Trusted(i) ? trusted : others).push_back(i);
   }

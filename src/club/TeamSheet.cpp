@@ -113,7 +113,6 @@ void CheckLightRefresh(const Character& copy, const Character& member) {
 }  // namespace
 
 void Team::CreateTeamPositioning(bool isAbsenteeism) {
-  MakeFreshCopies();
   // The copies' ratings by code hold until the build ends (however it ends).
   struct BuildScope {
     Team& team;
@@ -123,15 +122,19 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
       team.WriteCopyGroups();
     }
   } scope{*this};
-  copyCode_.assign(cloneCharacter.size(), -1);  // fresh copies hold no code's groups
-  copyText_.assign(cloneCharacter.size(), -1);
+  // One copy per member: the build's records are sized by the members.
+  const size_t count = characters.size();
+  copyCode_.assign(count, -1);  // fresh copies hold no code's groups
+  copyText_.assign(count, -1);
   std::array<double, Position::kCount> unknown;
   unknown.fill(std::numeric_limits<double>::quiet_NaN());
-  copyGrade_.assign(cloneCharacter.size(), unknown);
-  copyGKGrade_.assign(cloneCharacter.size(), unknown);
-  copyParts_.resize(cloneCharacter.size());
+  copyGrade_.assign(count, unknown);
+  copyGKGrade_.assign(count, unknown);
+  copyParts_.resize(count);
+  sheet_.resize(count);
+  for (std::vector<int>& members : proficientAt_) members.clear();
+  MakeFreshCopies();  // and reads every member
   sheetBuild_ = true;
-  ReadMembers();
   MarkUnavailable(isAbsenteeism);
   BuildZoneLists();
   GetLineupOrder();
@@ -154,7 +157,8 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
 
 void Team::MakeFreshCopies() {
   // The copies of the last build, each still beside its member, are made
-  // fresh in place; otherwise they are destroyed and made anew.
+  // fresh in place; otherwise they are destroyed and made anew. Each member
+  // is read for the sheet right after his copy, while his record is at hand.
   bool reusable = cloneCharacter.size() == characters.size();
   for (size_t i = 0; reusable && i < characters.size(); ++i)
     reusable = cloneCharacter[i] && cloneCharacter[i] != characters[i] &&
@@ -165,15 +169,18 @@ void Team::MakeFreshCopies() {
 #ifndef NDEBUG
       CheckLightRefresh(*cloneCharacter[i], *characters[i]);
 #endif
+      ReadMember(i);
     }
   } else {
     for (Character* copy : cloneCharacter)
       if (copy && copy->node()) copy->node()->DestroyComponent(copy);
     cloneCharacter.clear();
     cloneCharacter.reserve(characters.size());
-    for (Character* member : characters) cloneCharacter.push_back(member->Clone());
+    for (size_t i = 0; i < characters.size(); ++i) {
+      cloneCharacter.push_back(characters[i]->Clone());
+      ReadMember(i);
+    }
   }
-  for (Character* member : characters) member->teamPosition.clear();
 }
 
 void Team::MarkUnavailable(bool isAbsenteeism) {

@@ -20,6 +20,7 @@ void StableInsertionSort(std::vector<Entry>& entries, Before before) {
 
 template <class KeyOf>
 void SortMembersDescending(std::vector<int>& members, KeyOf keyOf) {
+  if (members.size() < 2) return;  // nothing to order
   using Key = decltype(keyOf(0));
   // One buffer per key type, reused by every sort of the thread.
   thread_local std::vector<std::pair<Key, int>> keyed;

@@ -150,8 +150,7 @@ int Character::AreasOnTheFootballField() const {
   const std::string& p = position.position1;
   // A code itself (the usual case) is read by its index: the same answer as
   // the search below gives for it.
-  static constexpr int kAreaOfCode[Position::kCount] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 3};
-  if (const int code = Position::CodeIndex(p); code >= 0) return kAreaOfCode[code];
+  if (const int code = Position::CodeIndex(p); code >= 0) return Position::kZoneOfCode[code];
   if (Contains(p, "ST") || Contains(p, "CF") || Contains(p, "RW") || Contains(p, "LW")) return 0;
   if (Contains(p, "AM") || Contains(p, "CM") || Contains(p, "RM") || Contains(p, "LM") || Contains(p, "DM")) return 1;
   if (Contains(p, "CD") || Contains(p, "RB") || Contains(p, "LB")) return 2;

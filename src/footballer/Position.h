@@ -15,6 +15,8 @@ class Position {
   static constexpr int kGoalkeeperIndex = 12;
   // The codes' indexes by name.
   enum CodeIndexes : int { kST, kCF, kRW, kLW, kAM, kCM, kRM, kLM, kDM, kCD, kRB, kLB, kGK };
+  // The field zone of each code: 0 front, 1 middle, 2 back, 3 goalkeeper.
+  static constexpr std::array<int, kCount> kZoneOfCode{0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 3};
   // The codes in their fixed index order.
   static const std::array<std::string, kCount>& Codes();
   static constexpr std::array<std::string_view, kCount> kCodeTexts{
