@@ -133,7 +133,7 @@ constexpr int kCardMinuteFrom = 10;
 constexpr int kCardMinuteTo = 91;  // excluded
 
 void DrawCards(fc::Random& rng, int cardGrade, Member& m) {
-  m.yellowCard = CompetitionSystem::GetYellowCardCount(cardGrade);
+  m.yellowCard = linedraws::YellowCards(cardGrade);
   if (m.yellowCard == 2) {
     const int first = rng.Next(kCardMinuteFrom, kCardMinuteTo);
     const int second = rng.Next(kCardMinuteFrom, kCardMinuteTo);
@@ -142,7 +142,7 @@ void DrawCards(fc::Random& rng, int cardGrade, Member& m) {
   } else if (m.yellowCard == 1) {
     m.yellowCardTime1 = rng.Next(kCardMinuteFrom, kCardMinuteTo);
   }
-  m.redCard = CompetitionSystem::GetRedCardCount(cardGrade, m.yellowCard);
+  m.redCard = linedraws::RedCards(cardGrade, m.yellowCard);
   if (m.redCard != 1) return;
   if (m.yellowCard == 2) {
     m.redCardTime = m.yellowCardTime2;
@@ -195,9 +195,9 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
     m.tackleCount = 0;
   } else {
     m.numberOfSnatchShoot = Scaled(
-        own, GetNumberOfShoots(R((G.bounceGradeProp + G.offendGradeProp + G.skillGradeProp[12]) / 3 - opponentBackCourt)));
+        own, linedraws::Shoots(R((G.bounceGradeProp + G.offendGradeProp + G.skillGradeProp[12]) / 3 - opponentBackCourt)));
     m.numberOfBreakthroughShoot = Scaled(
-        own, GetNumberOfShoots(
+        own, linedraws::Shoots(
                  R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 - opponentBackCourt)));
     m.crossCount = linedraws::CrossCount(R((P[15] + P[28]) / 2.0), terms.cross);
     if (in.Has(35)) m.crossCount += rng.Next(1, 3);
@@ -205,7 +205,7 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
     if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
   }
   m.numberOfLongRangeShoot = Scaled(
-      own, GetNumberOfShoots(R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
+      own, linedraws::Shoots(R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
   CapShotsByPosition(in.cap, m);
 
   ShotsOnTarget(in, R((P[6] + P[8]) / 2.0), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
@@ -220,13 +220,13 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
   m.shortPassCount =
       Scaled(own, linedraws::ShortPassCount(R((in.pass + P[13] + P[16]) / 3.0), form, terms.shortPassFactor));
   if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
-  m.killerPassCount = GetKillerPassCount(R((P[14] + P[16]) / 2.0));
+  m.killerPassCount = linedraws::KillerPassCount(R((P[14] + P[16]) / 2.0));
   if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
   m.possessionLost = Scaled(opponent, linedraws::PossessionLost(R((P[4] + P[5]) / 2.0), form, terms.possessionLost));
   if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
   m.interceptionCount = Scaled(own, linedraws::Interception(R((Pdefend + P[18] + P[19]) / 3.0), P[22], form));
   if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
-  m.clearanceKickCount = Scaled(own, GetClearanceKick(R((Pdefend + P[11] + P[17]) / 3.0)));
+  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(R((Pdefend + P[11] + P[17]) / 3.0)));
   if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
   m.saveCount = Scaled(own, linedraws::Save(in.keeper, form, R((P[24] + P[25]) / 2.0)));
 
@@ -234,7 +234,7 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
   if (in.Has(43)) m.foulCount += rng.Next(0, 3);
   if (in.Has(40)) m.foulCount += rng.Next(0, 3);
   m.offsideCount = linedraws::Offside(terms.offside);
-  m.creatingPenaltyCount = GetCreatingPenalty(R((P[1] + P[3] + P[27]) / 3.0));
+  m.creatingPenaltyCount = linedraws::PenaltiesWon(R((P[1] + P[3] + P[27]) / 3.0));
 
   DrawCards(rng, P[22] - Pdefend, m);
   fc::Random injuryRng;

@@ -1,9 +1,9 @@
 // Short passes (base draw times form and position factors), killer passes
-// (one draw by grade) and crosses (table draw plus a position term).
+// (one draw by grade) and crosses (table draw plus a position term); the
+// draws are in LineDraws.h.
 #include "match/CompetitionSystem.h"
 #include "match/LineDraws.h"
 #include "match/MatchTables.h"
-#include "platform/Rounding.h"
 
 linedraws::PositionTerms linedraws::TermsOf(const std::string& position) {
   PositionTerms terms;
@@ -22,31 +22,8 @@ int CompetitionSystem::GetShortPassCount(int shortPassGrade, const std::string& 
                                    linedraws::TermsOf(position).shortPassFactor);
 }
 
-int linedraws::ShortPassCount(int shortPassGrade, int form, double c) {
-  fc::Random rng;
-  const MatchTables::Range baseRange = MatchTables::kShortPassBase.ForGrade(shortPassGrade);
-  const int base = rng.Next(baseRange.lo, baseRange.hi);
-  double f = 1.0;
-  if (form >= 0) {
-    const MatchTables::Range p = MatchTables::kShortPassForm[form];
-    f = rng.Next(p.lo, p.hi) * 0.01 + 1.0;
-  }
-  const double x = (f * base) * c;
-  return fc::RoundAwayToInt(x);
-}
-
-int CompetitionSystem::GetKillerPassCount(int killerPassGrade) {
-  fc::Random rng;
-  const MatchTables::Range r = MatchTables::kKillerPasses.ForGrade(killerPassGrade);
-  return rng.Next(r.lo, r.hi);
-}
+int CompetitionSystem::GetKillerPassCount(int killerPassGrade) { return linedraws::KillerPassCount(killerPassGrade); }
 
 int CompetitionSystem::GetCrossCount(int crossGrade, const std::string& position) {
   return linedraws::CrossCount(crossGrade, linedraws::TermsOf(position).cross);
-}
-
-int linedraws::CrossCount(int crossGrade, MatchTables::Range positionTerm) {
-  fc::Random rng;
-  const int base = MatchTables::DrawCount(rng, MatchTables::kCrosses.ForGrade(crossGrade));
-  return base + MatchTables::DrawTerm(rng, positionTerm);
 }
