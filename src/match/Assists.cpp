@@ -53,6 +53,23 @@ double AbilityOf(const Team& club, const Member& m, int j) {
 }  // namespace
 
 void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng) {
+  // Before any draw nothing is given yet, so a candidate draws first only
+  // when his teammates scored in open play and he made a killer pass: when
+  // nobody is such, nobody draws in any order and every assist stays 0.
+  int allGoals = 0;
+  for (size_t j = 0; j < club.characters.size(); ++j)
+    if (members.at(j).playingTime > 0) allGoals += OpenPlayGoals(members[j]);
+  bool anyDraw = false;
+  for (size_t j = 0; j < club.characters.size() && !anyDraw; ++j) {
+    const Member& c = members[j];
+    anyDraw = c.playingTime > 0 && allGoals - OpenPlayGoals(c) > 0 && c.killerPassCount > 0;
+  }
+  if (!anyDraw) {
+    for (size_t j = 0; j < club.characters.size(); ++j)
+      if (members[j].playingTime > 0) members[j].assistCount = 0;
+    return;
+  }
+
   std::vector<std::pair<AssistKeys, int>> candidates;
   candidates.reserve(members.size());
   for (size_t j = 0; j < club.characters.size(); ++j)
@@ -69,8 +86,6 @@ void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInfo
   std::sort(candidates.begin(), candidates.end(),
             [](const auto& a, const auto& b) { return a.first.Tie() > b.first.Tie(); });
 
-  int allGoals = 0;
-  for (const auto& [keys, j] : candidates) allGoals += OpenPlayGoals(members[j]);
   int given = 0;
   for (const auto& [keys, j] : candidates) {
     Member& c = members[j];

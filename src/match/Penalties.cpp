@@ -97,6 +97,9 @@ void TakePenalties(Entry& entry, Member& taker, fc::Random& rng) {
 void CompetitionSystem::SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members,
                                         fc::Random& rng) {
   std::vector<int> takers = DrawPenaltyMinutes(club, members, rng);
+  // No penalty won: nobody takes one and nothing more is drawn.
+  if (std::all_of(takers.begin(), takers.end(), [&members](int k) { return members[k].creatingPenaltyTime.empty(); }))
+    return;
   std::sort(takers.begin(), takers.end(),
             [&club](int a, int b) { return club.characters[a]->penaltyOrder < club.characters[b]->penaltyOrder; });
   std::vector<Entry> entries = AssignPenalties(takers, members);
