@@ -8,6 +8,7 @@
 // call these. The bodies are inline, so that a line's twenty generators sit
 // in the line itself.
 #include <array>
+#include <climits>
 #include <string>
 
 #include "match/MatchTables.h"
@@ -27,6 +28,22 @@ struct PositionTerms {
   MatchTables::Range offside{0, 0};
 };
 PositionTerms TermsOf(const std::string& position);
+
+// RoundAwayToInt(n / 2.0) and RoundAwayToInt(n / 3.0) in whole numbers: a
+// half goes away from zero, and a third never lies half-way (its double is
+// far nearer its own value than a half).
+inline int HalfRounded(int n) { return n / 2 + n % 2; }
+inline int ThirdRounded(int n) {
+  const int q = n / 3;
+  const int r = n % 3;
+  return q + (r == 2) - (r == -2);
+}
+// RoundAwayToInt(a - n / 3.0): a whole number less the third, held in the
+// int range as the rounding holds it.
+inline int LessThirdRounded(int a, int n) {
+  const long long v = static_cast<long long>(a) - ThirdRounded(n);
+  return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
 
 // The footballer's injury modifier in percentage points: the weather, a
 // light injury and the frail and tough traits.

@@ -17,6 +17,9 @@ namespace {
 using Member = CompetitionSystem::TeamMemberInformation;
 
 int R(double x) { return fc::RoundAwayToInt(x); }
+// R(n / 2.0) and R(n / 3.0) of a whole number.
+int H(int n) { return linedraws::HalfRounded(n); }
+int T(int n) { return linedraws::ThirdRounded(n); }
 int Scaled(double factor, int count) { return R(factor * count); }
 
 // How the position played caps the snatch, breakthrough and long-range shots.
@@ -199,42 +202,43 @@ void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, i
     m.numberOfBreakthroughShoot = Scaled(
         own, linedraws::Shoots(
                  R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 - opponentBackCourt)));
-    m.crossCount = linedraws::CrossCount(R((P[15] + P[28]) / 2.0), terms.cross);
+    m.crossCount = linedraws::CrossCount(H(P[15] + P[28]), terms.cross);
     if (in.Has(35)) m.crossCount += rng.Next(1, 3);
-    m.tackleCount = Scaled(own, linedraws::Tackle(R((Pdefend + P[20] + P[21]) / 3.0), P[22], form));
+    m.tackleCount = Scaled(own, linedraws::Tackle(T(Pdefend + P[20] + P[21]), P[22], form));
     if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
   }
   m.numberOfLongRangeShoot = Scaled(
       own, linedraws::Shoots(R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
   CapShotsByPosition(in.cap, m);
 
-  ShotsOnTarget(in, R((P[6] + P[8]) / 2.0), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
-  ShotsOnTarget(in, R((in.limitingVelocity + P[2]) / 2.0), 27, 31, m.numberOfBreakthroughShoot,
+  ShotsOnTarget(in, H(P[6] + P[8]), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
+  ShotsOnTarget(in, H(in.limitingVelocity + P[2]), 27, 31, m.numberOfBreakthroughShoot,
                 m.numberOfBreakthroughShootsOnTarget);
-  ShotsOnTarget(in, R((P[7] + P[9]) / 2.0), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
+  ShotsOnTarget(in, H(P[7] + P[9]), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
 
-  m.numberOfSnatchGoals = Goals(m.numberOfSnatchShootsOnTarget, form, R((in.flexible + P[7]) / 2.0));
-  m.numberOfBreakthroughGoals = Goals(m.numberOfBreakthroughShootsOnTarget, form, R((P[0] + P[3]) / 2.0));
-  m.numberOfLongRangeGoals = Goals(m.numberOfLongRangeShootsOnTarget, form, R((P[7] + P[11]) / 2.0));
+  m.numberOfSnatchGoals = Goals(m.numberOfSnatchShootsOnTarget, form, H(in.flexible + P[7]));
+  m.numberOfBreakthroughGoals = Goals(m.numberOfBreakthroughShootsOnTarget, form, H(P[0] + P[3]));
+  m.numberOfLongRangeGoals = Goals(m.numberOfLongRangeShootsOnTarget, form, H(P[7] + P[11]));
 
   m.shortPassCount =
-      Scaled(own, linedraws::ShortPassCount(R((in.pass + P[13] + P[16]) / 3.0), form, terms.shortPassFactor));
+      Scaled(own, linedraws::ShortPassCount(T(in.pass + P[13] + P[16]), form, terms.shortPassFactor));
   if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
-  m.killerPassCount = linedraws::KillerPassCount(R((P[14] + P[16]) / 2.0));
+  m.killerPassCount = linedraws::KillerPassCount(H(P[14] + P[16]));
   if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
-  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(R((P[4] + P[5]) / 2.0), form, terms.possessionLost));
+  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(H(P[4] + P[5]), form, terms.possessionLost));
   if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
-  m.interceptionCount = Scaled(own, linedraws::Interception(R((Pdefend + P[18] + P[19]) / 3.0), P[22], form));
+  m.interceptionCount = Scaled(own, linedraws::Interception(T(Pdefend + P[18] + P[19]), P[22], form));
   if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
-  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(R((Pdefend + P[11] + P[17]) / 3.0)));
+  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(T(Pdefend + P[11] + P[17])));
   if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
-  m.saveCount = Scaled(own, linedraws::Save(in.keeper, form, R((P[24] + P[25]) / 2.0)));
+  m.saveCount = Scaled(own, linedraws::Save(in.keeper, form, H(P[24] + P[25])));
 
-  m.foulCount = Scaled(opponent, linedraws::Foul(R(P[22] - (in.flexible + in.strong + in.balence) / 3.0), terms.foul));
+  m.foulCount = Scaled(
+      opponent, linedraws::Foul(linedraws::LessThirdRounded(P[22], in.flexible + in.strong + in.balence), terms.foul));
   if (in.Has(43)) m.foulCount += rng.Next(0, 3);
   if (in.Has(40)) m.foulCount += rng.Next(0, 3);
   m.offsideCount = linedraws::Offside(terms.offside);
-  m.creatingPenaltyCount = linedraws::PenaltiesWon(R((P[1] + P[3] + P[27]) / 3.0));
+  m.creatingPenaltyCount = linedraws::PenaltiesWon(T(P[1] + P[3] + P[27]));
 
   DrawCards(rng, P[22] - Pdefend, m);
   fc::Random injuryRng;

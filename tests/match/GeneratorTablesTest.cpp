@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
 #include "MatchFixture.h"
+#include "match/LineDraws.h"
 #include "match/MatchTables.h"
 #include "platform/Random.h"
+#include "platform/Rounding.h"
 
 using namespace matchtest;
 
@@ -270,4 +273,22 @@ TEST(InjuryChance, StaminaWeatherLightInjuryAndTraitsOfTheRecord) {
   CompetitionSystem::weather[MatchFixture::kSlot] = "小雨";
   EXPECT_EQ(injured({954}).result, 0);
   EXPECT_EQ(injured({955}).result, 1);
+}
+
+// A line rounds its grades of whole sums as whole numbers: the same as
+// rounding the sum's half or third in double, over small, negative and
+// extreme sums.
+TEST(LineGrades, WholeNumberRoundingEqualsTheDoubleRounding) {
+  std::vector<int> sums;
+  for (int n = -3000; n <= 3000; ++n) sums.push_back(n);
+  for (int n : {INT_MIN, INT_MIN + 1, INT_MIN + 2, INT_MIN + 3, INT_MAX, INT_MAX - 1, INT_MAX - 2, INT_MAX - 3,
+                1 << 30, -(1 << 30), (1 << 30) + 1, 99999997, -99999998})
+    sums.push_back(n);
+  for (int n : sums) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(linedraws::HalfRounded(n), fc::RoundAwayToInt(n / 2.0));
+    EXPECT_EQ(linedraws::ThirdRounded(n), fc::RoundAwayToInt(n / 3.0));
+    for (int a : {0, 7, -7, INT_MAX, INT_MIN, 1 << 30})
+      EXPECT_EQ(linedraws::LessThirdRounded(a, n), fc::RoundAwayToInt(a - n / 3.0)) << a;
+  }
 }
