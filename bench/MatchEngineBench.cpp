@@ -2,7 +2,7 @@
 // each with its records, combat powers, possession, form props of all 66
 // members, the 22 starters' lines and the post-match steps (no
 // substitutions). Goal: under 5 ms for the round in release mode on one core
-// (measured about 0.37 ms).
+// (measured about 0.23 ms).
 #include <benchmark/benchmark.h>
 
 #include "WorldFixture.h"
