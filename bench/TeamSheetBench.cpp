@@ -1,6 +1,7 @@
 // Team sheets of all 16 clubs of a new career, as every league day builds
-// them. Goal: under 2 ms for the 16 sheets in release mode on one core (the
-// Time column is the time of one league day's 16 sheets).
+// them. Goal: under 0.2 ms for the 16 sheets in release mode on one core,
+// printed beside it as goal_ms (the Time column is the time of one league
+// day's 16 sheets).
 #include <benchmark/benchmark.h>
 
 #include "WorldFixture.h"
@@ -17,6 +18,7 @@ void BM_TeamSheetsOfAllClubs(benchmark::State& state) {
     for (Team* team : world.clubs()) team->CreateTeamPositioning(false);
     benchmark::ClobberMemory();
   }
+  state.counters["goal_ms"] = 0.2;
 }
 BENCHMARK(BM_TeamSheetsOfAllClubs)->Unit(benchmark::kMillisecond);
 

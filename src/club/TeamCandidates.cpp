@@ -77,7 +77,7 @@ void Team::ReadMember(size_t i) {
   // A fresh copy carries every level a rating reads: its parts are its
   // member's, and its levels do not change while the sheet is built.
   Character::RatingParts& parts = copyParts_[i];
-  parts = member.ReadRatingParts();
+  member.ReadRatingParts(parts);
 #ifndef NDEBUG
   const Character::RatingParts own = cloneCharacter[i]->ReadRatingParts();
   if (std::memcmp(&own, &parts, sizeof parts) != 0) {
@@ -305,9 +305,14 @@ void Team::GetLineupOrder() {
   GetListOrder(LWList, kLW);
   GetListOrder(DMList, kDM);
   // Each name list is written over in place: its texts keep their buffers.
+  // A name already the copy's code text (as the last build left it) stays.
   auto positionsOf = [&](const std::vector<int>& list, std::vector<std::string>& names) {
     names.resize(list.size());
-    for (size_t k = 0; k < list.size(); ++k) names[k] = CopyPosition(list[k]);
+    for (size_t k = 0; k < list.size(); ++k) {
+      const int code = copyText_[list[k]];
+      if (code >= 0 && Position::CodeIndex(names[k]) == code) continue;
+      names[k] = CopyPosition(list[k]);
+    }
   };
   GetListOrder(CM_DMList, kCM, kDM);
   positionsOf(CM_DMList, CM_DMPositionList);

@@ -165,6 +165,13 @@ void Team::MakeFreshCopies() {
                cloneCharacter[i]->node() == characters[i]->node() && characters[i]->node();
   if (reusable) {
     for (size_t i = 0; i < characters.size(); ++i) {
+      // The member's skill groups and main position text, which his read
+      // compares, live on the heap: asked for while his copy is refreshed.
+      const Character& member = *characters[i];
+      __builtin_prefetch(member.characterSkill.skillProp1.data());
+      __builtin_prefetch(member.characterSkill.skillProp2.data());
+      __builtin_prefetch(member.characterSkill.skillProp3.data());
+      __builtin_prefetch(member.position.position1.data());
       LightRefreshCopy(*cloneCharacter[i], *characters[i]);
 #ifndef NDEBUG
       CheckLightRefresh(*cloneCharacter[i], *characters[i]);

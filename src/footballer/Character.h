@@ -47,6 +47,8 @@ class Character : public fc::Component {
   int height = 0;
   int weight = 0;
   int reach = 0;
+  int fansNumber = 0;
+  int reputation = 0;
   std::string preferredFoot;
   int64_t money = 0;
   int uniformNumber = 0;
@@ -62,7 +64,6 @@ class Character : public fc::Component {
   Skeleton characterSkeleton;
   Skill characterSkill;
   Mentality mentality;
-  Trait trait;
   bool isYouthTrainingCampPlayer = false;
   bool isClubPlayer = false;
   bool isNationalPlayer = false;
@@ -70,8 +71,6 @@ class Character : public fc::Component {
   std::string teamName;
   std::string teamPosition;
   std::string seasonTeamPosition;
-  int fansNumber = 0;
-  int reputation = 0;
   int penaltyOrder = 0;
   int freeKickOrder = 0;
   int currentYellowCard = 0;
@@ -83,6 +82,9 @@ class Character : public fc::Component {
   int allInjuryTime = 0;
   std::string PlayerDressingRoomRank;
   int characterValue = 0;
+  // The traits' large tables last: the fields before them that team sheets
+  // and match-day copies read for every member then share fewer pages.
+  Trait trait;
 
   SAVE_FIELDS(Character, characterName, area, country, year, month, day, height, weight, reach, preferredFoot,
               money, uniformNumber, socialStatus, characterImageIndex, location, brawn, maxBrawn, state, position,
@@ -153,6 +155,7 @@ class Character : public fc::Component {
     double offend = 0, defend = 0, pass = 0, body = 0, mental = 0;
   };
   RatingParts ReadRatingParts() const;
+  void ReadRatingParts(RatingParts& parts) const;  // every field written
   // GradeAs and GKGradeAs from parts read before.
   static double GradeFrom(const RatingParts& parts, int code);
   static double GKGradeFrom(const RatingParts& parts, int code);

@@ -128,6 +128,11 @@ double Character::GetMentalityGrade() const {
 
 Character::RatingParts Character::ReadRatingParts() const {
   RatingParts parts;
+  ReadRatingParts(parts);
+  return parts;
+}
+
+void Character::ReadRatingParts(RatingParts& parts) const {
   for (int k = 0; k < Skill::kCount; ++k)
     parts.skill[k] = kClampedCalibration[std::clamp(characterSkill.skillProp[k], 0, 16)];
   parts.offend = GetSkillOrTalentCalibrationValue(mentality.offend);
@@ -135,7 +140,6 @@ Character::RatingParts Character::ReadRatingParts() const {
   parts.pass = GetSkillOrTalentCalibrationValue(mentality.pass);
   parts.body = GetCalibrationGrade();
   parts.mental = GetMentalityGrade();
-  return parts;
 }
 
 namespace {
@@ -277,14 +281,24 @@ struct CodePlans {
   }
 };
 
-const CodePlans& Plans() {
+// Inline: every rating at a code asks for the plans.
+[[gnu::always_inline]] inline const CodePlans& Plans() {
   static const CodePlans plans;
   return plans;
 }
 
+// The additions one after the other, four to a step.
 double SumPlan(const Character::RatingParts& parts, const GroupPlan& plan, double start) {
   double total = start;
-  for (int i = 0; i < plan.count; ++i) total += parts.skill[plan.skill[i]];
+  const std::uint8_t* at = plan.skill.data();
+  int i = 0;
+  for (; i + 4 <= plan.count; i += 4) {
+    total += parts.skill[at[i]];
+    total += parts.skill[at[i + 1]];
+    total += parts.skill[at[i + 2]];
+    total += parts.skill[at[i + 3]];
+  }
+  for (; i < plan.count; ++i) total += parts.skill[at[i]];
   return total;
 }
 
