@@ -2,6 +2,7 @@
 // generator per count, possession factors, position caps, traits, cards and
 // injury. The home and away routines are one routine run for side 1 or 2.
 #include <algorithm>
+#include <limits>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -68,7 +69,9 @@ struct PossessionFactors {
 };
 
 PossessionFactors PossessionFactorsOf(double ownRate, double opponentRate) {
-  static PossessionFactors kept[2] = {{-1, -1, 0, 0}, {-1, -1, 0, 0}};
+  // Not-a-number rates equal no rate, so the empty entries never answer.
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  static PossessionFactors kept[2] = {{kNone, kNone, 0, 0}, {kNone, kNone, 0, 0}};
   for (const PossessionFactors& f : kept)
     if (f.ownRate == ownRate && f.opponentRate == opponentRate) return f;
   const PossessionFactors fresh{ownRate, opponentRate, fc::RoundAway(1 + 2 * ownRate - 2 * opponentRate, 2),
