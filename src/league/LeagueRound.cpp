@@ -2,6 +2,7 @@
 // round prepared, computed and booked one after the other, then the round's
 // news, the score ticker and the league table with its news.
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -36,12 +37,14 @@ int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) 
 }
 
 // The club's match lines made fresh: every field as a new line has it. The
-// last round's lines are reused in place: copied over from one fresh line
-// (their lists keep what they hold allocated, emptied).
+// last round's lines are reused in place: each ended and made anew where it
+// stands (zeroed, with nothing to copy).
 void FreshMembers(const Team& club, std::vector<Member>& members) {
-  static const Member kFresh{};
   members.resize(club.characters.size());
-  for (Member& m : members) m = kFresh;
+  for (Member& m : members) {
+    m.~Member();
+    new (&m) Member{};
+  }
 }
 
 void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {
