@@ -1,5 +1,8 @@
 #include "footballer/Injury.h"
 
+#include <array>
+#include <memory>
+
 #include "calendar/GameDate.h"
 #include "career/MailInterface.h"
 #include "club/Team.h"
@@ -9,21 +12,45 @@
 #include "world/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
+namespace {
+
+// The name pools of grades 5 to 1 that every new footballer shares.
+using Pools = std::array<std::shared_ptr<const std::vector<std::string>>, 5>;
+const Pools& SharedPools() {
+  static const Pools kPools = [] {
+    const std::vector<std::string> names[5] = {
+        {"脊椎错位(头部)", "鼻梁骨骨折(头部)", "严重脑震荡(头部)",
+         "肾脏移植(上半身)", "肩部韧带断裂(上半身)", "手臂骨折(上半身)",
+         "十字韧带撕裂(大腿)", "半月板摘除(大腿)", "大腿肌肉撕裂(大腿)",
+         "跟腱撕裂(小腿)", "脚掌骨裂(小腿)", "小骨骨折(小腿)"},
+        {"脊椎弯曲(头部)", "后脑撞击伤(头部)", "眼部充血(头部)",
+         "指骨骨裂(上半身)", "胸腔气息紊乱(上半身)", "手腕骨折(上半身)",
+         "髌骨肌腱断裂(大腿)", "十字韧带拉伤(大腿)", "半月板损伤(大腿)",
+         "跟腱拉伤(小腿)", "脚踝拉伤(小腿)", "脚趾骨折(小腿)"},
+        {"暂时性失聪(头部)", "急性中耳炎(头部)", "太阳穴红肿(头部)",
+         "手臂脱臼(上半身)", "阑尾炎手术(上半身)", "背部痉挛(上半身)",
+         "大腿肌肉拉伤(大腿)", "膝盖红肿(大腿)", "腹股沟拉伤(大腿)",
+         "踝关节错位(小腿)", "胫骨后踝骨折(小腿)", "距骨外侧突骨折(小腿)"},
+        {"鼻梁骨挫伤(头部)", "轻微脑震荡(头部)", "头部撞击伤(头部)",
+         "手指挫伤(上半身)", "腹部肌肉拉伤(上半身)", "胃痉挛(上半身)",
+         "大腿撞击伤(大腿)", "膝盖撞击伤(大腿)", "小腿撞击伤(小腿)",
+         "脚踝撞击伤(小腿)"},
+        {"病毒性感冒", "发烧", "腹泻", "食物中毒", "踝关节突发性不适",
+         "膝盖训练扭伤", "腹股沟训练拉伤", "胸腔训练撞击", "头部训练撞击"}};
+    Pools pools;
+    for (int i = 0; i < 5; ++i)
+      pools[i] = std::make_shared<const std::vector<std::string>>(names[i]);
+    return pools;
+  }();
+  return kPools;
+}
+
+}  // namespace
+
 Injury::Injury()
-    : injuryName5{"脊椎错位(头部)",   "鼻梁骨骨折(头部)", "严重脑震荡(头部)",   "肾脏移植(上半身)",
-                  "肩部韧带断裂(上半身)", "手臂骨折(上半身)", "十字韧带撕裂(大腿)", "半月板摘除(大腿)",
-                  "大腿肌肉撕裂(大腿)", "跟腱撕裂(小腿)",   "脚掌骨裂(小腿)",     "小骨骨折(小腿)"},
-      injuryName4{"脊椎弯曲(头部)",     "后脑撞击伤(头部)",   "眼部充血(头部)",   "指骨骨裂(上半身)",
-                  "胸腔气息紊乱(上半身)", "手腕骨折(上半身)", "髌骨肌腱断裂(大腿)", "十字韧带拉伤(大腿)",
-                  "半月板损伤(大腿)",   "跟腱拉伤(小腿)",     "脚踝拉伤(小腿)",   "脚趾骨折(小腿)"},
-      injuryName3{"暂时性失聪(头部)",   "急性中耳炎(头部)",   "太阳穴红肿(头部)",     "手臂脱臼(上半身)",
-                  "阑尾炎手术(上半身)", "背部痉挛(上半身)",   "大腿肌肉拉伤(大腿)",   "膝盖红肿(大腿)",
-                  "腹股沟拉伤(大腿)",   "踝关节错位(小腿)",   "胫骨后踝骨折(小腿)",   "距骨外侧突骨折(小腿)"},
-      injuryName2{"鼻梁骨挫伤(头部)",   "轻微脑震荡(头部)", "头部撞击伤(头部)", "手指挫伤(上半身)",
-                  "腹部肌肉拉伤(上半身)", "胃痉挛(上半身)", "大腿撞击伤(大腿)", "膝盖撞击伤(大腿)",
-                  "小腿撞击伤(小腿)",   "脚踝撞击伤(小腿)"},
-      injuryName1{"病毒性感冒", "发烧", "腹泻", "食物中毒", "踝关节突发性不适", "膝盖训练扭伤", "腹股沟训练拉伤",
-                  "胸腔训练撞击", "头部训练撞击"} {}
+    : injuryName5(SharedPools()[0]), injuryName4(SharedPools()[1]),
+      injuryName3(SharedPools()[2]), injuryName2(SharedPools()[3]),
+      injuryName1(SharedPools()[4]) {}
 
 namespace {
 
@@ -82,11 +109,11 @@ constexpr int kTraitTough = 43;
 
 const std::vector<std::string>& Injury::Pool(int grade) const {
   switch (grade) {
-    case 5: return injuryName5;
-    case 4: return injuryName4;
-    case 3: return injuryName3;
-    case 2: return injuryName2;
-    default: return injuryName1;
+    case 5: return injuryName5.Get();
+    case 4: return injuryName4.Get();
+    case 3: return injuryName3.Get();
+    case 2: return injuryName2.Get();
+    default: return injuryName1.Get();
   }
 }
 

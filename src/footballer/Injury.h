@@ -6,16 +6,20 @@
 
 #include "match/CompetitionSystem.h"
 #include "platform/FieldList.h"
+#include "platform/SharedTexts.h"
 
 class Character;
 
 class Injury {
  public:
-  std::vector<std::string> injuryName5;
-  std::vector<std::string> injuryName4;
-  std::vector<std::string> injuryName3;
-  std::vector<std::string> injuryName2;
-  std::vector<std::string> injuryName1;
+  // The name pools of grades 5 to 1: every footballer's are the same tables
+  // until a load gives his own.
+  using Names = fc::SharedTexts<std::vector<std::string>>;
+  Names injuryName5;
+  Names injuryName4;
+  Names injuryName3;
+  Names injuryName2;
+  Names injuryName1;
   std::string injuryName;
   int injuryGrade = 0;
   int injuryTime = 0;

@@ -1,6 +1,7 @@
 #include "footballer/Trait.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "footballer/Character.h"
@@ -162,7 +163,22 @@ const std::array<std::string, Trait::kCount>& Trait::Captions() {
   return kCaptions;
 }
 
-Trait::Trait() : traitStr(Names()), traitCaption(Captions()) {}
+namespace {
+
+// The name and caption tables every new footballer shares.
+using Texts = std::array<std::string, Trait::kCount>;
+const std::shared_ptr<const Texts>& SharedNames() {
+  static const std::shared_ptr<const Texts> kNames = std::make_shared<const Texts>(Trait::Names());
+  return kNames;
+}
+const std::shared_ptr<const Texts>& SharedCaptions() {
+  static const std::shared_ptr<const Texts> kCaptions = std::make_shared<const Texts>(Trait::Captions());
+  return kCaptions;
+}
+
+}  // namespace
+
+Trait::Trait() : traitStr(SharedNames()), traitCaption(SharedCaptions()) {}
 
 void Trait::InitTraitTime() {
   for (int i : {20, 21, 22})

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/FieldList.h"
+#include "platform/SharedTexts.h"
 
 class Character;
 
@@ -18,8 +19,9 @@ class Trait {
   // texts last (the saved order is the field list's).
   std::array<int, kCount> traitIsTrue{};
   std::array<int, kCount> traitTime{};
-  std::array<std::string, kCount> traitStr;
-  std::array<std::string, kCount> traitCaption;
+  // Every footballer's are the same tables until a load gives his own.
+  fc::SharedTexts<std::array<std::string, kCount>> traitStr;
+  fc::SharedTexts<std::array<std::string, kCount>> traitCaption;
 
   Trait();
 

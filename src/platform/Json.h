@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/FieldList.h"
+#include "platform/SharedTexts.h"
 
 namespace fc {
 
@@ -56,7 +57,7 @@ class JsonWriter {
       String(v);
     } else if constexpr (std::is_pointer_v<T>) {
       out_ += "null";  // a reference to a component: a placeholder, never resolved
-    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value || IsSharedTexts<T>::value) {
       out_ += '[';
       bool first = true;
       for (const auto& e : v) {
@@ -167,6 +168,11 @@ class JsonReader {
       }
       if (count != v.size()) Fail("list shorter than the field's " + std::to_string(v.size()) + " places");
       Leave();
+    } else if constexpr (IsSharedTexts<T>::value) {
+      // Read as the table itself, into a copy that then becomes the record's own.
+      typename T::container_type texts = v.Get();
+      Value(texts);
+      v = std::move(texts);
     } else if constexpr (SavedRecord<T>) {
       Record(v);
     } else {

@@ -142,6 +142,43 @@ TEST(CharacterRecord, MissingMembersKeepTheConstructorsValues) {
   EXPECT_EQ(loaded.position.positionStrs[0], "ST(中锋)");
 }
 
+TEST(CharacterRecord, NameTablesAreSharedUntilARecordGetsItsOwn) {
+  // Every new footballer reads the same trait and injury name tables; a load
+  // or a write gives one record its own, and the others keep theirs.
+  Character a, b;
+  EXPECT_EQ(&a.trait.traitStr.Get(), &b.trait.traitStr.Get());
+  EXPECT_EQ(&a.injury.injuryName3.Get(), &b.injury.injuryName3.Get());
+  EXPECT_EQ(fc::ToJson(a.trait).rfind(R"({"traitStr":["缺乏锻炼","绝对专注",)", 0), 0u);
+
+  std::string text = fc::ToJson(a);
+  const std::string pool = R"("injuryName1":["病毒性感冒","发烧",)";
+  ASSERT_NE(text.find(pool), std::string::npos);
+  text.replace(text.find(pool), pool.size(), R"("injuryName1":["感冒"],"unused":["发烧",)");
+  text.replace(text.find("缺乏锻炼"), std::string("缺乏锻炼").size(), "新的特性");
+  fc::FromJson(text, a);
+  EXPECT_EQ(a.trait.traitStr[0], "新的特性");
+  EXPECT_EQ(a.injury.injuryName1.Get(), std::vector<std::string>{"感冒"});
+  const std::string saved = fc::ToJson(a);
+  EXPECT_NE(saved.find(R"("injuryName1":["感冒"],"injuryName":)"), std::string::npos);
+  EXPECT_NE(saved.find(R"("traitStr":["新的特性","绝对专注",)"), std::string::npos);
+  EXPECT_EQ(b.trait.traitStr[0], "缺乏锻炼");
+  EXPECT_EQ(b.injury.injuryName1.size(), 9u);
+
+  Injury copy = a.injury;
+  copy.injuryName1.Own()[0] = "发烧";
+  b.injury.injuryName2.Own()[0] = "挫伤";
+  EXPECT_EQ(a.injury.injuryName1[0], "感冒");
+  EXPECT_EQ(copy.injuryName1[0], "发烧");
+  EXPECT_EQ(b.injury.injuryName2[0], "挫伤");
+  const Character fresh;
+  EXPECT_EQ(fresh.injury.injuryName2[0], "鼻梁骨挫伤(头部)");
+  EXPECT_EQ(fresh.trait.traitStr[0], "缺乏锻炼");
+
+  // A table of fixed length still refuses a list of another length.
+  Trait t;
+  EXPECT_THROW(fc::FromJson(R"({"traitCaption":["一"]})", t), fc::JsonError);
+}
+
 TEST(CharacterRecord, CloneIsASecondRecordOnTheSameNode) {
   fc::Node node("member");
   Character* source = node.AddComponent<Character>();
