@@ -13,7 +13,8 @@ void AttributeGrowth::Refuse(int potential) {
 
 // The vector helpers below are always inlined into the two routines (every
 // build, Debug too), each built for AVX2 and for plain processors: no call
-// with vector arguments is ever made.
+// with vector arguments is ever made. (The fuzzing build's compiler builds
+// the routines once, for plain processors.)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #define FC_LANES inline __attribute__((always_inline))
 
@@ -57,7 +58,7 @@ FC_LANES Int8 LevelOf(Int8 exp) {
 struct Table16 {
   Int8 low, high;
 };
-constexpr Table16 MakeTable(const std::array<int, 16>& values) {
+Table16 MakeTable(const std::array<int, 16>& values) {
   Table16 t{};
   for (int i = 0; i < 8; ++i) {
     t.low[i] = values[i];
@@ -65,7 +66,16 @@ constexpr Table16 MakeTable(const std::array<int, 16>& values) {
   }
   return t;
 }
-FC_LANES Int8 Lookup(const Table16& table, Int8 index) { return __builtin_shuffle(table.low, table.high, index); }
+FC_LANES Int8 Lookup(const Table16& table, Int8 index) {
+#if defined(__clang__)
+  // Lane by lane (the fuzzing build's compiler has no variable permutation).
+  Int8 read;
+  for (int i = 0; i < 8; ++i) read[i] = (index[i] & 8) ? table.high[index[i] & 7] : table.low[index[i] & 7];
+  return read;
+#else
+  return __builtin_shuffle(table.low, table.high, index);
+#endif
+}
 
 // The first EXP a gain is refused at by potential 1..15 (none at 15).
 const Table16 kCaps = MakeTable([] {
@@ -99,7 +109,7 @@ FC_LANES void Store(int* at, Int8 v) { *reinterpret_cast<Int8Unaligned*>(at) = v
 
 }  // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 bool AttributeGrowth::DecayThenGrow8(int* exp, int* level, const int* potential, int threshold, int decay,
@@ -117,7 +127,7 @@ bool AttributeGrowth::DecayThenGrow8(int* exp, int* level, const int* potential,
   return true;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 bool AttributeGrowth::GrowEach(std::array<int, kEachCount>& exp, std::array<int, kEachCount>& level,
