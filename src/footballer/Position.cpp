@@ -1,5 +1,7 @@
 #include "footballer/Position.h"
 
+#include <memory>
+
 #include "footballer/AttributeGrowth.h"
 #include "footballer/EXPSystem.h"
 
@@ -12,7 +14,17 @@ const std::array<std::string, Position::kCount>& Position::Codes() {
   return kCodes;
 }
 
-Position::Position() : positionStrs(Codes()) {}
+namespace {
+
+// The code table every new footballer shares.
+const std::shared_ptr<const std::array<std::string, Position::kCount>>& SharedCodes() {
+  static const auto kCodes = std::make_shared<const std::array<std::string, Position::kCount>>(Position::Codes());
+  return kCodes;
+}
+
+}  // namespace
+
+Position::Position() : positionStrs(SharedCodes()) {}
 
 void Position::SetPosition1(const std::string& code) {
   for (int i = 0; i < kCount; ++i)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/FieldList.h"
+#include "platform/SharedTexts.h"
 
 class Position {
  public:
@@ -52,7 +53,8 @@ class Position {
                                                                                                              : -1;
   }
 
-  std::array<std::string, kCount> positionStrs;
+  // Every footballer's are the same table until a load gives his own.
+  fc::SharedTexts<std::array<std::string, kCount>> positionStrs;
   std::array<int, kCount> position{};
   std::string position1;
   std::string position2;

@@ -1,5 +1,6 @@
 #include "footballer/Skill.h"
 
+#include <memory>
 #include <string_view>
 
 #include "footballer/Character.h"
@@ -13,7 +14,17 @@ const std::array<std::string, Skill::kCount>& Skill::Names() {
   return kNames;
 }
 
-Skill::Skill() : skillStr(Names()) { skillProp.fill(1); }
+namespace {
+
+// The name table every new footballer shares.
+const std::shared_ptr<const std::array<std::string, Skill::kCount>>& SharedNames() {
+  static const auto kNames = std::make_shared<const std::array<std::string, Skill::kCount>>(Skill::Names());
+  return kNames;
+}
+
+}  // namespace
+
+Skill::Skill() : skillStr(SharedNames()) { skillProp.fill(1); }
 
 void Skill::RefuseIndex(int skillIndex) { fc::Log::Write("Skill: no skill at index " + std::to_string(skillIndex)); }
 

@@ -7,6 +7,7 @@
 
 #include "footballer/AttributeGrowth.h"
 #include "platform/FieldList.h"
+#include "platform/SharedTexts.h"
 
 class Character;
 
@@ -27,7 +28,8 @@ class Skill {
   std::vector<int> skillProp3;
   std::array<int, kCount> skillPropEXP{};
   std::array<int, kCount> max_SkillPropEXP{};
-  std::array<std::string, kCount> skillStr;
+  // Every footballer's are the same table until a load gives his own.
+  fc::SharedTexts<std::array<std::string, kCount>> skillStr;
 
   Skill();
 

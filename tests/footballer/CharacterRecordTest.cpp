@@ -148,6 +148,8 @@ TEST(CharacterRecord, NameTablesAreSharedUntilARecordGetsItsOwn) {
   Character a, b;
   EXPECT_EQ(&a.trait.traitStr.Get(), &b.trait.traitStr.Get());
   EXPECT_EQ(&a.injury.injuryName3.Get(), &b.injury.injuryName3.Get());
+  EXPECT_EQ(&a.characterSkill.skillStr.Get(), &b.characterSkill.skillStr.Get());
+  EXPECT_EQ(&a.position.positionStrs.Get(), &b.position.positionStrs.Get());
   EXPECT_EQ(fc::ToJson(a.trait).rfind(R"({"traitStr":["缺乏锻炼","绝对专注",)", 0), 0u);
 
   std::string text = fc::ToJson(a);
