@@ -103,6 +103,12 @@ FC_LANES Int8 HeldSum(Int8 sum, Int8 potential) {
   return ((potential == 15) & (sum > ceiling)) ? ceiling : sum;
 }
 
+// The lanes whose bit is set in `bits` (lane i, bit i).
+FC_LANES Int8 ChosenLanes(unsigned bits) {
+  const Int8 laneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+  return (laneBit & static_cast<int>(bits)) != 0;
+}
+
 FC_LANES Int8 Load(const int* at) { return *reinterpret_cast<const Int8Unaligned*>(at); }
 
 FC_LANES void Store(int* at, Int8 v) { *reinterpret_cast<Int8Unaligned*>(at) = v; }
@@ -133,42 +139,36 @@ __attribute__((target_clones("avx2", "default")))
 bool AttributeGrowth::GrowEach(std::array<int, kEachCount>& exp, std::array<int, kEachCount>& level,
                                const std::array<int, kEachCount>& potential,
                                const std::array<int, kEachCount>& amount, uint32_t which) {
-  constexpr int kFull = kEachCount / 8, kTail = kEachCount % 8;
-  // The last lanes in padded copies (potential 1, nothing chosen).
-  int tailExp[8] = {}, tailLevel[8] = {}, tailPotential[8] = {1, 1, 1, 1, 1, 1, 1, 1}, tailAmount[8] = {};
-  std::memcpy(tailExp, exp.data() + 8 * kFull, sizeof(int) * kTail);
-  std::memcpy(tailLevel, level.data() + 8 * kFull, sizeof(int) * kTail);
-  std::memcpy(tailPotential, potential.data() + 8 * kFull, sizeof(int) * kTail);
-  std::memcpy(tailAmount, amount.data() + 8 * kFull, sizeof(int) * kTail);
+  // Four groups of eight lanes; the last one ends at the last attribute and
+  // leaves the lanes it shares with the third to it.
+  constexpr int kGroups = (kEachCount + 7) / 8;
+  constexpr int kLast = kEachCount - 8;
+  static_assert(kEachCount > 8 * (kGroups - 1) && kEachCount <= 8 * kGroups);
+  constexpr int kStart[kGroups] = {0, 8, 16, kLast};
+  static_assert(kGroups == 4);
+  constexpr int kShared = 8 * (kGroups - 1) - kLast;  // lanes of the last group done by the third
   which &= (1u << kEachCount) - 1;
-  const Int8 laneBit = {1, 2, 4, 8, 16, 32, 64, 128};
-  Int8 e[kFull + 1], l[kFull + 1], p[kFull + 1], a[kFull + 1], chosen[kFull + 1];
+  constexpr unsigned kKeep[kGroups] = {0xFFu, 0xFFu, 0xFFu, 0xFFu & ~((1u << kShared) - 1)};
+  // First every chosen value is checked, so that nothing changes where one
+  // cannot be taken; then each group is changed and written back in turn (the
+  // last group reads the shared lanes after the third wrote them).
   Int8 bad = {};
-  for (int v = 0; v <= kFull; ++v) {
-    const bool tail = v == kFull;
-    e[v] = Load(tail ? tailExp : exp.data() + 8 * v);
-    l[v] = Load(tail ? tailLevel : level.data() + 8 * v);
-    p[v] = Load(tail ? tailPotential : potential.data() + 8 * v);
-    a[v] = Load(tail ? tailAmount : amount.data() + 8 * v);
-    chosen[v] = (laneBit & static_cast<int>((which >> (8 * v)) & 0xFFu)) != 0;
-    bad |= chosen[v] & ((p[v] < 1) | (p[v] > 15) | (e[v] > kSafeBound) | (e[v] < -kSafeBound) |
-                        (a[v] > kSafeBound) | (a[v] < -kSafeBound));
+  for (int g = 0; g < kGroups; ++g) {
+    const Int8 e = Load(exp.data() + kStart[g]), p = Load(potential.data() + kStart[g]);
+    const Int8 a = Load(amount.data() + kStart[g]);
+    bad |= ChosenLanes((which >> kStart[g]) & kKeep[g]) &
+           ((p < 1) | (p > 15) | (e > kSafeBound) | (e < -kSafeBound) | (a > kSafeBound) | (a < -kSafeBound));
   }
   if (AnyLane(bad)) return false;
-  for (int v = 0; v <= kFull; ++v) {
-    const Int8 grows = chosen[v] & (e[v] < Lookup(kCaps, p[v]));
+  for (int g = 0; g < kGroups; ++g) {
+    const Int8 chosen = ChosenLanes((which >> kStart[g]) & kKeep[g]);
+    Int8 e = Load(exp.data() + kStart[g]);
+    const Int8 p = Load(potential.data() + kStart[g]);
+    const Int8 grows = chosen & (e < Lookup(kCaps, p));
     // The lanes not chosen add nothing (their values were not checked).
-    e[v] = grows ? HeldSum(e[v] + (chosen[v] & a[v]), p[v]) : e[v];
-    l[v] = FollowLevels(e[v], l[v], grows);
-    if (v < kFull) {
-      Store(exp.data() + 8 * v, e[v]);
-      Store(level.data() + 8 * v, l[v]);
-    } else {
-      Store(tailExp, e[v]);
-      Store(tailLevel, l[v]);
-    }
+    e = grows ? HeldSum(e + (chosen & Load(amount.data() + kStart[g])), p) : e;
+    Store(level.data() + kStart[g], FollowLevels(e, Load(level.data() + kStart[g]), grows));
+    Store(exp.data() + kStart[g], e);
   }
-  std::memcpy(exp.data() + 8 * kFull, tailExp, sizeof(int) * kTail);
-  std::memcpy(level.data() + 8 * kFull, tailLevel, sizeof(int) * kTail);
   return true;
 }
