@@ -2,6 +2,8 @@
 // One club of the youth league: identity, facility grades, staff, members,
 // the match-day team sheet, shirt numbers, set-piece orders and league record.
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <cassert>
 #include <span>
 #include <string>
@@ -271,8 +273,15 @@ class Team : public fc::Component {
     unsigned proficient = 0;  // bit k: proficient at the code of index k
   };
   std::vector<SheetMember> sheet_;
-  // The members proficient at each code, in member order.
+  // The members proficient at each code, and those whose own code it is,
+  // in member order.
   std::array<std::vector<int>, Position::kCount> proficientAt_;
+  std::array<std::vector<int>, Position::kCount> ownAt_;
+  // The members whose own code is one of `codes` or who are proficient at
+  // one of them, in member order (a list kept between builds).
+  const std::vector<int>& CandidatesOf(std::initializer_list<int> codes);
+  std::vector<int> candidates_;
+  std::vector<std::uint64_t> candidateBits_;
   // Member lists of the stages, kept between builds so that a build does
   // not allocate them: every unplaced fit member (slot and goalkeeper
   // fallbacks), the core lists by zone, and two lists the rotation and the

@@ -112,6 +112,7 @@ void Team::ReadMember(size_t i) {
   m.fans = member.fansNumber;
   m.area = code >= 0 ? Position::kZoneOfCode[code] : member.AreasOnTheFootballField();
   m.placed = false;  // his role was cleared above
+  if (code >= 0) ownAt_[code].push_back(static_cast<int>(i));
   m.proficient = ReadProficiency(member.position);
   for (unsigned bits = m.proficient; bits != 0; bits &= bits - 1)
     proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
@@ -368,12 +369,27 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   list.insert(list.end(), others.begin(), others.end());
 }
 
+const std::vector<int>& Team::CandidatesOf(std::initializer_list<int> codes) {
+  candidateBits_.assign((characters.size() + 63) / 64, 0);
+  for (int code : codes) {
+    if (code < 0) continue;
+    for (const auto* members : {&ownAt_[code], &proficientAt_[code]})
+      for (int i : *members) candidateBits_[i >> 6] |= std::uint64_t{1} << (i & 63);
+  }
+  candidates_.clear();
+  for (size_t w = 0; w < candidateBits_.size(); ++w)
+    for (std::uint64_t bits = candidateBits_[w]; bits != 0; bits &= bits - 1)
+      candidates_.push_back(static_cast<int>(w * 64) + std::countr_zero(bits));
+  return candidates_;
+}
+
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
   thread_local std::vector<int> trusted, others;  // scratch, reused by every list
   trusted.clear();
   others.clear();
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+  // Any other member is neither at his own code nor proficient at these.
+  for (int i : CandidatesOf({code1, code2})) {
     // The slot's texts are codes: equal texts are equal code indexes.
     const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
@@ -402,7 +418,8 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
   trusted.clear();
   others.clear();
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
+  // Any other member is neither at his own code nor proficient at these.
+  for (int i : CandidatesOf({code1, code2, code3})) {
     const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
     if (own >= 0 && own == code1) {

@@ -133,6 +133,7 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   copyParts_.resize(count);
   sheet_.resize(count);
   for (std::vector<int>& members : proficientAt_) members.clear();
+  for (std::vector<int>& members : ownAt_) members.clear();
   MakeFreshCopies();  // and reads every member
   sheetBuild_ = true;
   MarkUnavailable(isAbsenteeism);
@@ -492,10 +493,11 @@ void Team::PlaceRotationPlayers() {
     const SheetMember& c = sheet_[i];
     if (!Unplaced(i) || c.brawn < 60 || c.goalkeeper) continue;
     anyList.push_back(i);
-    if (c.trust >= 50) trustedList.push_back(i);
   }
-  SortMembersDescending(trustedList, rotationOrder);
+  // The sort is stable: the trusted members' order is theirs in the whole list.
   SortMembersDescending(anyList, rotationOrder);
+  for (int i : anyList)
+    if (sheet_[i].trust >= 50) trustedList.push_back(i);
   // Each rotation place holds a different member: the second list skips
   // those the first list already placed.
   size_t place = 1;
@@ -514,26 +516,35 @@ void Team::PlaceBench() {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.trust, c.ownRating, c.reputation, c.fans);
   };
-  // Each list is used up before the next one is made in the same buffer.
-  auto unplacedWhere = [&](auto test) -> const std::vector<int>& {
-    std::vector<int>& list = firstList_;
-    list.clear();
-    for (int i = 0; i < static_cast<int>(characters.size()); ++i)
-      if (Unplaced(i) && test(i)) list.push_back(i);
-    SortMembersDescending(list, benchOrder);
-    return list;
-  };
-  const std::vector<int>& substitutes = unplacedWhere([&](int i) { return sheet_[i].brawn >= 50; });
-  for (size_t k = 0; k < substitutes.size() && k < substituteTeamMember.size(); ++k) {
-    SetRole(substitutes[k], "替补");
-    substituteTeamMember[k] = substitutes[k];
+  // Every member still unplaced, sorted once: the sort is stable, so the
+  // substitutes', the prospects' and the reserves' orders are theirs in it.
+  const int count = static_cast<int>(characters.size());
+  std::vector<int>& pool = firstList_;
+  pool.clear();
+  for (int i = 0; i < count; ++i)
+    if (Unplaced(i)) pool.push_back(i);
+  SortMembersDescending(pool, benchOrder);
+  size_t k = 0;
+  for (int i : pool) {
+    if (k == substituteTeamMember.size()) break;
+    if (sheet_[i].brawn < 50) continue;
+    SetRole(i, "替补");
+    substituteTeamMember[k++] = i;
   }
-  const std::vector<int>& prospects = unplacedWhere([&](int i) { return characters[i]->GetAge() <= 22; });
-  for (size_t k = 0; k < prospects.size() && k < potentialTeamMember.size(); ++k) {
-    SetRole(prospects[k], "潜力");
-    potentialTeamMember[k] = prospects[k];
+  // The ages are read in member order, as a list of the unplaced would.
+  std::vector<int>& young = secondList_;
+  young.assign(count, 0);
+  for (int i = 0; i < count; ++i)
+    if (Unplaced(i)) young[i] = characters[i]->GetAge() <= 22;
+  k = 0;
+  for (int i : pool) {
+    if (k == potentialTeamMember.size()) break;
+    if (!Unplaced(i) || !young[i]) continue;
+    SetRole(i, "潜力");
+    potentialTeamMember[k++] = i;
   }
-  for (int i : unplacedWhere([](int) { return true; })) {
+  for (int i : pool) {
+    if (!Unplaced(i)) continue;
     SetRole(i, "预备队");
     ReserveTeamMember.push_back(i);
   }
