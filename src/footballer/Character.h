@@ -82,8 +82,9 @@ class Character : public fc::Component {
   int allInjuryTime = 0;
   std::string PlayerDressingRoomRank;
   int characterValue = 0;
-  // The traits' large tables last: the fields before them that team sheets
-  // and match-day copies read for every member then share fewer pages.
+  // The traits, the record's largest block, last: the fields before them
+  // that team sheets and match-day copies read of every member then lie
+  // closer together.
   Trait trait;
 
   SAVE_FIELDS(Character, characterName, area, country, year, month, day, height, weight, reach, preferredFoot,
