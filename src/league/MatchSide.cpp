@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -87,30 +88,27 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
   }
 }
 
-
-
-
 bool MatchSide::CopyIsKeeper(int k) const {
   const bool keeper = PlaysInGoal(Copy(k));
-#ifndef NDEBUG
-  // Debug builds (the tests) check the noted flag against the copy.
-  if (Noted(k) && ((Flags()[k] & kKeeper) != 0) != keeper) {
-    fc::Log::Write("MatchSide: the keeper flag differs from the copy's position");
-    std::abort();
-  }
-#endif
+  CheckNote(k, kKeeper, keeper, "the keeper flag differs from the copy's position");
   return keeper;
 }
 
 bool MatchSide::CopyIsUsed(int k) const {
   const bool used = MarkedUsed(Copy(k));
+  CheckNote(k, kUsedFlag, used, "the used flag differs from the copy's marker");
+  return used;
+}
+
+void MatchSide::CheckNote([[maybe_unused]] int k, [[maybe_unused]] unsigned char flag, [[maybe_unused]] bool copy,
+                          [[maybe_unused]] const char* difference) const {
 #ifndef NDEBUG
-  if (Noted(k) && ((Flags()[k] & kUsedFlag) != 0) != used) {
-    fc::Log::Write("MatchSide: the used flag differs from the copy's marker");
+  // Debug builds (the tests) check the noted flag against the copy.
+  if (Noted(k) && ((Flags()[k] & flag) != 0) != copy) {
+    fc::Log::Write(std::string("MatchSide: ") + difference);
     std::abort();
   }
 #endif
-  return used;
 }
 
 void MatchSide::MarkUsed(int k) {

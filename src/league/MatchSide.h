@@ -135,6 +135,9 @@ class MatchSide {
   // The copy's own answers (Debug builds check a noted flag against them).
   bool CopyIsKeeper(int k) const;
   bool CopyIsUsed(int k) const;
+  // Debug builds stop where the noted flag `flag` of member k is not `copy`,
+  // what his copy says, logging `difference`.
+  void CheckNote(int k, unsigned char flag, bool copy, const char* difference) const;
   bool noting_ = false;
   mutable std::vector<unsigned char> ownFlags_;
   MatchSide* sameClub_;

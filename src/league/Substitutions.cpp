@@ -271,6 +271,17 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
   }
 }
 
+// Runs `step` on the match's two sides (one club on both sides shares its
+// notes, so that they cannot disagree).
+template <typename Step>
+void WithBothSides(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index, int team2Index,
+                   Step step) {
+  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
+  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
+                 team2Index == team1Index ? &home : nullptr);
+  step(home, away);
+}
+
 }  // namespace
 
 void substitutions::InjuryRotation(MatchSide& home, MatchSide& away) {
@@ -297,18 +308,12 @@ void substitutions::NormalRotation(MatchSide& home, MatchSide& away) {
 
 void CompetitionSystem::GetInjuryRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
-                 team2Index == team1Index ? &home : nullptr);
-  substitutions::InjuryRotation(home, away);
+  WithBothSides(teams, competitionInformationIndex, team1Index, team2Index, substitutions::InjuryRotation);
 }
 
 void CompetitionSystem::GKRedCard(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                   int team2Index) {
-  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
-                 team2Index == team1Index ? &home : nullptr);
-  substitutions::KeeperRedCards(home, away);
+  WithBothSides(teams, competitionInformationIndex, team1Index, team2Index, substitutions::KeeperRedCards);
 }
 
 void CompetitionSystem::Team1GKRedCardOrInjury(const std::vector<Team*>& teams, int competitionInformationIndex,
@@ -325,8 +330,5 @@ void CompetitionSystem::Team2GKRedCardOrInjury(const std::vector<Team*>& teams, 
 
 void CompetitionSystem::GetNormalRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  MatchSide home(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team1Index, 1);
-  MatchSide away(MatchSide::Steps::kTogether, teams, competitionInformationIndex, team2Index, 2,
-                 team2Index == team1Index ? &home : nullptr);
-  substitutions::NormalRotation(home, away);
+  WithBothSides(teams, competitionInformationIndex, team1Index, team2Index, substitutions::NormalRotation);
 }

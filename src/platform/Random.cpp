@@ -16,16 +16,9 @@
 namespace fc {
 namespace {
 
-constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
-constexpr uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
-constexpr uint64_t kMul2 = 0x94D049BB133111EBull;
-
-// The splitmix64 finish that turns a state into a draw's bits (as in Random.h).
-inline uint64_t Mix(uint64_t z) {
-  z = (z ^ (z >> 30)) * kMul1;
-  z = (z ^ (z >> 27)) * kMul2;
-  return z ^ (z >> 31);
-}
+constexpr uint64_t kStep = kSplitMixStep;
+constexpr uint64_t kMul1 = kSplitMixMul1;
+constexpr uint64_t kMul2 = kSplitMixMul2;
 
 // A value in [0, range) from a draw's bits, as Random::PickIn takes it.
 inline uint32_t PickOf(uint64_t bits, uint32_t range) {
@@ -105,7 +98,7 @@ FC_AVX2 void QuietAvx2(uint64_t& state, const int* lo, const int* hi, int* out, 
   }
   for (; k < n; ++k)
     out[k] = static_cast<int>(static_cast<uint32_t>(lo[k]) +
-                              PickOf(Mix(state + (k + 1) * kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
+                              PickOf(SplitMix(state + (k + 1) * kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
   state += static_cast<uint64_t>(n) * kStep;
 }
 
@@ -124,7 +117,7 @@ FC_AVX2 void FreshAvx2(uint64_t& counter, int lo, int hi, int* out, int n) {
   }
   const uint32_t r = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo);
   for (; k < n; ++k)
-    out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(Mix(Mix(counter + (k + 1) * kStep) + kStep), r));
+    out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(SplitMix(SplitMix(counter + (k + 1) * kStep) + kStep), r));
   counter += static_cast<uint64_t>(n) * kStep;
 }
 
@@ -215,12 +208,12 @@ FC_AVX2 uint32_t DistinctAvx2(const uint64_t* seeds, const int* counts, int tier
 void QuietPlain(uint64_t& state, const int* lo, const int* hi, int* out, int n) {
   for (int k = 0; k < n; ++k)
     out[k] = static_cast<int>(static_cast<uint32_t>(lo[k]) +
-                              PickOf(Mix(state += kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
+                              PickOf(SplitMix(state += kStep), static_cast<uint32_t>(hi[k]) - static_cast<uint32_t>(lo[k])));
 }
 
 void FreshPlain(uint64_t& counter, int lo, int hi, int* out, int n) {
   const uint32_t r = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo);
-  for (int k = 0; k < n; ++k) out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(Mix(Mix(counter += kStep) + kStep), r));
+  for (int k = 0; k < n; ++k) out[k] = static_cast<int>(static_cast<uint32_t>(lo) + PickOf(SplitMix(SplitMix(counter += kStep) + kStep), r));
 }
 
 // The "draw again while taken" loop without a branch on each draw's outcome:
@@ -228,7 +221,7 @@ void FreshPlain(uint64_t& counter, int lo, int hi, int* out, int n) {
 uint32_t DistinctPlain(uint64_t state, uint32_t range, int number, uint32_t taken, int* picks) {
   int found = 0;
   while (found < number) {
-    const uint32_t pick = PickOf(Mix(state += kStep), range);
+    const uint32_t pick = PickOf(SplitMix(state += kStep), range);
     const uint32_t next = taken | 1u << pick;
     picks[found] = static_cast<int>(pick);
     found += next != taken;

@@ -7,6 +7,17 @@
 
 namespace fc {
 
+// The splitmix64 step every generator and the seed source take: the state
+// moves on by kSplitMixStep, and SplitMix turns the new state into 64 bits.
+inline constexpr uint64_t kSplitMixStep = 0x9E3779B97F4A7C15ull;
+inline constexpr uint64_t kSplitMixMul1 = 0xBF58476D1CE4E5B9ull;
+inline constexpr uint64_t kSplitMixMul2 = 0x94D049BB133111EBull;
+inline uint64_t SplitMix(uint64_t z) {
+  z = (z ^ (z >> 30)) * kSplitMixMul1;
+  z = (z ^ (z >> 27)) * kSplitMixMul2;
+  return z ^ (z >> 31);
+}
+
 // One draw that a routine asked for, as tests read it back.
 struct RandomDraw {
   bool real = false;  // NextDouble rather than Next(lo, hi)
@@ -54,12 +65,7 @@ class Random {
   static void SetVectors(bool on);
 
  private:
-  uint64_t NextBits() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  uint64_t NextBits() { return SplitMix(state_ += kSplitMixStep); }
   int PickIn(int lo, int hi) {
     const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
     const uint64_t pick = ((NextBits() >> 32) * range) >> 32;
@@ -89,7 +95,7 @@ class FreshGenerators {
   void Skip(int n) { counter_ += static_cast<uint64_t>(n) * kStep; }
   // A generator made and asked once for a value in [lo, hi), hi > lo.
   int Next(int lo, int hi) {
-    Random r(Mix(counter_ += kStep));
+    Random r(SplitMix(counter_ += kStep));
     return r.PickIn(lo, hi);
   }
   // `n` generators made one after another and each asked once for a value in
@@ -98,12 +104,7 @@ class FreshGenerators {
   void Next(int lo, int hi, int* out, int n);
 
  private:
-  static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
-  static uint64_t Mix(uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  static constexpr uint64_t kStep = kSplitMixStep;
   uint64_t counter_;
 };
 
@@ -130,12 +131,7 @@ class RandomSource {
 
   // Used by Random.
   static bool Watched() { return watched_; }
-  static uint64_t NextSeed() {
-    uint64_t z = (counter_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  static uint64_t NextSeed() { return SplitMix(counter_ += kSplitMixStep); }
   static bool Scripted(RandomDraw& draw);
   static void Record(const RandomDraw& draw);
 
