@@ -67,12 +67,13 @@ void WeighMember(const Character& copy, const CompetitionSystem::ReactionProp& r
 // with a draw d in [0, 100). The bands below 33 - r, 67 - 2r and 91 - r
 // (rising for every r) are counted without branching on the draw: s - 2 ..
 // s + 1, and never below 1 (for s 2 the lowest band is 1).
-int ReactionLevel(int reaction, int stability, int d) {
+// Written without branches so that ReactionLevels runs it as vector code.
+inline int ReactionLevel(int reaction, int stability, int d) {
   const int r = std::min(reaction, 15);
   const int s = std::min(stability, 15);
-  if (s == 1) return d < 80 - 5 * r ? 1 : 2;
-  const int level = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
-  return level < 1 ? 1 : level;
+  const int banded = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
+  const int lowest = d < 80 - 5 * r ? 1 : 2;
+  return s == 1 ? lowest : std::max(banded, 1);
 }
 
 // The 32 attributes a member's stability and reaction props are drawn for,
@@ -109,16 +110,11 @@ void DrawStabilityBlock(fc::Random& rng, const Character& copy, CompetitionSyste
 // Eight levels at a time where the processor has the wider vectors.
 __attribute__((target_clones("avx2", "default")))
 #endif
-// ReactionLevel for each of the member's 32 props, without branches so that
-// it runs as vector code; a level stays where its stability is below 1.
+// ReactionLevel for each of the member's 32 props, as vector code; a level
+// stays where its stability is below 1.
 void ReactionLevels(int reaction, const int* stability, const int* drawn, int* level) {
-  const int r = std::min(reaction, 15);
   for (int k = 0; k < kFormDraws; ++k) {
-    const int s = std::min(stability[k], 15);
-    const int d = drawn[k];
-    const int banded = s - 2 + (d >= 33 - r) + (d >= 67 - 2 * r) + (d >= 91 - r);
-    const int lowest = d < 80 - 5 * r ? 1 : 2;
-    const int v = s == 1 ? lowest : std::max(banded, 1);
+    const int v = ReactionLevel(reaction, stability[k], drawn[k]);
     level[k] = stability[k] >= 1 ? v : level[k];
   }
 }
