@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "club/Team.h"
 #include "club/TeamSheetOrder.h"
@@ -23,44 +24,141 @@ constexpr std::array<const char*, 13> kPlacingOrder = {
     "ST(中锋)", "LW(左边锋)", "RW(右边锋)", "CF(影锋)", "AM(前腰)", "LM(左前卫)", "RM(右前卫)",
     "CM(中卫)", "DM(后腰)", "LB(左边后卫)", "RB(右边后卫)", "CD(中后卫)", "GK(门将)"};
 
+// The placing order's code indexes.
+constexpr std::array<int, kPlacingOrder.size()> kPlacingCodes = {
+    Position::kST, Position::kLW, Position::kRW, Position::kCF, Position::kAM, Position::kLM, Position::kRM,
+    Position::kCM, Position::kDM, Position::kLB, Position::kRB, Position::kCD, Position::kGK};
+
+constexpr bool PlacingCodesMatch() {
+  for (size_t c = 0; c < kPlacingOrder.size(); ++c)
+    if (Position::kCodeTexts[kPlacingCodes[c]] != std::string_view(kPlacingOrder[c])) return false;
+  return true;
+}
+static_assert(PlacingCodesMatch(), "the placing order's indexes name its codes");
+
+// No code but the goalkeeper's holds "GK": a copy at a code plays in goal
+// exactly when it is the goalkeeper's.
+constexpr bool OnlyTheKeeperCodeHoldsGK() {
+  for (int c = 0; c < Position::kCount; ++c)
+    if ((Position::kCodeTexts[c].find("GK") != std::string_view::npos) != (c == Position::kGK)) return false;
+  return true;
+}
+static_assert(OnlyTheKeeperCodeHoldsGK(), "a code holds \"GK\" only when it is the goalkeeper's");
+
 constexpr const char* kUsed = "True";
 
 bool RoleHas(const Character& footballer, const char* part) {
   return PositionText::Contains(footballer.teamPosition, part);
 }
 
+uint64_t Load8(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Position::CodeIndex by the first two letters' cell: the index of the code
+// equal to `text`, or -1.
+int CodeOf(std::string_view text) {
+  if (text.size() < 2) return -1;
+  const int c = MatchSide::PairCode(text[0], text[1]);
+  if (c < 0) return -1;
+  // Every code is 8 to 16 bytes long: its first and its last eight bytes
+  // cover it.
+  const std::string_view code = Position::kCodeTexts[c];
+  const size_t n = code.size();
+  if (text.size() != n) return -1;
+  return Load8(text.data()) == Load8(code.data()) && Load8(text.data() + n - 8) == Load8(code.data() + n - 8) ? c
+                                                                                                           : -1;
+}
+
+bool SameInts(const std::vector<int>& a, const std::vector<int>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(int)) == 0);
+}
+
+// The skill groups of each code, looked up once.
+const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& CodeGroups() {
+  static const auto groups = [] {
+    std::array<std::array<const std::vector<int>*, 3>, Position::kCount> table{};
+    for (int c = 0; c < Position::kCount; ++c) table[c] = Skill::GroupsOf(c);
+    return table;
+  }();
+  return groups;
+}
+
 // The copy holds the footballer's position and the skill groups that
 // playing him there writes (a text that is no code writes none).
 bool AtOwnPosition(const Character& copy, const Character& footballer) {
-  if (copy.position.position1 != footballer.position.position1) return false;
-  const int code = Position::CodeIndex(copy.position.position1);
-  if (code < 0) return true;
-  const auto groups = Skill::GroupsOf(code);
+  const std::string& code = copy.position.position1;
+  const std::string& own = footballer.position.position1;
+  if (code.size() != own.size() || std::memcmp(code.data(), own.data(), code.size()) != 0) return false;
+  const int index = CodeOf(code);
+  if (index < 0) return true;
+  const auto& groups = CodeGroups()[index];
   const Skill& skill = copy.characterSkill;
-  return *groups[0] == skill.skillProp1 && *groups[1] == skill.skillProp2 && *groups[2] == skill.skillProp3;
+  return SameInts(*groups[0], skill.skillProp1) && SameInts(*groups[1], skill.skillProp2) &&
+         SameInts(*groups[2], skill.skillProp3);
 }
 
-bool PlaysInGoal(const Character& copy) { return PositionText::Contains(copy.position.position1, "GK"); }
-bool MarkedUsed(const Character& copy) { return copy.position.position3 == std::string_view(kUsed); }
+bool PlaysInGoal(const Character& copy) {
+  const std::string& code = copy.position.position1;
+  const int index = CodeOf(code);
+  if (index >= 0) return index == Position::kGK;
+  return PositionText::Contains(code, "GK");
+}
+
+bool MarkedUsed(const Character& copy) {
+  const std::string& marker = copy.position.position3;
+  return marker.size() == 4 && std::memcmp(marker.data(), kUsed, 4) == 0;
+}
 
 // The role bits of MatchSide's member flags.
 constexpr unsigned char kStarterRole = 1;
 constexpr unsigned char kFitBenchRole = 2;
 
+bool Is(const std::string& text, const char (&role)[7]) { return std::memcmp(text.data(), role, 6) == 0; }
+
 unsigned char RolesOf(const Character& f) {
   // The sheet's own role texts are matched whole first.
-  if (RoleText::Starter(f.teamPosition)) return kStarterRole;
-  if (RoleText::SheetNonStarter(f.teamPosition)) return kFitBenchRole;
+  const std::string& role = f.teamPosition;
+  if (role.empty()) return kFitBenchRole;
+  if (role.size() == 6) {
+    if (Is(role, "主力") || Is(role, "核心")) return kStarterRole;
+    if (Is(role, "轮换") || Is(role, "替补") || Is(role, "潜力")) return kFitBenchRole;
+  } else if (role.size() == 9 && std::memcmp(role.data(), "预备队", 9) == 0) {
+    return kFitBenchRole;
+  }
+  if (RoleText::Starter(role)) return kStarterRole;
+  if (RoleText::SheetNonStarter(role)) return kFitBenchRole;
   for (const char* part : {"旷工", "伤病", "禁赛", "剧情不上场"})
     if (RoleHas(f, part)) return 0;
   return kFitBenchRole;
+}
+
+// A form entry of SortByForm: the keys in their order, then the member.
+struct FormEntry {
+  int form;
+  double rating;
+  int reputation;
+  int fans;
+  int member;
+};
+
+// Whether a's keys come before b's, compared in turn.
+bool KeysBefore(const FormEntry& a, const FormEntry& b) {
+  if (a.form != b.form) return a.form < b.form;
+  if (a.rating < b.rating) return true;
+  if (b.rating < a.rating) return false;
+  if (a.reputation != b.reputation) return a.reputation < b.reputation;
+  return a.fans < b.fans;
 }
 
 }  // namespace
 
 MatchSide::MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side)
     : MatchSide(Steps::kTogether, teams, slot, teamIndex, side) {
-  noting_ = false;
+  // This side asks the copies: nothing is noted.
+  for (size_t k = 0; k < flagCount_; ++k) flags_[k] = static_cast<unsigned char>(flags_[k] & ~kNoted);
 }
 
 MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamIndex, int side, MatchSide* sameClub)
@@ -73,19 +171,50 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
       members(side == 1 ? match.team1Members : match.team2Members),
       budget(side == 1 ? match.team1RotationCount : match.team2RotationCount),
       events(side == 1 ? match.team1Text : match.team2Text),
-      noting_(true),
       sameClub_(sameClub != nullptr && sameClub->sameClub_ != nullptr ? sameClub->sameClub_ : sameClub) {
-  if (sameClub != nullptr) return;
-  ownFlags_.reserve(club.characters.size());
-  for (size_t k = 0; k < club.characters.size(); ++k) {
-    unsigned char flags = RolesOf(*club.characters[k]);
-    if (noting_ && k < club.cloneCharacter.size() && club.cloneCharacter[k] != nullptr) {
-      const Character& copy = *club.cloneCharacter[k];
-      if (MarkedUsed(copy)) flags |= kUsedFlag;
-      if (PlaysInGoal(copy)) flags |= kKeeper;
-    }
-    ownFlags_.push_back(flags);
+  if (sameClub_ != nullptr) {
+    flagCount_ = sameClub_->flagCount_;
+    flags_ = sameClub_->flags_;
+    return;
   }
+  const size_t n = club.characters.size();
+  flagCount_ = n;
+  flags_ = inlineFlags_.data();
+  if (n > kInlineFlags) {
+    heapFlags_.resize(n);
+    flags_ = heapFlags_.data();
+  }
+  const size_t copies = club.cloneCharacter.size();
+  for (size_t k = 0; k < n; ++k) {
+    unsigned char f = RolesOf(*club.characters[k]);
+    if (k < copies && club.cloneCharacter[k] != nullptr) {
+      const Character& copy = *club.cloneCharacter[k];
+      f |= kNoted;
+      if (MarkedUsed(copy)) f |= kUsedFlag;
+      if (PlaysInGoal(copy)) f |= kKeeper;
+    }
+    flags_[k] = f;
+  }
+}
+
+MatchSide::MatchSide(const MatchSide& other)
+    : teams(other.teams),
+      slot(other.slot),
+      teamIndex(other.teamIndex),
+      side(other.side),
+      club(other.club),
+      match(other.match),
+      members(other.members),
+      budget(other.budget),
+      events(other.events),
+      sameClub_(other.sameClub_),
+      flagCount_(other.flagCount_),
+      flags_(other.flags_),
+      inlineFlags_(other.inlineFlags_),
+      heapFlags_(other.heapFlags_),
+      pending_(other.pending_),
+      placeSlot_(other.placeSlot_) {
+  if (sameClub_ == nullptr) flags_ = flagCount_ <= kInlineFlags ? inlineFlags_.data() : heapFlags_.data();
 }
 
 bool MatchSide::CopyIsKeeper(int k) const {
@@ -104,7 +233,7 @@ void MatchSide::CheckNote([[maybe_unused]] int k, [[maybe_unused]] unsigned char
                           [[maybe_unused]] const char* difference) const {
 #ifndef NDEBUG
   // Debug builds (the tests) check the noted flag against the copy.
-  if (Noted(k) && ((Flags()[k] & flag) != 0) != copy) {
+  if (Noted(k) && ((FlagData()[k] & flag) != 0) != copy) {
     fc::Log::Write(std::string("MatchSide: ") + difference);
     std::abort();
   }
@@ -113,12 +242,12 @@ void MatchSide::CheckNote([[maybe_unused]] int k, [[maybe_unused]] unsigned char
 
 void MatchSide::MarkUsed(int k) {
   Copy(k).position.position3 = kUsed;
-  if (Noted(k)) Flags()[k] |= kUsedFlag;
+  if (Noted(k)) FlagData()[k] |= kUsedFlag;
 }
 
 void MatchSide::NoteMoved(int k) {
   if (!Noted(k)) return;
-  unsigned char& flags = Flags()[k];
+  unsigned char& flags = FlagData()[k];
   flags = static_cast<unsigned char>(PlaysInGoal(Copy(k)) ? flags | kKeeper : flags & ~kKeeper);
   flags = static_cast<unsigned char>(flags & ~kAtHome);
 }
@@ -128,11 +257,6 @@ void MatchSide::PlayAt(int k, const std::string& code) {
   copy.position.position1 = code;
   copy.characterSkill.GetSkillProp(copy);
   NoteMoved(k);
-}
-
-bool MatchSide::Fits(int k, const std::string& slotText) const {
-  const std::string& code = Copy(k).position.position1;
-  return code.size() >= 2 && PositionText::Contains(slotText, std::string_view(code.data(), 2));
 }
 
 void MatchSide::Generate(int k) {
@@ -149,33 +273,72 @@ void MatchSide::AddEvent(const char* type, int member1, int member2, int member3
 void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   Character& copy = Copy(k);
   const Character::RatingParts parts = copy.ReadRatingParts();
+  const unsigned codes = SlotCodes(slotText);
   std::array<double, kPlacingOrder.size()> grades{};
   for (size_t c = 0; c < kPlacingOrder.size(); ++c) {
-    if (!PositionText::Contains(slotText, std::string_view(kPlacingOrder[c], 2))) continue;
+    if ((codes >> kPlacingCodes[c] & 1u) == 0) continue;
     // The rating he would have there, without writing the code's groups.
-    grades[c] = Character::GradeFrom(parts, Position::CodeIndex(kPlacingOrder[c]));
+    grades[c] = Character::GradeFrom(parts, kPlacingCodes[c]);
   }
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
-  copy.position.position1 = kPlacingOrder[best];
+  copy.position.position1 = Position::kCodeTexts[kPlacingCodes[best]];
   copy.characterSkill.GetSkillProp(copy);
   NoteMoved(k);
 }
 
 void MatchSide::PlaceOnEntry(int k, const std::string& slotText) {
-  if (placeOnEntry_.empty()) placeSlot_ = slotText;
+  if (pending_ == 0) placeSlot_ = slotText;
   if (slotText != placeSlot_) {
     // Another slot while some are pending: place them now, as it was asked.
     PlaceAtBestPosition(k, slotText);
     return;
   }
-  placeOnEntry_.push_back(k);
+  FlagAt(k);  // a member of the side
+  unsigned char& f = FlagData()[k];
+  if ((f & kPending) == 0) ++pending_;
+  f |= kPending;
+}
+
+void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list) {
+  // Members 0..127 are told apart by bit, any other by a search of the list.
+  uint64_t seen[2] = {0, 0};
+  const auto firstTime = [&seen, &list](int k, size_t kept) {
+    if (k >= 0 && k < 128) {
+      const uint64_t bit = uint64_t{1} << (k & 63);
+      const bool first = (seen[k >> 6] & bit) == 0;
+      seen[k >> 6] |= bit;
+      return first;
+    }
+    return std::find(list.begin(), list.begin() + static_cast<long>(kept), k) == list.begin() + static_cast<long>(kept);
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int k = list[i];
+    if (firstTime(k, kept)) list[kept++] = k;
+  }
+  list.resize(kept);
+  if (pending_ == 0) placeSlot_ = slotText;
+  const bool putOff = slotText == placeSlot_;
+  unsigned char* flags = FlagData();
+  for (int k = 0; k < MemberCount(); ++k) {
+    if ((flags[k] & kFitBench) == 0 || IsUsed(k)) continue;
+    if (putOff) {
+      if ((flags[k] & kPending) == 0) ++pending_;
+      flags[k] |= kPending;
+    } else {
+      PlaceAtBestPosition(k, slotText);
+    }
+    if (firstTime(k, list.size())) list.push_back(k);
+  }
 }
 
 void MatchSide::ResetPositions() {
-  placeOnEntry_.clear();
+  pending_ = 0;
+  unsigned char* flags = FlagData();
   for (int k = 0; k < MemberCount(); ++k) {
-    if (IsStarter(k) || IsUsed(k)) continue;
-    if (Noted(k) && (Flags()[k] & kAtHome) != 0) {
+    flags[k] = static_cast<unsigned char>(flags[k] & ~kPending);
+    if ((flags[k] & kStarter) != 0 || IsUsed(k)) continue;
+    if (Noted(k) && (flags[k] & kAtHome) != 0) {
 #ifndef NDEBUG
       // Debug builds check that the copy is still at his own position.
       if (!AtOwnPosition(Copy(k), Footballer(k))) {
@@ -187,7 +350,7 @@ void MatchSide::ResetPositions() {
     }
     // Putting back a copy that is at his own position changes nothing.
     if (!AtOwnPosition(Copy(k), Footballer(k))) PlayAt(k, Footballer(k).position.position1);
-    if (Noted(k)) Flags()[k] |= kAtHome;
+    if (Noted(k)) flags[k] |= kAtHome;
   }
 }
 
@@ -197,43 +360,36 @@ int MatchSide::StateSort(const std::string& state) {
 }
 
 int MatchSide::FormOffset(fc::Random& rng, const std::string& state) const {
-  if (state == "B") return rng.Next(7, 16);
-  if (state == "C") return rng.Next(15, 26);
-  if (state == "D") return rng.Next(25, 36);
-  if (state == "E") return match.secondHalf + match.secondHalfAllowance;
-  return 0;
+  switch (MatchTables::FormIndex(state)) {
+    case 2: return rng.Next(7, 16);   // "B"
+    case 3: return rng.Next(15, 26);  // "C"
+    case 4: return rng.Next(25, 36);  // "D"
+    case 5: return match.secondHalf + match.secondHalfAllowance;  // "E"
+    default: return 0;
+  }
 }
 
 void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
-  using Key = std::tuple<int, double, int, int>;
-  std::vector<std::pair<Key, int>> keyed;
-  keyed.reserve(list.size());
+  if (list.size() < 2) return;  // nothing to order (and no rating decides)
+  // One buffer for every sort of the thread.
+  thread_local std::vector<FormEntry> keyed;
+  keyed.clear();
+  std::array<int, 7> inForm{};
   for (int k : list) {
     const Character& c = Copy(k);
-    keyed.push_back({{StateSort(c.state), 0.0, c.reputation, c.fansNumber}, k});
+    const int form = StateSort(c.state);
+    keyed.push_back({form, 0.0, c.reputation, c.fansNumber, k});
+    ++inForm[form];
   }
   // The rating (a whole rating of the copy) only decides between members in
   // the same form: it is worked out for those alone.
-  for (auto& [key, k] : keyed)
-    for (const auto& [other, m] : keyed)
-      if (m != k && std::get<0>(other) == std::get<0>(key)) {
-        std::get<1>(key) = CompetitionSystem::CopyRating(Copy(k), members.at(k), false);
-        break;
-      }
-  StableInsertionSort(keyed, [worstFirst](const auto& a, const auto& b) {
-    return worstFirst ? a.first < b.first : b.first < a.first;
-  });
-  for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
-}
-
-std::vector<int> MatchSide::SheetGroups() const {
-  std::vector<int> all;
-  all.reserve(club.rotationTeamMembers.size() + club.substituteTeamMember.size() + club.potentialTeamMember.size() +
-              club.ReserveTeamMember.size());
-  for (const std::vector<int>* group :
-       {&club.rotationTeamMembers, &club.substituteTeamMember, &club.potentialTeamMember, &club.ReserveTeamMember})
-    all.insert(all.end(), group->begin(), group->end());
-  return all;
+  for (FormEntry& e : keyed)
+    if (inForm[e.form] > 1) e.rating = CompetitionSystem::CopyRating(Copy(e.member), members.at(e.member), false);
+  if (worstFirst)
+    StableInsertionSort(keyed, [](const FormEntry& a, const FormEntry& b) { return KeysBefore(a, b); });
+  else
+    StableInsertionSort(keyed, [](const FormEntry& a, const FormEntry& b) { return KeysBefore(b, a); });
+  for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].member;
 }
 
 void MatchSide::OneYellowCut(Member& m) {
@@ -327,9 +483,9 @@ int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minut
       break;
     }
     const int r = list[j];
-    const auto pending = std::find(placeOnEntry_.begin(), placeOnEntry_.end(), r);
-    if (pending != placeOnEntry_.end()) {
-      placeOnEntry_.erase(pending);
+    if (r >= 0 && static_cast<size_t>(r) < FlagCount() && (FlagData()[r] & kPending) != 0) {
+      FlagData()[r] = static_cast<unsigned char>(FlagData()[r] & ~kPending);
+      --pending_;
       PlaceAtBestPosition(r, placeSlot_);
     }
     AddEvent("InjuruRotation", off, r, 0, minute);

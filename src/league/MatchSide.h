@@ -2,16 +2,42 @@
 // One side of a league match being computed: its club, member records,
 // substitution budget and events, with the rules the substitution steps share
 // (card cuts, the used marker, position fit, placing a player for a slot).
+#include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "match/PositionText.h"
 
 namespace fc {
 class Random;
 }
+
+// The cells of MatchSide::PairCode: each code's first two letters at the
+// place (2 * first + second) mod 64.
+namespace match_side_detail {
+struct PairCell {
+  unsigned pair = 0;  // the first two letters, the first as the high byte
+  int code = -1;
+};
+constexpr std::array<PairCell, 64> PairCells() {
+  std::array<PairCell, 64> cells{};
+  for (int c = 0; c < Position::kCount; ++c) {
+    const unsigned first = static_cast<unsigned char>(Position::kCodeTexts[c][0]);
+    const unsigned second = static_cast<unsigned char>(Position::kCodeTexts[c][1]);
+    PairCell& cell = cells[(2 * first + second) & 63];
+    if (cell.code >= 0) return {};  // two codes meet: the table is refused below
+    cell = {first << 8 | second, c};
+  }
+  return cells;
+}
+inline constexpr std::array<PairCell, 64> kPairCells = PairCells();
+static_assert(kPairCells[(2 * 'G' + 'K') & 63].code == Position::kGK, "each code has a cell of its own");
+}  // namespace match_side_detail
 
 class MatchSide {
  public:
@@ -25,6 +51,9 @@ class MatchSide {
   MatchSide(const std::vector<Team*>& teams, int slot, int teamIndex, int side);
   enum class Steps { kTogether };
   MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamIndex, int side, MatchSide* sameClub = nullptr);
+  // A copy holds a copy of the flags (or shares its holder's, as the side did).
+  MatchSide(const MatchSide& other);
+  MatchSide& operator=(const MatchSide&) = delete;
 
   const std::vector<Team*>& teams;
   const int slot;
@@ -45,24 +74,51 @@ class MatchSide {
   Character& Copy(int k) const { return *club.cloneCharacter.at(k); }
   Character& Footballer(int k) const { return *club.characters.at(k); }
 
-  bool IsStarter(int k) const { return (Flags().at(k) & kStarter) != 0; }
+  bool IsStarter(int k) const { return (FlagAt(k) & kStarter) != 0; }
   // Neither a starter nor kept out (absent, injured, suspended, story).
-  bool IsFitBench(int k) const { return (Flags().at(k) & kFitBench) != 0; }
+  bool IsFitBench(int k) const { return (FlagAt(k) & kFitBench) != 0; }
   bool IsKeeper(int k) const {
 #ifdef NDEBUG
-    if (Noted(k)) return (Flags()[k] & kKeeper) != 0;
+    if (Noted(k)) return (flags_[k] & kKeeper) != 0;
 #endif
     return CopyIsKeeper(k);
   }
   bool IsUsed(int k) const {
 #ifdef NDEBUG
-    if (Noted(k)) return (Flags()[k] & kUsedFlag) != 0;
+    if (Noted(k)) return (flags_[k] & kUsedFlag) != 0;
 #endif
     return CopyIsUsed(k);
   }
   void MarkUsed(int k);
   // The slot text names the first two letters of k's match-day position.
-  bool Fits(int k, const std::string& slotText) const;
+  bool Fits(int k, const std::string& slotText) const { return Fits(k, slotText, SlotCodes(slotText)); }
+  // The same with the slot's codes (SlotCodes) worked out once for many
+  // members.
+  bool Fits(int k, const std::string& slotText, unsigned slotCodes) const {
+    const std::string& code = Copy(k).position.position1;
+    if (code.size() < 2) return false;
+    const int pair = PairCode(code[0], code[1]);
+    if (pair >= 0) return (slotCodes >> pair & 1u) != 0;
+    return PositionText::Contains(slotText, std::string_view(code.data(), 2));
+  }
+  // Bit c is set when the text holds the first two letters of the code of
+  // index c (the codes' first two letters differ from each other).
+  static unsigned SlotCodes(std::string_view slotText) {
+    unsigned codes = 0;
+    for (size_t i = 1; i < slotText.size(); ++i) {
+      const int pair = PairCode(slotText[i - 1], slotText[i]);
+      if (pair >= 0) codes |= 1u << pair;
+    }
+    return codes;
+  }
+  // The index of the code whose first two letters are a and b, or -1: the
+  // pair's place in a table of 64, where no two codes meet.
+  static int PairCode(char a, char b) {
+    const unsigned first = static_cast<unsigned char>(a);
+    const unsigned second = static_cast<unsigned char>(b);
+    const match_side_detail::PairCell cell = match_side_detail::kPairCells[(2 * first + second) & 63];
+    return cell.pair == (first << 8 | second) ? cell.code : -1;
+  }
   // Plays k's copy at `code` (its skill groups follow).
   void PlayAt(int k, const std::string& code);
 
@@ -76,6 +132,10 @@ class MatchSide {
   // never comes on goes back to his own position in ResetPositions, so only
   // the ones who come on are placed.
   void PlaceOnEntry(int k, const std::string& slotText);
+  // PlaceOnEntry for every fit bench player not used, in member order, each
+  // appended to `list` unless it holds him already; the repeats `list` held
+  // go too (the first of each member is kept).
+  void PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list);
   // Non-starters not used go back to their own positions (no placing is
   // left pending).
   void ResetPositions();
@@ -87,8 +147,6 @@ class MatchSide {
   // Member indexes sorted by form, grade, reputation and fans of the copies:
   // best first, or worst first when `worstFirst`.
   void SortByForm(std::vector<int>& list, bool worstFirst) const;
-  // The four sheet groups in order: rotation, substitutes, prospects, reserves.
-  std::vector<int> SheetGroups() const;
 
   // Card cuts against a record's time on the pitch (the open interval from
   // startTime to endTime).
@@ -121,27 +179,41 @@ class MatchSide {
   static constexpr unsigned char kUsedFlag = 4;
   static constexpr unsigned char kKeeper = 8;
   static constexpr unsigned char kAtHome = 16;
-  std::vector<unsigned char>& Flags() const { return sameClub_ != nullptr ? sameClub_->ownFlags_ : ownFlags_; }
+  // Put off by PlaceOnEntry (always cleared by ResetPositions before the
+  // other side's steps, so that sides of one club may share it).
+  static constexpr unsigned char kPending = 32;
+  // The used, keeper and at-home flags are noted (see Noted).
+  static constexpr unsigned char kNoted = 64;
+  // The flags of the side that holds them (this one or sameClub_): a
+  // squad's worth in place, a larger club's in a vector.
+  static constexpr size_t kInlineFlags = 64;
+  size_t FlagCount() const { return flagCount_; }
+  unsigned char* FlagData() const { return flags_; }
+  unsigned char FlagAt(int k) const {
+    if (static_cast<size_t>(k) >= flagCount_) throw std::out_of_range("MatchSide: no member " + std::to_string(k));
+    return flags_[k];
+  }
   // After k's copy moved: his keeper flag anew, no longer at home.
   void NoteMoved(int k);
   // Whether k's used, keeper and at-home flags are noted (a member with a
   // role and a copy, on a side of steps made together).
   bool Noted(int k) const {
-    return noting_ && k >= 0 && static_cast<size_t>(k) < Flags().size() && Copies() > static_cast<size_t>(k) &&
-           HasCopy(k);
+    return static_cast<size_t>(k) < flagCount_ && (flags_[k] & kNoted) != 0;
   }
-  size_t Copies() const { return club.cloneCharacter.size(); }
-  bool HasCopy(int k) const { return club.cloneCharacter[k] != nullptr; }
   // The copy's own answers (Debug builds check a noted flag against them).
   bool CopyIsKeeper(int k) const;
   bool CopyIsUsed(int k) const;
   // Debug builds stop where the noted flag `flag` of member k is not `copy`,
   // what his copy says, logging `difference`.
   void CheckNote(int k, unsigned char flag, bool copy, const char* difference) const;
-  bool noting_ = false;
-  mutable std::vector<unsigned char> ownFlags_;
   MatchSide* sameClub_;
-  std::vector<int> placeOnEntry_;  // members, in the order they were put off
+  // The flags: this side's own (in place, or in a vector for a larger club),
+  // or its holder's, sameClub_'s.
+  size_t flagCount_ = 0;
+  unsigned char* flags_ = nullptr;
+  std::array<unsigned char, kInlineFlags> inlineFlags_;
+  std::vector<unsigned char> heapFlags_;
+  int pending_ = 0;  // members put off (kPending)
   std::string placeSlot_;
 };
 

@@ -4,10 +4,13 @@
 // Each works on one side at a time, home first, sharing the side's budget and
 // the used marker on the match-day copies.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "club/Team.h"
+#include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
 #include "league/MatchSide.h"
 #include "match/CompetitionSystem.h"
@@ -17,6 +20,26 @@
 namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
+
+// The lists the steps build, kept between matches so that a match allocates
+// none (one set for each thread; no step runs inside another that uses the
+// same list).
+struct Lists {
+  std::vector<std::pair<std::pair<int, int>, int>> injuredKeyed;
+  std::vector<int> injured;     // ReplaceInjured's starters, in their order
+  std::vector<int> candidates;  // and the replacements of one of them
+  std::vector<int> outfield;    // ReplaceKeeper's
+  std::vector<int> keepers;
+  std::vector<int> bench;  // RotateByForm's
+  std::vector<int> starters;
+  std::vector<unsigned> slotCodes;
+  std::vector<int> chain;
+};
+
+Lists& Scratch() {
+  thread_local Lists lists;
+  return lists;
+}
 
 // Keeps the first of each member index, in order.
 void RemoveRepeats(std::vector<int>& list) {
@@ -37,45 +60,45 @@ void RemoveRepeats(std::vector<int>& list) {
   list.resize(kept);
 }
 
-// Then every fit, unused bench player, placed at his best code of the slot
-// (when he comes on in the injury chain that follows).
-void AppendPlacedBench(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
-  for (int k = 0; k < side.MemberCount(); ++k) {
-    if (!side.IsFitBench(k) || side.IsUsed(k)) continue;
-    side.PlaceOnEntry(k, slotText);
-    list.push_back(k);
-  }
-  RemoveRepeats(list);
+// The four sheet groups in order: rotation, substitutes, prospects, reserves.
+std::array<const std::vector<int>*, 4> SheetGroups(const Team& club) {
+  return {&club.rotationTeamMembers, &club.substituteTeamMember, &club.potentialTeamMember, &club.ReserveTeamMember};
 }
 
 void ReplaceKeeper(MatchSide& side, int G);
 
 // ---- Injury substitutions.
 
-std::vector<int> InjuredStarters(MatchSide& side) {
-  std::vector<std::pair<std::pair<int, int>, int>> keyed;
+void InjuredStarters(MatchSide& side, std::vector<int>& list) {
+  auto& keyed = Scratch().injuredKeyed;
+  keyed.clear();
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.Record(k).isInjury) continue;
     const Injury& injury = side.Footballer(k).injury;
     keyed.push_back({{injury.injuryGrade, injury.injuryTime}, k});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-  std::vector<int> list;
+  StableInsertionSort(keyed, [](const auto& a, const auto& b) { return b.first < a.first; });
+  list.clear();
   for (const auto& entry : keyed) list.push_back(entry.second);
-  return list;
 }
 
-std::vector<int> InjuryCandidates(MatchSide& side, const std::string& slotText) {
-  std::vector<int> list;
-  for (int k : side.SheetGroups())
-    if (k >= 0 && k < side.MemberCount() && side.Fits(k, slotText) && !side.IsUsed(k)) list.push_back(k);
-  AppendPlacedBench(side, slotText, list);
-  return list;
+// The sheet groups' members who fit the slot and are not used, then every
+// fit bench player not used, placed at his best code of the slot (when he
+// comes on in the injury chain that follows).
+void InjuryCandidates(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
+  list.clear();
+  const unsigned codes = MatchSide::SlotCodes(slotText);
+  for (const std::vector<int>* group : SheetGroups(side.club))
+    for (int k : *group)
+      if (k >= 0 && k < side.MemberCount() && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
+  side.PlaceBenchOnEntry(slotText, list);
 }
 
 void ReplaceInjured(MatchSide& side, fc::Random& rng) {
   const int L = side.FullLength();
-  for (int s : InjuredStarters(side)) {
+  Lists& lists = Scratch();
+  InjuredStarters(side, lists.injured);
+  for (int s : lists.injured) {
     if (side.budget <= 0) return;
     Member& off = side.Record(s);
     // A starter whose injury a goalkeeper change already voided stays as he is.
@@ -90,8 +113,8 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
     const int t = off.endTime;
     MatchSide::OneYellowCut(off);
     side.MarkUsed(s);
-    const std::vector<int> list = InjuryCandidates(side, side.Copy(s).position.position2);
-    const int last = side.InjuryChain(list, s, t);
+    InjuryCandidates(side, side.Copy(s).position.position2, lists.candidates);
+    const int last = side.InjuryChain(lists.candidates, s, t);
     side.ResetPositions();
     if (last >= 0 && side.Record(last).redCard >= 1 && side.IsKeeper(last)) ReplaceKeeper(side, last);
   }
@@ -101,26 +124,25 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
 
 // Outfield starters still on the pitch at `minute`, worst form first. One
 // already off by then (sent off earlier) cannot make room.
-std::vector<int> OutfieldStarters(MatchSide& side, int minute) {
-  std::vector<int> list;
+void OutfieldStarters(MatchSide& side, int minute, std::vector<int>& list) {
+  list.clear();
   for (int k = 0; k < side.MemberCount(); ++k)
     if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k) && side.Record(k).endTime > minute)
       list.push_back(k);
   side.SortByForm(list, true);
-  return list;
 }
 
-std::vector<int> KeeperCandidates(MatchSide& side) {
-  std::vector<int> list;
-  for (int k : side.SheetGroups())
-    if (k >= 0 && k < side.MemberCount() && side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
+void KeeperCandidates(MatchSide& side, std::vector<int>& list) {
+  list.clear();
+  for (const std::vector<int>* group : SheetGroups(side.club))
+    for (int k : *group)
+      if (k >= 0 && k < side.MemberCount() && side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsFitBench(k) || side.IsKeeper(k) || side.IsUsed(k)) continue;
-    side.PlayAt(k, "GK(门将)");
+    side.PlayAt(k, Position::Codes()[Position::kGK]);
     list.push_back(k);
   }
   RemoveRepeats(list);
-  return list;
 }
 
 // The outfield starter O leaves at m: what would have come later is taken back.
@@ -140,12 +162,18 @@ void TakeOffForKeeper(Member& o, int m) {
 
 void ReplaceKeeper(MatchSide& side, int G) {
   const int L = side.FullLength();
+  Lists& lists = Scratch();
+  std::vector<int>& outfield = lists.outfield;
+  std::vector<int>& keepers = lists.keepers;
   while (side.budget >= 1) {
     const Member& gone = side.Record(G);
     const bool sentOff = gone.redCard >= 1;
     const int m = sentOff ? gone.redCardTime : gone.injuryTime;
-    const std::vector<int> outfield = sentOff ? OutfieldStarters(side, m) : std::vector<int>{};
-    const std::vector<int> keepers = KeeperCandidates(side);
+    if (sentOff)
+      OutfieldStarters(side, m, outfield);
+    else
+      outfield.clear();
+    KeeperCandidates(side, keepers);
     if (keepers.empty() || (sentOff && outfield.empty())) {
       side.ResetPositions();
       fc::Log::Write("门将替换: 没有可上场的门将或可换下的球员, 第" + std::to_string(side.side) + "队不换人");
@@ -176,12 +204,14 @@ void ReplaceKeeper(MatchSide& side, int G) {
 
 // ---- Form substitutions.
 
-std::vector<int> RotationBench(MatchSide& side) {
-  std::vector<int> list;
+// The rotation players who are no keepers, best form first. Those already
+// used are left out: they are passed over whenever they come up, and the
+// order of the others does not depend on them.
+void RotationBench(MatchSide& side, std::vector<int>& list) {
+  list.clear();
   for (int k : side.club.rotationTeamMembers)
-    if (k >= 0 && k < side.MemberCount() && !side.IsKeeper(k)) list.push_back(k);
+    if (k >= 0 && k < side.MemberCount() && !side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
   side.SortByForm(list, false);
-  return list;
 }
 
 // The minute at which starter s would go off, with his cards re-cut; true
@@ -212,16 +242,19 @@ bool PlanStarterOff(MatchSide& side, fc::Random& rng, int s, int& g) {
   return true;
 }
 
-std::vector<int> ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::string& slotText) {
-  std::vector<int> groups = bench;
-  for (const std::vector<int>* group :
-       {&side.club.substituteTeamMember, &side.club.potentialTeamMember, &side.club.ReserveTeamMember})
-    groups.insert(groups.end(), group->begin(), group->end());
-  std::vector<int> list;
-  for (int k : groups)
-    if (k >= 1 && k < side.MemberCount() && side.Fits(k, slotText) && !side.IsUsed(k)) list.push_back(k);
-  AppendPlacedBench(side, slotText, list);
-  return list;
+// The rotation bench, then the substitutes, prospects and reserves, who fit
+// the slot and are not used (member 0 never), then every fit bench player
+// not used, placed on entry.
+void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::string& slotText,
+                     std::vector<int>& list) {
+  list.clear();
+  const unsigned codes = MatchSide::SlotCodes(slotText);
+  const std::array<const std::vector<int>*, 4> groups = {
+      &bench, &side.club.substituteTeamMember, &side.club.potentialTeamMember, &side.club.ReserveTeamMember};
+  for (const std::vector<int>* group : groups)
+    for (int k : *group)
+      if (k >= 1 && k < side.MemberCount() && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
+  side.PlaceBenchOnEntry(slotText, list);
 }
 
 // Brings c on for s at L - g; false when that is the final whistle.
@@ -244,25 +277,39 @@ bool Swap(MatchSide& side, const std::vector<int>& bench, int s, int c, int g) {
   const bool injured = MatchSide::SettleEntry(in, L, false);
   side.budget -= 1;
   if (injured && side.budget >= 1) {
-    side.InjuryChain(ChainCandidates(side, bench, side.Copy(s).position.position2), c, in.injuryTime);
+    std::vector<int>& chain = Scratch().chain;
+    ChainCandidates(side, bench, side.Copy(s).position.position2, chain);
+    side.InjuryChain(chain, c, in.injuryTime);
     side.ResetPositions();
   }
   return true;
 }
 
 void RotateByForm(MatchSide& side, fc::Random& rng) {
-  const std::vector<int> bench = RotationBench(side);
+  Lists& lists = Scratch();
+  const std::vector<int>& bench = lists.bench;
+  RotationBench(side, lists.bench);
   if (bench.empty()) return;
-  std::vector<int> starters;
+  // The starters who are no keepers and not used yet, worst form first.
+  std::vector<int>& starters = lists.starters;
+  starters.clear();
   for (int k = 0; k < side.MemberCount(); ++k)
-    if (!side.IsKeeper(k) && side.IsStarter(k)) starters.push_back(k);
+    if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
   side.SortByForm(starters, true);
+  // Each starter's slot codes, worked out when first asked for.
+  constexpr unsigned kUnread = ~0u;
+  std::vector<unsigned>& slotCodes = lists.slotCodes;
+  slotCodes.assign(starters.size(), kUnread);
 
   for (int c : bench) {
     if (side.budget <= 0) return;
     if (side.IsUsed(c)) continue;
-    for (int s : starters) {
-      if (side.IsUsed(s) || !side.Fits(c, side.Copy(s).position.position2)) continue;
+    for (size_t i = 0; i < starters.size(); ++i) {
+      const int s = starters[i];
+      if (side.IsUsed(s)) continue;
+      const std::string& slot = side.Copy(s).position.position2;
+      if (slotCodes[i] == kUnread) slotCodes[i] = MatchSide::SlotCodes(slot);
+      if (!side.Fits(c, slot, slotCodes[i])) continue;
       int g = 0;
       if (!PlanStarterOff(side, rng, s, g)) continue;
       Swap(side, bench, s, c, g);

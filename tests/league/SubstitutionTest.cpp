@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "LeagueFixture.h"
 #include "league/MatchSide.h"
@@ -403,6 +404,63 @@ TEST_F(SubstitutionFixture, RoleTextsReadWholeOrSearchedGiveTheSameRoles) {
                                   MatchSide(MatchSide::Steps::kTogether, clubs(), 0, 0, 1)}) {
       EXPECT_EQ(side.IsStarter(3), c.starter);
       EXPECT_EQ(side.IsFitBench(3), c.fitBench);
+    }
+  }
+}
+
+// A slot's codes worked out once answer as the slot text searched for the
+// first two letters of the copy's position, for codes and for other texts.
+TEST_F(SubstitutionFixture, SlotCodesFitAsTheSlotTextSearched) {
+  std::vector<std::string> positions(Position::kCodeTexts.begin(), Position::kCodeTexts.end());
+  for (const char* odd : {"", "G", "GK", "GKX", "XY(某)", "ST", "st(中锋)", "(中锋)ST", "CMDM"}) positions.push_back(odd);
+  std::vector<std::string> slots = {"GK", "", "C", "XY", "CM_DM_AM", "STCF", "RMLM", "GKST", "LBRBCD"};
+  for (const char* name : {"RB", "LB", "CD", "CM_DM", "RM", "LM", "AM", "ST_CF", "CM", "RW", "LW", "DM", "CM_AM_RM",
+                           "CM_AM_LM", "CM_AM", "RM_AM", "LM_AM"})
+    slots.push_back(name);
+  for (const std::string& code : Position::Codes()) slots.push_back(code);
+  MatchSide side = Home();
+  const int k = OutfieldStarters().front();
+  for (const std::string& position : positions) {
+    side.Copy(k).position.position1 = position;
+    SCOPED_TRACE(position);
+    EXPECT_EQ(MatchSide(clubs(), 0, 0, 1).IsKeeper(k), PositionText::Contains(position, "GK"));
+    for (const std::string& slot : slots) {
+      const bool searched = position.size() >= 2 && PositionText::Contains(slot, std::string_view(position.data(), 2));
+      EXPECT_EQ(side.Fits(k, slot), searched) << slot;
+      EXPECT_EQ(side.Fits(k, slot, MatchSide::SlotCodes(slot)), searched) << slot;
+    }
+  }
+}
+
+// Sorting by form rates only members who share a form with another; the order
+// is the one of a stable sort by form, rating, reputation and fans.
+TEST_F(SubstitutionFixture, FormOrderIsAStableSortByAllKeys) {
+  MatchSide side = Home();
+  std::vector<int> all;
+  for (int k = 0; k < side.MemberCount(); ++k) all.push_back(k);
+  const char* states[] = {"S", "A", "B", "C", "D", "E", "", "X"};
+  for (int round = 0; round < 30; ++round) {
+    for (int k : all) {
+      Character& copy = side.Copy(k);
+      copy.state = states[(k * 7 + round * 3) % (2 + round % 7)];
+      copy.reputation = (k * 5 + round) % 3;
+      copy.fansNumber = (k + round) % 2;
+    }
+    std::vector<int> list;
+    for (int k : all)
+      if ((k + round) % (1 + round % 4) == 0) list.push_back(k);
+    for (bool worstFirst : {false, true}) {
+      auto key = [&](int k) {
+        const Character& c = side.Copy(k);
+        return std::make_tuple(MatchSide::StateSort(c.state), CompetitionSystem::CopyRating(c, side.Record(k), false),
+                               c.reputation, c.fansNumber);
+      };
+      std::vector<int> expected = list;
+      std::stable_sort(expected.begin(), expected.end(),
+                       [&](int a, int b) { return worstFirst ? key(a) < key(b) : key(b) < key(a); });
+      std::vector<int> sorted = list;
+      side.SortByForm(sorted, worstFirst);
+      EXPECT_EQ(sorted, expected) << round << (worstFirst ? " worst first" : " best first");
     }
   }
 }
