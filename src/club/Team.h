@@ -160,6 +160,14 @@ class Team : public fc::Component {
   // Sets the slot counters from the formation and builds the candidate lists.
   void GetLineupOrder();
 
+  // The rating the last team sheet read of member i (GetGKGrade for a
+  // goalkeeper, else GetGrade), or nullptr when it read no member i. It is
+  // the member's own rating for as long as nothing a rating reads of him has
+  // changed since that sheet: the caller has to know that.
+  const double* SheetRating(size_t i) const {
+    return sheet_.size() == characters.size() && i < sheet_.size() ? &sheet_[i].ownRating : nullptr;
+  }
+
  private:
   // Stages of the team sheet.
   void MakeFreshCopies();

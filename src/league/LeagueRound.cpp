@@ -2,6 +2,8 @@
 // round prepared, computed and booked one after the other, then the round's
 // news, the score ticker and the league table with its news.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include "career/HotNewsInterface.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "footballer/Position.h"
 #include "league/MatchSide.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "match/CompetitionSystem.h"
@@ -47,40 +50,102 @@ void FreshMembers(const Team& club, std::vector<Member>& members) {
   }
 }
 
-void RaiseSkills(Character& copy, const std::vector<int>& group, size_t from, int by) {
+// What the match-day boost adds to each skill and to the three mentalities.
+struct Boost {
+  std::array<int, Skill::kCount> skill{};
+  int offend = 0, defend = 0, pass = 0;
+};
+
+void RaiseSkills(Boost& boost, const std::vector<int>& group, size_t from, int by) {
   for (size_t e = from; e < group.size(); ++e)
-    if (group[e] >= 0 && group[e] < Skill::kCount) copy.characterSkill.skillProp[group[e]] += by;
+    if (group[e] >= 0 && group[e] < Skill::kCount) boost.skill[group[e]] += by;
 }
 
-void RaiseMentality(Character& copy, int selector, int by) {
-  if (selector == 0) copy.mentality.offend += by;
-  if (selector == 1) copy.mentality.defend += by;
-  if (selector == 2) copy.mentality.pass += by;
+void RaiseMentality(Boost& boost, int selector, int by) {
+  if (selector == 0) boost.offend += by;
+  if (selector == 1) boost.defend += by;
+  if (selector == 2) boost.pass += by;
+}
+
+// The boost of a copy with these skill groups: each skill once by its group,
+// the mentalities its groups name (a goalkeeper's are fixed).
+Boost BoostOf(bool keeper, const std::vector<int>& group1, const std::vector<int>& group2,
+              const std::vector<int>& group3) {
+  Boost boost;
+  if (keeper) {
+    RaiseSkills(boost, group1, 1, 5);
+    RaiseSkills(boost, group2, 0, 3);
+    RaiseSkills(boost, group3, 2, 1);
+    boost.pass += 5;
+    boost.defend += 1;
+    boost.offend += 1;
+    return boost;
+  }
+  const std::pair<const std::vector<int>*, int> groups[] = {{&group1, 5}, {&group2, 3}, {&group3, 1}};
+  for (auto [group, by] : groups) {
+    if (group->empty()) continue;
+    RaiseSkills(boost, *group, 1, by);
+    RaiseMentality(boost, (*group)[0], by);
+  }
+  return boost;
+}
+
+// The boost of a copy at each position code with that code's own groups,
+// worked out once (only the goalkeeper's code text holds "GK").
+const std::array<Boost, Position::kCount>& CodeBoosts() {
+  static const auto kBoosts = [] {
+    std::array<Boost, Position::kCount> boosts;
+    for (int k = 0; k < Position::kCount; ++k) {
+      const auto groups = Skill::GroupsOf(k);
+      boosts[k] = BoostOf(k == Position::kGoalkeeperIndex, *groups[0], *groups[1], *groups[2]);
+    }
+    return boosts;
+  }();
+  return kBoosts;
 }
 
 // The match-day boost of one copy: each skill once by its group, the
-// mentalities its groups name, every body value +2. Nothing is capped.
+// mentalities its groups name, every body value +2. Nothing is capped. A
+// copy at a code holding that code's groups (nearly every one) takes the
+// code's boost, all skills in one pass; any other is worked out from his
+// groups. The sums are the same either way.
 void Strengthen(Character& copy) {
-  const Skill& s = copy.characterSkill;
-  if (PositionText::Contains(copy.position.position1, "GK")) {
-    RaiseSkills(copy, s.skillProp1, 1, 5);
-    RaiseSkills(copy, s.skillProp2, 0, 3);
-    RaiseSkills(copy, s.skillProp3, 2, 1);
-    copy.mentality.pass += 5;
-    copy.mentality.defend += 1;
-    copy.mentality.offend += 1;
-  } else {
-    const std::pair<const std::vector<int>*, int> groups[] = {{&s.skillProp1, 5}, {&s.skillProp2, 3}, {&s.skillProp3, 1}};
-    for (auto [group, by] : groups) {
-      if (group->empty()) continue;
-      RaiseSkills(copy, *group, 1, by);
-      RaiseMentality(copy, (*group)[0], by);
-    }
+  Skill& s = copy.characterSkill;
+  const int code = Position::CodeIndex(copy.position.position1);
+  bool codeGroups = code >= 0;
+  if (codeGroups) {
+    const auto groups = Skill::GroupsOf(code);
+    codeGroups = s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
   }
+  Boost own;
+  if (!codeGroups)
+    own = BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2, s.skillProp3);
+  const Boost& boost = codeGroups ? CodeBoosts()[code] : own;
+#ifndef NDEBUG
+  // Debug builds check the code's boost against the one of the copy's groups.
+  const Boost check =
+      BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2, s.skillProp3);
+  if (check.skill != boost.skill || check.offend != boost.offend || check.defend != boost.defend ||
+      check.pass != boost.pass) {
+    fc::Log::Write("Strengthen: a code's boost differs from the copy's own");
+    std::abort();
+  }
+#endif
+  for (int k = 0; k < Skill::kCount; ++k) s.skillProp[k] += boost.skill[k];
+  copy.mentality.offend += boost.offend;
+  copy.mentality.defend += boost.defend;
+  copy.mentality.pass += boost.pass;
   Skeleton& b = copy.characterSkeleton;
-  for (int* value : {&b.explosiveness, &b.limitingVelocity, &b.reaction, &b.bounce, &b.flexible, &b.strong,
-                     &b.balence, &b.legStrength, &b.stamina, &b.antipodal})
-    *value += 2;
+  b.explosiveness += 2;
+  b.limitingVelocity += 2;
+  b.reaction += 2;
+  b.bounce += 2;
+  b.flexible += 2;
+  b.strong += 2;
+  b.balence += 2;
+  b.legStrength += 2;
+  b.stamina += 2;
+  b.antipodal += 2;
 }
 
 void StorePowers(const std::vector<Team*>& team, int t1, int t2, Match& match) {
@@ -193,8 +258,36 @@ void WriteUserLine(const std::vector<Team*>& team, const Match& match) {
       UserLine(team, match));
 }
 
+// The determinacy of each side's members as their match began, by member
+// index (kept between matches, so that a match allocates nothing for it).
+std::vector<int> kickOffDeterminacy[2];
+
+void NoteDeterminacy(const Team& club, std::vector<int>& out) {
+  out.resize(club.characters.size());
+  for (size_t k = 0; k < out.size(); ++k) out[k] = club.characters[k]->mentality.determinacy;
+}
+
+// The rating of a played member for his club's result row. The team sheet
+// rated every member for this round, and of what a rating reads a league
+// match changes on the real footballers only the determinacy (the EXP for
+// playing): while it stands where it stood at kick-off, the sheet's rating is
+// his rating. Debug builds check it against a fresh one.
+double PlayedRating(const Team& club, size_t k, int kickOffDeterminacy) {
+  const Character& f = *club.characters.at(k);
+  const bool keeper = PositionText::Contains(f.position.position1, "GK");
+  const double* sheet = club.SheetRating(k);
+  if (sheet == nullptr || f.mentality.determinacy != kickOffDeterminacy) return keeper ? f.GetGKGrade() : f.GetGrade();
+#ifndef NDEBUG
+  if (*sheet != (keeper ? f.GetGKGrade() : f.GetGrade())) {
+    fc::Log::Write("AppendResultRow: the team sheet's rating differs from the member's own");
+    std::abort();
+  }
+#endif
+  return *sheet;
+}
+
 void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>& own,
-                     const std::vector<Member>& other) {
+                     const std::vector<Member>& other, const std::vector<int>& determinacy) {
   TeamCompetitionInformation::CompetitionInformation row;
   row.otherTeamName = opponent.teamName;
   row.otherTeamGoals = CompetitionSystem::SideGoals(other);
@@ -204,9 +297,8 @@ void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>
   for (size_t k = 0; k < own.size(); ++k) {
     row.assist += own[k].assistCount;
     if (own[k].playingTime <= 0) continue;
-    const Character& f = *club.characters.at(k);
     ratings += own[k].competitionGrade;
-    grades += PositionText::Contains(f.position.position1, "GK") ? f.GetGKGrade() : f.GetGrade();
+    grades += PlayedRating(club, k, determinacy.at(k));
     ++played;
   }
   // A side where nobody played (a sheet without starters) averages 0.
@@ -279,6 +371,8 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
 
   FreshMembers(home, match.team1Members);
   FreshMembers(away, match.team2Members);
+  NoteDeterminacy(home, kickOffDeterminacy[0]);
+  NoteDeterminacy(away, kickOffDeterminacy[1]);
   match.team1Text.clear();
   match.team2Text.clear();
   for (const Team* club : {&home, &away}) {
@@ -324,13 +418,14 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   CompetitionSystem::GetIncome(team, v, t1, t2);
 
   WriteUserLine(team, match);
-  AppendResultRow(home, away, match.team1Members, match.team2Members);
-  AppendResultRow(away, home, match.team2Members, match.team1Members);
+  AppendResultRow(home, away, match.team1Members, match.team2Members, kickOffDeterminacy[0]);
+  AppendResultRow(away, home, match.team2Members, match.team1Members, kickOffDeterminacy[1]);
   TraceSide(home, match.team1Members, match, 1, v);
   TraceSide(away, match.team2Members, match, 2, v);
   for (auto [club, members] : {std::pair{&home, &match.team1Members}, {&away, &match.team2Members}})
-    for (size_t k = 0; k < members->size(); ++k)
-      club->characters.at(k)->competitionInformation.SetCompetitionInformation((*members)[k]);
+    for (size_t k = 0; k < members->size(); ++k)  // only those who played have a line to add
+      if ((*members)[k].playingTime > 0)
+        club->characters.at(k)->competitionInformation.SetCompetitionInformation((*members)[k]);
 }
 
 HotNewsInterface::HotNews TableNews(const Team& leader, const std::string& titlecontext, const std::string& context,

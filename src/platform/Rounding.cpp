@@ -15,7 +15,7 @@ double Scale(int decimals) {
 
 }  // namespace
 
-double RoundAway(double x, int decimals) {
+double RoundAwayByLibrary(double x, int decimals) {
   if (decimals == 0) return std::round(x);
   double scale = Scale(decimals);
   return std::round(x * scale) / scale;

@@ -9,8 +9,25 @@
 
 namespace fc {
 
+// RoundAway by the library's round, for any number of places.
+double RoundAwayByLibrary(double x, int decimals);
 // Half away from zero to `decimals` (0, 1 or 2) places: round(x * 10^d) / 10^d.
-double RoundAway(double x, int decimals = 0);
+// Inline for 0 to 2 places: below 2^52 the whole part and the fraction of the
+// scaled value are exact, so the half test gives what round() gives (a zero
+// keeping the scaled value's sign), without a library call.
+inline double RoundAway(double x, int decimals = 0) {
+  if (decimals >= 0 && decimals <= 2) {
+    const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
+    const double y = x * scale;
+    if (y > -0x1p52 && y < 0x1p52) {  // false for NaN
+      const long long t = static_cast<long long>(y);
+      const double fraction = y - static_cast<double>(t);
+      const double whole = static_cast<double>(t + (fraction >= 0.5) - (fraction <= -0.5));
+      return std::copysign(whole, y) / scale;
+    }
+  }
+  return RoundAwayByLibrary(x, decimals);
+}
 // Half to even to an integer.
 inline double RoundEven(double x) {
   // Below 2^51 adding and taking away 1.5 * 2^52 leaves x rounded to a whole

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -208,6 +210,31 @@ TEST(Rounding, AwayToIntAgreesWithRoundAndSaturates) {
   EXPECT_EQ(RoundAwayToInt(1e300), INT_MAX);
   EXPECT_EQ(RoundAwayToInt(-1e300), INT_MIN);
   EXPECT_EQ(RoundAwayToInt(std::nan("")), 0);
+}
+
+// The inline rounding is the library's, bit for bit (the sign of a zero
+// included), over ties, their neighbours, both signs, large values and
+// non-numbers, and over many drawn values.
+TEST(Rounding, InlineAwayIsTheLibrarys) {
+  std::vector<double> xs = {0.0, -0.0, 0.05, -0.05, 0.04999999999999999, 0.25, 1.25, -1.25, 2.675, 0.005, -0.005,
+                            0.49999999999999994, -0.49999999999999994, 7.45, 1e15 + 0.5, 4503599627370495.5,
+                            4503599627370496.0, -4503599627370497.0, 1e300, -1e300, HUGE_VAL, -HUGE_VAL,
+                            std::nan(""), 1e-320};
+  for (double half = 0.5; half < 5000; half += 1) xs.insert(xs.end(), {half / 100, -half / 100, half / 10});
+  Random rng;
+  for (int i = 0; i < 20000; ++i) xs.push_back((rng.NextDouble() - 0.5) * std::pow(10.0, rng.Next(-3, 17)));
+  auto bits = [](double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (int decimals : {0, 1, 2, 3, -1})
+    for (double x : xs) {
+      const double library = RoundAwayByLibrary(x, decimals);
+      const double inlined = RoundAway(x, decimals);
+      ASSERT_TRUE(bits(inlined) == bits(library) || (std::isnan(inlined) && std::isnan(library)))
+          << x << " to " << decimals << ": " << inlined << " against " << library;
+    }
 }
 
 TEST(Format, NumberTexts) {
