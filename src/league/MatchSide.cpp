@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "club/Team.h"
-#include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
 #include "match/MatchTables.h"
 #include "match/PositionText.h"
@@ -35,15 +34,6 @@ constexpr bool PlacingCodesMatch() {
   return true;
 }
 static_assert(PlacingCodesMatch(), "the placing order's indexes name its codes");
-
-// No code but the goalkeeper's holds "GK": a copy at a code plays in goal
-// exactly when it is the goalkeeper's.
-constexpr bool OnlyTheKeeperCodeHoldsGK() {
-  for (int c = 0; c < Position::kCount; ++c)
-    if ((Position::kCodeTexts[c].find("GK") != std::string_view::npos) != (c == Position::kGK)) return false;
-  return true;
-}
-static_assert(OnlyTheKeeperCodeHoldsGK(), "a code holds \"GK\" only when it is the goalkeeper's");
 
 constexpr const char* kUsed = "True";
 
@@ -100,10 +90,17 @@ bool AtOwnPosition(const Character& copy, const Character& footballer) {
          SameInts(*groups[2], skill.skillProp3);
 }
 
+// Whether the word holds the byte 'G'.
+bool HasG(uint64_t word) {
+  const uint64_t x = word ^ 0x4747474747474747ull;
+  return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+
 bool PlaysInGoal(const Character& copy) {
   const std::string& code = copy.position.position1;
-  const int index = CodeOf(code);
-  if (index >= 0) return index == Position::kGK;
+  const size_t n = code.size();
+  // A text of 8 to 16 bytes without a 'G' holds no "GK" (every code is one).
+  if (n >= 8 && n <= 16 && !HasG(Load8(code.data())) && !HasG(Load8(code.data() + n - 8))) return false;
   return PositionText::Contains(code, "GK");
 }
 
@@ -217,6 +214,8 @@ MatchSide::MatchSide(const MatchSide& other)
   if (sameClub_ == nullptr) flags_ = flagCount_ <= kInlineFlags ? inlineFlags_.data() : heapFlags_.data();
 }
 
+void MatchSide::NoMember(int k) { throw std::out_of_range("MatchSide: no member " + std::to_string(k)); }
+
 bool MatchSide::CopyIsKeeper(int k) const {
   const bool keeper = PlaysInGoal(Copy(k));
   CheckNote(k, kKeeper, keeper, "the keeper flag differs from the copy's position");
@@ -320,7 +319,8 @@ void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>&
   if (pending_ == 0) placeSlot_ = slotText;
   const bool putOff = slotText == placeSlot_;
   unsigned char* flags = FlagData();
-  for (int k = 0; k < MemberCount(); ++k) {
+  const int n = MemberCount();
+  for (int k = 0; k < n; ++k) {
     if ((flags[k] & kFitBench) == 0 || IsUsed(k)) continue;
     if (putOff) {
       if ((flags[k] & kPending) == 0) ++pending_;
@@ -335,7 +335,8 @@ void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>&
 void MatchSide::ResetPositions() {
   pending_ = 0;
   unsigned char* flags = FlagData();
-  for (int k = 0; k < MemberCount(); ++k) {
+  const int n = MemberCount();
+  for (int k = 0; k < n; ++k) {
     flags[k] = static_cast<unsigned char>(flags[k] & ~kPending);
     if ((flags[k] & kStarter) != 0 || IsUsed(k)) continue;
     if (Noted(k) && (flags[k] & kAtHome) != 0) {
@@ -370,26 +371,41 @@ int MatchSide::FormOffset(fc::Random& rng, const std::string& state) const {
 }
 
 void MatchSide::SortByForm(std::vector<int>& list, bool worstFirst) const {
-  if (list.size() < 2) return;  // nothing to order (and no rating decides)
-  // One buffer for every sort of the thread.
-  thread_local std::vector<FormEntry> keyed;
-  keyed.clear();
+  const size_t n = list.size();
+  if (n < 2) return;  // nothing to order (and no rating decides)
+  // A squad's list is keyed in place; a longer one in a buffer of the thread.
+  std::array<FormEntry, 48> local;
+  thread_local std::vector<FormEntry> spare;
+  FormEntry* keyed = local.data();
+  if (n > local.size()) {
+    spare.resize(n);
+    keyed = spare.data();
+  }
   std::array<int, 7> inForm{};
-  for (int k : list) {
+  for (size_t i = 0; i < n; ++i) {
+    const int k = list[i];
     const Character& c = Copy(k);
     const int form = StateSort(c.state);
-    keyed.push_back({form, 0.0, c.reputation, c.fansNumber, k});
+    keyed[i] = {form, 0.0, c.reputation, c.fansNumber, k};
     ++inForm[form];
   }
   // The rating (a whole rating of the copy) only decides between members in
   // the same form: it is worked out for those alone.
-  for (FormEntry& e : keyed)
-    if (inForm[e.form] > 1) e.rating = CompetitionSystem::CopyRating(Copy(e.member), members.at(e.member), false);
-  if (worstFirst)
-    StableInsertionSort(keyed, [](const FormEntry& a, const FormEntry& b) { return KeysBefore(a, b); });
-  else
-    StableInsertionSort(keyed, [](const FormEntry& a, const FormEntry& b) { return KeysBefore(b, a); });
-  for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].member;
+  for (size_t i = 0; i < n; ++i)
+    if (inForm[keyed[i].form] > 1)
+      keyed[i].rating = CompetitionSystem::CopyRating(Copy(keyed[i].member), members.at(keyed[i].member), false);
+  // A stable insertion sort: members equal on every key keep their order.
+  const auto before = [worstFirst](const FormEntry& a, const FormEntry& b) {
+    return worstFirst ? KeysBefore(a, b) : KeysBefore(b, a);
+  };
+  for (size_t i = 1; i < n; ++i) {
+    if (!before(keyed[i], keyed[i - 1])) continue;
+    const FormEntry moving = keyed[i];
+    size_t j = i;
+    for (; j > 0 && before(moving, keyed[j - 1]); --j) keyed[j] = keyed[j - 1];
+    keyed[j] = moving;
+  }
+  for (size_t i = 0; i < n; ++i) list[i] = keyed[i].member;
 }
 
 void MatchSide::OneYellowCut(Member& m) {

@@ -30,7 +30,9 @@ constexpr std::array<PairCell, 64> PairCells() {
     const unsigned first = static_cast<unsigned char>(Position::kCodeTexts[c][0]);
     const unsigned second = static_cast<unsigned char>(Position::kCodeTexts[c][1]);
     PairCell& cell = cells[(2 * first + second) & 63];
-    if (cell.code >= 0) return {};  // two codes meet: the table is refused below
+    // Two codes meeting, or a code's letters holding the slots' separator
+    // '_' (SlotCodes skips it): the table is refused below.
+    if (cell.code >= 0 || first == '_' || second == '_') return {};
     cell = {first << 8 | second, c};
   }
   return cells;
@@ -95,17 +97,32 @@ class MatchSide {
   // The same with the slot's codes (SlotCodes) worked out once for many
   // members.
   bool Fits(int k, const std::string& slotText, unsigned slotCodes) const {
+    return FitsAs(PositionPair(k), k, slotText, slotCodes);
+  }
+  // The code of the first two letters of k's match-day position (PairCode),
+  // or kNoPair when it is shorter than two letters.
+  static constexpr int kNoPair = -2;
+  int PositionPair(int k) const {
     const std::string& code = Copy(k).position.position1;
-    if (code.size() < 2) return false;
-    const int pair = PairCode(code[0], code[1]);
+    return code.size() < 2 ? kNoPair : PairCode(code[0], code[1]);
+  }
+  // Fits with k's PositionPair read before.
+  bool FitsAs(int pair, int k, const std::string& slotText, unsigned slotCodes) const {
     if (pair >= 0) return (slotCodes >> pair & 1u) != 0;
-    return PositionText::Contains(slotText, std::string_view(code.data(), 2));
+    if (pair == kNoPair) return false;
+    return PositionText::Contains(slotText, std::string_view(Copy(k).position.position1.data(), 2));
   }
   // Bit c is set when the text holds the first two letters of the code of
   // index c (the codes' first two letters differ from each other).
   static unsigned SlotCodes(std::string_view slotText) {
     unsigned codes = 0;
     for (size_t i = 1; i < slotText.size(); ++i) {
+      // No code's letters hold a '_' (the slots' separator): neither pair
+      // that holds it is a code.
+      if (slotText[i] == '_') {
+        ++i;
+        continue;
+      }
       const int pair = PairCode(slotText[i - 1], slotText[i]);
       if (pair >= 0) codes |= 1u << pair;
     }
@@ -190,9 +207,10 @@ class MatchSide {
   size_t FlagCount() const { return flagCount_; }
   unsigned char* FlagData() const { return flags_; }
   unsigned char FlagAt(int k) const {
-    if (static_cast<size_t>(k) >= flagCount_) throw std::out_of_range("MatchSide: no member " + std::to_string(k));
+    if (static_cast<size_t>(k) >= flagCount_) NoMember(k);
     return flags_[k];
   }
+  [[noreturn]] static void NoMember(int k);
   // After k's copy moved: his keeper flag anew, no longer at home.
   void NoteMoved(int k);
   // Whether k's used, keeper and at-home flags are noted (a member with a

@@ -72,7 +72,8 @@ void ReplaceKeeper(MatchSide& side, int G);
 void InjuredStarters(MatchSide& side, std::vector<int>& list) {
   auto& keyed = Scratch().injuredKeyed;
   keyed.clear();
-  for (int k = 0; k < side.MemberCount(); ++k) {
+  const int n = side.MemberCount();
+  for (int k = 0; k < n; ++k) {
     if (!side.Record(k).isInjury) continue;
     const Injury& injury = side.Footballer(k).injury;
     keyed.push_back({{injury.injuryGrade, injury.injuryTime}, k});
@@ -88,9 +89,10 @@ void InjuredStarters(MatchSide& side, std::vector<int>& list) {
 void InjuryCandidates(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
   list.clear();
   const unsigned codes = MatchSide::SlotCodes(slotText);
+  const int n = side.MemberCount();
   for (const std::vector<int>* group : SheetGroups(side.club))
     for (int k : *group)
-      if (k >= 0 && k < side.MemberCount() && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
+      if (k >= 0 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
   side.PlaceBenchOnEntry(slotText, list);
 }
 
@@ -126,12 +128,20 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
 // already off by then (sent off earlier) cannot make room.
 void OutfieldStarters(MatchSide& side, int minute, std::vector<int>& list) {
   list.clear();
-  for (int k = 0; k < side.MemberCount(); ++k)
+  const int n = side.MemberCount();
+  for (int k = 0; k < n; ++k)
     if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k) && side.Record(k).endTime > minute)
       list.push_back(k);
   side.SortByForm(list, true);
 }
 
+// The keepers of the sheet groups not used, then the fit bench players not
+// used who are no keepers, each to play in goal. Only the one who comes on
+// is moved there (by ComeOnInGoal): the others would go back to their own
+// positions in the ResetPositions that always follows, which puts back a
+// copy away from his own code whether or not he was moved. A footballer
+// whose own position is no code is moved at once, as putting him back
+// leaves the goalkeeper's skill groups.
 void KeeperCandidates(MatchSide& side, std::vector<int>& list) {
   list.clear();
   for (const std::vector<int>* group : SheetGroups(side.club))
@@ -139,10 +149,15 @@ void KeeperCandidates(MatchSide& side, std::vector<int>& list) {
       if (k >= 0 && k < side.MemberCount() && side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsFitBench(k) || side.IsKeeper(k) || side.IsUsed(k)) continue;
-    side.PlayAt(k, Position::Codes()[Position::kGK]);
+    if (Position::CodeIndex(side.Footballer(k).position.position1) < 0) side.PlayAt(k, Position::Codes()[Position::kGK]);
     list.push_back(k);
   }
   RemoveRepeats(list);
+}
+
+// The keeper candidate C about to come on plays in goal.
+void ComeOnInGoal(MatchSide& side, int C) {
+  if (!side.IsKeeper(C)) side.PlayAt(C, Position::Codes()[Position::kGK]);
 }
 
 // The outfield starter O leaves at m: what would have come later is taken back.
@@ -180,6 +195,7 @@ void ReplaceKeeper(MatchSide& side, int G) {
       return;
     }
     const int C = keepers.front();
+    ComeOnInGoal(side, C);
     if (sentOff) {
       const int O = outfield.front();
       side.AddEvent("GKRedCardRotation", O, C, G, m);
@@ -209,8 +225,9 @@ void ReplaceKeeper(MatchSide& side, int G) {
 // order of the others does not depend on them.
 void RotationBench(MatchSide& side, std::vector<int>& list) {
   list.clear();
+  const int n = side.MemberCount();
   for (int k : side.club.rotationTeamMembers)
-    if (k >= 0 && k < side.MemberCount() && !side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
+    if (k >= 0 && k < n && !side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
   side.SortByForm(list, false);
 }
 
@@ -249,11 +266,12 @@ void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::
                      std::vector<int>& list) {
   list.clear();
   const unsigned codes = MatchSide::SlotCodes(slotText);
+  const int n = side.MemberCount();
   const std::array<const std::vector<int>*, 4> groups = {
       &bench, &side.club.substituteTeamMember, &side.club.potentialTeamMember, &side.club.ReserveTeamMember};
   for (const std::vector<int>* group : groups)
     for (int k : *group)
-      if (k >= 1 && k < side.MemberCount() && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
+      if (k >= 1 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
   side.PlaceBenchOnEntry(slotText, list);
 }
 
@@ -293,7 +311,8 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
   // The starters who are no keepers and not used yet, worst form first.
   std::vector<int>& starters = lists.starters;
   starters.clear();
-  for (int k = 0; k < side.MemberCount(); ++k)
+  const int n = side.MemberCount();
+  for (int k = 0; k < n; ++k)
     if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
   side.SortByForm(starters, true);
   // Each starter's slot codes, worked out when first asked for.
@@ -304,12 +323,14 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
   for (int c : bench) {
     if (side.budget <= 0) return;
     if (side.IsUsed(c)) continue;
+    // His position stays as it is until he is swapped.
+    const int pair = side.PositionPair(c);
     for (size_t i = 0; i < starters.size(); ++i) {
       const int s = starters[i];
       if (side.IsUsed(s)) continue;
       const std::string& slot = side.Copy(s).position.position2;
       if (slotCodes[i] == kUnread) slotCodes[i] = MatchSide::SlotCodes(slot);
-      if (!side.Fits(c, slot, slotCodes[i])) continue;
+      if (!side.FitsAs(pair, c, slot, slotCodes[i])) continue;
       int g = 0;
       if (!PlanStarterOff(side, rng, s, g)) continue;
       Swap(side, bench, s, c, g);
@@ -339,7 +360,8 @@ void substitutions::InjuryRotation(MatchSide& home, MatchSide& away) {
 
 void substitutions::KeeperRedCards(MatchSide& home, MatchSide& away) {
   for (MatchSide* side : {&home, &away}) {
-    for (int k = 0; k < side->MemberCount(); ++k) {
+    const int n = side->MemberCount();
+    for (int k = 0; k < n; ++k) {
       if (!side->IsStarter(k) || !side->IsKeeper(k) || side->Record(k).redCard <= 0) continue;
       ReplaceKeeper(*side, k);
       break;

@@ -282,6 +282,16 @@ TEST_F(SubstitutionFixture, OutfieldPlayerGoesInGoalWhenNoKeeperIsLeft) {
   for (int k = 0; k < side.MemberCount() && firstFit < 0; ++k)
     if (side.IsFitBench(k) && !side.IsKeeper(k) && !side.IsUsed(k)) firstFit = k;
   ASSERT_GE(firstFit, 0);
+  // One fit bench copy away from his own code, and one whose own position is
+  // no code: the first goes back whole, the second keeps the goalkeeper's
+  // skill groups (putting back a text that is no code writes none).
+  std::vector<int> others;
+  for (int k = firstFit + 1; k < side.MemberCount(); ++k)
+    if (side.IsFitBench(k) && !side.IsKeeper(k) && !side.IsUsed(k)) others.push_back(k);
+  ASSERT_GE(others.size(), 2u);
+  const int moved = others[0], noCode = others[1];
+  side.PlayAt(moved, side.Footballer(moved).position.position1 == "ST(中锋)" ? "CD(中后卫)" : "ST(中锋)");
+  side.Footballer(noCode).position.position1 = side.Copy(noCode).position.position1 = "XY";
   const int gk = StartingKeeper();
   side.Record(gk).redCard = 1;
   side.Record(gk).redCardTime = side.Record(gk).endTime = 50;
@@ -292,7 +302,14 @@ TEST_F(SubstitutionFixture, OutfieldPlayerGoesInGoalWhenNoKeeperIsLeft) {
   EXPECT_EQ(side.Copy(firstFit).position.position1, "GK(门将)");
   for (int k = 0; k < side.MemberCount(); ++k)
     if (k != firstFit && side.IsFitBench(k) && !side.IsUsed(k)) {
-      EXPECT_EQ(side.Copy(k).position.position1, side.Footballer(k).position.position1);
+      const Character& copy = side.Copy(k);
+      EXPECT_EQ(copy.position.position1, side.Footballer(k).position.position1);
+      const int code = k == noCode ? Position::kGK : Position::CodeIndex(copy.position.position1);
+      ASSERT_GE(code, 0) << k;
+      const auto groups = Skill::GroupsOf(code);
+      EXPECT_EQ(copy.characterSkill.skillProp1, *groups[0]) << k;
+      EXPECT_EQ(copy.characterSkill.skillProp2, *groups[1]) << k;
+      EXPECT_EQ(copy.characterSkill.skillProp3, *groups[2]) << k;
     }
 }
 
@@ -412,8 +429,9 @@ TEST_F(SubstitutionFixture, RoleTextsReadWholeOrSearchedGiveTheSameRoles) {
 // first two letters of the copy's position, for codes and for other texts.
 TEST_F(SubstitutionFixture, SlotCodesFitAsTheSlotTextSearched) {
   std::vector<std::string> positions(Position::kCodeTexts.begin(), Position::kCodeTexts.end());
-  for (const char* odd : {"", "G", "GK", "GKX", "XY(某)", "ST", "st(中锋)", "(中锋)ST", "CMDM"}) positions.push_back(odd);
-  std::vector<std::string> slots = {"GK", "", "C", "XY", "CM_DM_AM", "STCF", "RMLM", "GKST", "LBRBCD"};
+  for (const char* odd : {"", "G", "GK", "GKX", "XY(某)", "ST", "st(中锋)", "(中锋)ST", "CMDM", "XGK(门将)", "LG(左边锋)", "GGGGGGGGGGGGGGGK", "(门将)GK"}) positions.push_back(odd);
+  std::vector<std::string> slots = {"GK", "", "C", "XY", "CM_DM_AM", "STCF", "RMLM", "GKST", "LBRBCD",
+                                    "_", "GK_", "_GK", "G_K", "S__T", "CM__AM", "_RB_"};
   for (const char* name : {"RB", "LB", "CD", "CM_DM", "RM", "LM", "AM", "ST_CF", "CM", "RW", "LW", "DM", "CM_AM_RM",
                            "CM_AM_LM", "CM_AM", "RM_AM", "LM_AM"})
     slots.push_back(name);
