@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -39,15 +38,13 @@ int ClubInSlot(const std::vector<Team*>& team, int leagueSlot, int& teamNumber) 
   return 0;
 }
 
-// The club's match lines made fresh: every field as a new line has it. The
-// last round's lines are reused in place: each ended and made anew where it
-// stands (zeroed, with nothing to copy).
+// The club's match lines made fresh: every field but the form props as a new
+// line has it (GetFormProps writes those whole before they are read). The
+// last round's lines are reused in place.
 void FreshMembers(const Team& club, std::vector<Member>& members) {
+  const size_t kept = std::min(members.size(), club.characters.size());
+  for (size_t k = 0; k < kept; ++k) members[k].ResetForMatch();
   members.resize(club.characters.size());
-  for (Member& m : members) {
-    m.~Member();
-    new (&m) Member{};
-  }
 }
 
 // What the match-day boost adds to each skill and to the three mentalities.
@@ -213,15 +210,8 @@ bool IsStoryDate() { return Today(2022, 8, 13) || Today(2022, 8, 27) || Today(20
 // Back to the state before the match was computed; the form props, powers,
 // halves and possession stay.
 void ResetMatch(const std::vector<Team*>& team, int t1, int t2, Match& match) {
-  for (std::vector<Member>* members : {&match.team1Members, &match.team2Members}) {
-    for (Member& m : *members) {
-      Member fresh;
-      fresh.stabilityProp = std::move(m.stabilityProp);
-      fresh.reactionProp = std::move(m.reactionProp);
-      fresh.gradeProp = std::move(m.gradeProp);
-      m = std::move(fresh);
-    }
-  }
+  for (std::vector<Member>* members : {&match.team1Members, &match.team2Members})
+    for (Member& m : *members) m.ResetForMatch();
   for (int index : {t1, t2})
     for (Character* copy : team.at(index)->cloneCharacter) copy->position.position3.clear();
   match.team1RotationCount = match.team2RotationCount = 5;

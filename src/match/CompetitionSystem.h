@@ -31,14 +31,15 @@ class CompetitionSystem {
     int passReactionProp = 0;
   };
 
-  // Grades 1.0..36.0 of the match-day attributes (0 where the source is below 1).
+  // Grades 1.0..36.0 of the match-day attributes (0 where the source is below
+  // 1). In the order the form pass writes them: the reaction props' 32, the
+  // ten body values as the footballer record holds them, then determinacy
+  // and attitude.
   struct GradeProp {
     std::array<double, 29> skillGradeProp{};  // by skill index
-    double determinacyGradeProp = 0;
     double offendGradeProp = 0;
     double defendGradeProp = 0;
     double passGradeProp = 0;
-    double attitudeGradeProp = 0;
     double explosivenessGradeProp = 0;
     double limitingVelocityGradeProp = 0;
     double reactionGradeProp = 0;
@@ -49,6 +50,8 @@ class CompetitionSystem {
     double legStrengthGradeProp = 0;
     double staminaGradeProp = 0;
     double antipodalGradeProp = 0;
+    double determinacyGradeProp = 0;
+    double attitudeGradeProp = 0;
   };
 
   // One substitution event: "NormalRotation", "InjuruRotation" or "GKRedCardRotation".
@@ -73,11 +76,10 @@ class CompetitionSystem {
     std::vector<bool> isGoals;
   };
 
-  // One footballer in one match; index = his member index in his club.
-  struct TeamMemberInformation {
-    StabilityProp stabilityProp;
-    ReactionProp reactionProp;
-    GradeProp gradeProp;
+  // What a match writes in a footballer's line besides his form props and
+  // his penalty lists: plain numbers only, so that a line is made fresh with
+  // a few stores (TeamMemberInformation::ResetForMatch).
+  struct MatchTally {
     int numberOfSnatchShoot = 0;
     int numberOfBreakthroughShoot = 0;
     int numberOfLongRangeShoot = 0;
@@ -97,10 +99,7 @@ class CompetitionSystem {
     int foulCount = 0;
     int offsideCount = 0;
     int creatingPenaltyCount = 0;
-    std::vector<CreatingPenaltyTime> creatingPenaltyTime;
     int penaltyGoalsCount = 0;
-    std::vector<int> penaltyGoalsTime;
-    std::vector<int> penaltyNotGoalsTime;
     int tackleCount = 0;
     int assistCount = 0;
     int startTime = 0;
@@ -122,6 +121,29 @@ class CompetitionSystem {
     int keptRatingKind = 0;
     double keptRating = 0;
   };
+
+  // One footballer in one match; index = his member index in his club.
+  struct TeamMemberInformation : MatchTally {
+    // Written whole by GetFormProps before the match is computed.
+    StabilityProp stabilityProp;
+    ReactionProp reactionProp;
+    GradeProp gradeProp;
+    std::vector<CreatingPenaltyTime> creatingPenaltyTime;
+    std::vector<int> penaltyGoalsTime;
+    std::vector<int> penaltyNotGoalsTime;
+
+    // Every field but the form props as a new line has it (the lists keep
+    // their room for the next match).
+    void ResetForMatch() {
+      static_cast<MatchTally&>(*this) = MatchTally{};
+      creatingPenaltyTime.clear();
+      penaltyGoalsTime.clear();
+      penaltyNotGoalsTime.clear();
+    }
+  };
+  static_assert(sizeof(TeamMemberInformation) == sizeof(MatchTally) + sizeof(StabilityProp) + sizeof(ReactionProp) +
+                                                     sizeof(GradeProp) + 3 * sizeof(std::vector<int>),
+                "a line's other fields belong in MatchTally, which ResetForMatch makes fresh");
 
   // One match of a league round; team 1 is the home side.
   struct CompetitionInformation {
@@ -181,9 +203,10 @@ class CompetitionSystem {
   static void GetStabilityProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   static void GetReactionProps(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   static void GetGradeProp(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
-  // The three in one: the same props and draws, and while nobody watches the
-  // draws, one pass over each member (the stability generator and the
-  // reaction draws' seeds are separate streams, so their order between
+  // The three in one on the match's fresh lines: the same props and draws,
+  // every prop written (those the three leave alone as 0), and while nobody
+  // watches the draws, one pass over each member (the stability generator and
+  // the reaction draws' seeds are separate streams, so their order between
   // members does not change a value).
   static void GetFormProps(const std::vector<Team*>& team, int matchesCount, int team1Index, int team2Index);
   // One reaction draw around `stabilityProp`; nothing changes below level 1.

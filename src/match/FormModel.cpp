@@ -1,15 +1,24 @@
 // Form of the day: every member of both clubs gets stability props drawn
 // around his levels, reaction props moved by his reaction level, and weights.
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Random.h"
+#include "platform/SplitMixLanes.h"
 
 namespace {
 
-constexpr double kWeights[15] = {1.0, 2.2, 3.6, 5.2, 7.0, 9.0, 11.2, 13.6, 16.2, 19.0, 22.0, 25.5, 28.6, 32.2, 36.0};
+using Member = CompetitionSystem::TeamMemberInformation;
+
+// The weight of each level 0..15: 0 below level 1, a level above 15 weighs
+// as 15.
+constexpr double kWeightOf[16] = {0.0,  1.0,  2.2,  3.6,  5.2,  7.0,  9.0,  11.2,
+                                  13.6, 16.2, 19.0, 22.0, 25.5, 28.6, 32.2, 36.0};
 
 // A draw from min(determinacy, level) - 2 up to level + 1 (at least four
 // values, so the range is never empty).
@@ -67,7 +76,6 @@ void WeighMember(const Character& copy, const CompetitionSystem::ReactionProp& r
 // with a draw d in [0, 100). The bands below 33 - r, 67 - 2r and 91 - r
 // (rising for every r) are counted without branching on the draw: s - 2 ..
 // s + 1, and never below 1 (for s 2 the lowest band is 1).
-// Written without branches so that ReactionLevels runs it as vector code.
 inline int ReactionLevel(int reaction, int stability, int d) {
   const int r = std::min(reaction, 15);
   const int s = std::min(stability, 15);
@@ -76,73 +84,240 @@ inline int ReactionLevel(int reaction, int stability, int d) {
   return s == 1 ? lowest : std::max(banded, 1);
 }
 
+// ---- The pass while nobody watches the draws: every form prop of a member
+// written in place, the ones the watched steps leave alone as 0.
+
 // The 32 attributes a member's stability and reaction props are drawn for,
 // in their draw order: the 29 skills, then offend, defend and pass.
 constexpr int kFormDraws = Skill::kCount + 3;
 
-// DrawStability's draws while nobody watches, made as one block; `stability`
-// gets the member's 32 props in draw order.
-void DrawStabilityBlock(fc::Random& rng, const Character& copy, CompetitionSystem::StabilityProp& prop,
-                        int (&stability)[kFormDraws]) {
-  int lo[kFormDraws];
-  int hi[kFormDraws];
-  const int det = copy.mentality.determinacy;
+using StabilityProp = CompetitionSystem::StabilityProp;
+using ReactionProp = CompetitionSystem::ReactionProp;
+using GradeProp = CompetitionSystem::GradeProp;
+
+// The vector pass stores each props record whole: its values one after
+// another in draw order (then, for the grades, the body values in the
+// footballer record's order, determinacy and attitude), and reads the
+// mentality and body values it weighs as they stand.
+static_assert(offsetof(StabilityProp, offendStabilityProp) == Skill::kCount * sizeof(int) &&
+              offsetof(StabilityProp, defendStabilityProp) == (Skill::kCount + 1) * sizeof(int) &&
+              offsetof(StabilityProp, passStabilityProp) == (Skill::kCount + 2) * sizeof(int) &&
+              sizeof(StabilityProp) == kFormDraws * sizeof(int));
+static_assert(offsetof(ReactionProp, offendReactionProp) == Skill::kCount * sizeof(int) &&
+              offsetof(ReactionProp, defendReactionProp) == (Skill::kCount + 1) * sizeof(int) &&
+              offsetof(ReactionProp, passReactionProp) == (Skill::kCount + 2) * sizeof(int) &&
+              sizeof(ReactionProp) == kFormDraws * sizeof(int));
+constexpr size_t GradeAt(int k) { return static_cast<size_t>(k) * sizeof(double); }
+static_assert(offsetof(GradeProp, offendGradeProp) == GradeAt(29) && offsetof(GradeProp, defendGradeProp) == GradeAt(30) &&
+              offsetof(GradeProp, passGradeProp) == GradeAt(31) &&
+              offsetof(GradeProp, explosivenessGradeProp) == GradeAt(32) &&
+              offsetof(GradeProp, limitingVelocityGradeProp) == GradeAt(33) &&
+              offsetof(GradeProp, reactionGradeProp) == GradeAt(34) && offsetof(GradeProp, bounceGradeProp) == GradeAt(35) &&
+              offsetof(GradeProp, flexibleGradeProp) == GradeAt(36) && offsetof(GradeProp, strongGradeProp) == GradeAt(37) &&
+              offsetof(GradeProp, balenceGradeProp) == GradeAt(38) &&
+              offsetof(GradeProp, legStrengthGradeProp) == GradeAt(39) &&
+              offsetof(GradeProp, staminaGradeProp) == GradeAt(40) &&
+              offsetof(GradeProp, antipodalGradeProp) == GradeAt(41) &&
+              offsetof(GradeProp, determinacyGradeProp) == GradeAt(42) &&
+              offsetof(GradeProp, attitudeGradeProp) == GradeAt(43) && sizeof(GradeProp) == GradeAt(44));
+constexpr size_t BodyAt(int k) { return offsetof(Skeleton, explosiveness) + static_cast<size_t>(k) * sizeof(int); }
+static_assert(offsetof(Skeleton, limitingVelocity) == BodyAt(1) && offsetof(Skeleton, reaction) == BodyAt(2) &&
+              offsetof(Skeleton, bounce) == BodyAt(3) && offsetof(Skeleton, flexible) == BodyAt(4) &&
+              offsetof(Skeleton, strong) == BodyAt(5) && offsetof(Skeleton, balence) == BodyAt(6) &&
+              offsetof(Skeleton, legStrength) == BodyAt(7));
+static_assert(offsetof(Mentality, offend) == offsetof(Mentality, determinacy) + sizeof(int) &&
+              offsetof(Mentality, defend) == offsetof(Mentality, determinacy) + 2 * sizeof(int) &&
+              offsetof(Mentality, pass) == offsetof(Mentality, determinacy) + 3 * sizeof(int));
+
+double Weight(int level) { return kWeightOf[std::clamp(level, 0, 15)]; }
+
+// The next member's records are far apart in memory: fetched ahead while
+// this one's draws are made.
+inline void FetchNext(const Team& club, size_t j) {
+  if (j + 1 >= club.characters.size() || j + 1 >= club.cloneCharacter.size()) return;
+  const Character& next = *club.cloneCharacter[j + 1];
+  __builtin_prefetch(next.characterSkill.skillProp.data());
+  __builtin_prefetch(next.characterSkill.skillProp.data() + Skill::kCount - 1);
+  __builtin_prefetch(&next.mentality.determinacy);
+  __builtin_prefetch(&next.characterSkeleton.explosiveness);
+  __builtin_prefetch(&club.characters[j + 1]->characterSkeleton.reaction);
+}
+
+// One member, one value at a time. `reaction` is the footballer record's
+// (the copy's is raised for the match day).
+void FormOfMemberPlain(fc::Random& rng, fc::FreshGenerators& fresh, const Character& copy, int reaction, Member& m) {
+  const Mentality& mind = copy.mentality;
   const auto& skills = copy.characterSkill.skillProp;
-  const Mentality& m = copy.mentality;
-  for (int k = 0; k < Skill::kCount; ++k) {
-    lo[k] = std::min(det, skills[k]) - 2;
-    hi[k] = skills[k] + 2;
-  }
-  const int others[3] = {m.offend, m.defend, m.pass};
-  for (int k = 0; k < 3; ++k) {
-    lo[Skill::kCount + k] = std::min(det, others[k]) - 2;
-    hi[Skill::kCount + k] = others[k] + 2;
-  }
-  rng.NextQuiet(lo, hi, stability, kFormDraws);
-  for (int& v : stability) v = std::max(v, 1);
-  std::copy(stability, stability + Skill::kCount, prop.skillStabilityProp.begin());
-  prop.offendStabilityProp = stability[Skill::kCount];
-  prop.defendStabilityProp = stability[Skill::kCount + 1];
-  prop.passStabilityProp = stability[Skill::kCount + 2];
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// Eight levels at a time where the processor has the wider vectors.
-__attribute__((target_clones("avx2", "default")))
-#endif
-// ReactionLevel for each of the member's 32 props, as vector code; a level
-// stays where its stability is below 1.
-void ReactionLevels(int reaction, const int* stability, const int* drawn, int* level) {
-  for (int k = 0; k < kFormDraws; ++k) {
-    const int v = ReactionLevel(reaction, stability[k], drawn[k]);
-    level[k] = stability[k] >= 1 ? v : level[k];
-  }
-}
-
-// The member's reaction draws while nobody watches, as GetReactionValue
-// makes them (a generator for each, made even when a level is below 1 and
-// nothing is drawn), as one block: a generator left without a draw moves the
-// seed source as far as one asked once, so every generator is asked and the
-// values of those left out are dropped.
-void DrawReactionBlock(fc::FreshGenerators& fresh, int reaction, const int (&stability)[kFormDraws],
-                       CompetitionSystem::ReactionProp& prop) {
-  if (reaction < 1) {
+  int value[kFormDraws];
+  std::copy(skills.begin(), skills.end(), value);
+  value[Skill::kCount] = mind.offend;
+  value[Skill::kCount + 1] = mind.defend;
+  value[Skill::kCount + 2] = mind.pass;
+  int stability[kFormDraws];
+  for (int k = 0; k < kFormDraws; ++k)
+    stability[k] = std::max(rng.NextQuiet(std::min(mind.determinacy, value[k]) - 2, value[k] + 2), 1);
+  // Without reaction no level is drawn (each generator is still made).
+  int level[kFormDraws] = {};
+  if (reaction >= 1) {
+    for (int k = 0; k < kFormDraws; ++k) level[k] = ReactionLevel(reaction, stability[k], fresh.Next(0, 100));
+  } else {
     fresh.Skip(kFormDraws);
-    return;
   }
-  int drawn[kFormDraws];
-  fresh.Next(0, 100, drawn, kFormDraws);
-  int level[kFormDraws];
-  std::copy(prop.skillReactionProp.begin(), prop.skillReactionProp.end(), level);
-  level[Skill::kCount] = prop.offendReactionProp;
-  level[Skill::kCount + 1] = prop.defendReactionProp;
-  level[Skill::kCount + 2] = prop.passReactionProp;
-  ReactionLevels(reaction, stability, drawn, level);
-  std::copy(level, level + Skill::kCount, prop.skillReactionProp.begin());
-  prop.offendReactionProp = level[Skill::kCount];
-  prop.defendReactionProp = level[Skill::kCount + 1];
-  prop.passReactionProp = level[Skill::kCount + 2];
+  StabilityProp& sp = m.stabilityProp;
+  std::copy(stability, stability + Skill::kCount, sp.skillStabilityProp.begin());
+  sp.offendStabilityProp = stability[Skill::kCount];
+  sp.defendStabilityProp = stability[Skill::kCount + 1];
+  sp.passStabilityProp = stability[Skill::kCount + 2];
+  ReactionProp& rp = m.reactionProp;
+  std::copy(level, level + Skill::kCount, rp.skillReactionProp.begin());
+  rp.offendReactionProp = level[Skill::kCount];
+  rp.defendReactionProp = level[Skill::kCount + 1];
+  rp.passReactionProp = level[Skill::kCount + 2];
+  GradeProp& g = m.gradeProp;
+  for (int k = 0; k < Skill::kCount; ++k) g.skillGradeProp[k] = Weight(level[k]);
+  g.offendGradeProp = Weight(level[Skill::kCount]);
+  g.defendGradeProp = Weight(level[Skill::kCount + 1]);
+  g.passGradeProp = Weight(level[Skill::kCount + 2]);
+  const Skeleton& s = copy.characterSkeleton;
+  g.explosivenessGradeProp = Weight(s.explosiveness);
+  g.limitingVelocityGradeProp = Weight(s.limitingVelocity);
+  g.reactionGradeProp = Weight(s.reaction);
+  g.bounceGradeProp = Weight(s.bounce);
+  g.flexibleGradeProp = Weight(s.flexible);
+  g.strongGradeProp = Weight(s.strong);
+  g.balenceGradeProp = Weight(s.balence);
+  g.legStrengthGradeProp = Weight(s.legStrength);
+  g.staminaGradeProp = Weight(s.stamina);
+  g.antipodalGradeProp = Weight(s.antipodal);
+  g.determinacyGradeProp = Weight(mind.determinacy);
+  g.attitudeGradeProp = Weight(mind.attitude);
 }
+
+void FormOfSidePlain(fc::Random& rng, fc::FreshGenerators& fresh, const Team& club, std::vector<Member>& lines) {
+  for (size_t j = 0; j < club.characters.size(); ++j) {
+    FetchNext(club, j);
+    FormOfMemberPlain(rng, fresh, *club.cloneCharacter.at(j), club.characters[j]->characterSkeleton.reaction,
+                      lines.at(j));
+  }
+}
+
+#ifdef FC_SPLITMIX_LANES
+// The weights' high and low 32 bits by level, as four rows of eight lanes:
+// high 0..7, high 8..15, low 0..7, low 8..15.
+struct WeightHalves {
+  uint32_t half[4][8];
+};
+constexpr WeightHalves kWeightHalves = [] {
+  WeightHalves h{};
+  for (int level = 0; level < 16; ++level) {
+    const uint64_t bits = std::bit_cast<uint64_t>(kWeightOf[level]);
+    h.half[level / 8][level % 8] = static_cast<uint32_t>(bits >> 32);
+    h.half[2 + level / 8][level % 8] = static_cast<uint32_t>(bits);
+  }
+  return h;
+}();
+
+// The weights of eight levels (each as Weight takes it) from the table's
+// rows: levels 0..3 in `low`, 4..7 in `high`. Each half of a weight is
+// looked up in its two rows by the level's low three bits; the levels are
+// put in the order that the interleave of low and high halves undoes.
+struct Weights8 {
+  __m256d low;
+  __m256d high;
+};
+FC_AVX2_LANE Weights8 WeighLevels8(__m256i level, const __m256i (&rows)[4]) {
+  __m256i index = _mm256_min_epi32(_mm256_max_epi32(level, _mm256_setzero_si256()), _mm256_set1_epi32(15));
+  index = _mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+  const __m256i upper = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(7));
+  const __m256i hi = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(rows[0], index),
+                                        _mm256_permutevar8x32_epi32(rows[1], index), upper);
+  const __m256i lo = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(rows[2], index),
+                                        _mm256_permutevar8x32_epi32(rows[3], index), upper);
+  return {_mm256_castsi256_pd(_mm256_unpacklo_epi32(lo, hi)), _mm256_castsi256_pd(_mm256_unpackhi_epi32(lo, hi))};
+}
+
+FC_AVX2_LANE void StoreInts(void* to, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(to), v); }
+FC_AVX2_LANE __m256i LoadInts(const void* from) { return _mm256_loadu_si256(static_cast<const __m256i*>(from)); }
+
+// FormOfSidePlain eight values at a time: every member's 32 values, their
+// stability and reaction draws, levels and weights held in vector registers.
+FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const Team& club, std::vector<Member>& lines) {
+  __m256i rows[4];
+  for (int r = 0; r < 4; ++r) rows[r] = LoadInts(kWeightHalves.half[r]);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i two = _mm256_set1_epi32(2);
+  const __m256i fifteen = _mm256_set1_epi32(15);
+  const __m256i hundred = _mm256_set1_epi32(100);
+  // The last five skills (read as skills 21..28) to lanes 0..4.
+  const __m256i lastSkills = _mm256_setr_epi32(3, 4, 5, 6, 7, 0, 0, 0);
+  for (size_t j = 0; j < club.characters.size(); ++j) {
+    FetchNext(club, j);
+    const Character& copy = *club.cloneCharacter.at(j);
+    const int reaction = club.characters[j]->characterSkeleton.reaction;
+    Member& m = lines.at(j);
+    const int* skills = copy.characterSkill.skillProp.data();
+    const Mentality& mind = copy.mentality;
+    // determinacy, offend, defend, pass in lanes 0..3 and again in 4..7.
+    const __m256i minds =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&mind.determinacy)));
+    const __m256i value[4] = {
+        LoadInts(skills), LoadInts(skills + 8), LoadInts(skills + 16),
+        _mm256_blend_epi32(_mm256_permutevar8x32_epi32(LoadInts(skills + 21), lastSkills), minds, 0xE0)};
+
+    const __m256i det = _mm256_set1_epi32(mind.determinacy);
+    __m256i stability[4];
+    fc::lanes::Block b = fc::lanes::BlockAt(rng.QuietState());
+    for (int i = 0; i < 4; ++i) {
+      const __m256i lo = _mm256_sub_epi32(_mm256_min_epi32(det, value[i]), two);
+      const __m256i range = _mm256_sub_epi32(_mm256_add_epi32(value[i], two), lo);
+      stability[i] = _mm256_max_epi32(_mm256_add_epi32(lo, fc::lanes::Quiet8(b, range)), one);
+      fc::lanes::Advance(b);
+    }
+    rng.SkipQuiet(kFormDraws);
+
+    __m256i level[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+                        _mm256_setzero_si256()};
+    if (reaction >= 1) {
+      // ReactionLevel's band edges as "the draw above t".
+      const int r = std::min(reaction, 15);
+      const __m256i edge1 = _mm256_set1_epi32(32 - r);
+      const __m256i edge2 = _mm256_set1_epi32(66 - 2 * r);
+      const __m256i edge3 = _mm256_set1_epi32(90 - r);
+      const __m256i edgeLowest = _mm256_set1_epi32(79 - 5 * r);
+      b = fc::lanes::BlockAt(fresh.Counter());
+      for (int i = 0; i < 4; ++i) {
+        const __m256i d = fc::lanes::Fresh8(b, hundred);
+        const __m256i s = _mm256_min_epi32(stability[i], fifteen);
+        // A comparison's true lane is -1: subtracting it counts the edge.
+        __m256i banded = _mm256_sub_epi32(_mm256_sub_epi32(s, two), _mm256_cmpgt_epi32(d, edge1));
+        banded = _mm256_sub_epi32(_mm256_sub_epi32(banded, _mm256_cmpgt_epi32(d, edge2)), _mm256_cmpgt_epi32(d, edge3));
+        const __m256i lowest = _mm256_sub_epi32(one, _mm256_cmpgt_epi32(d, edgeLowest));
+        level[i] = _mm256_blendv_epi8(_mm256_max_epi32(banded, one), lowest, _mm256_cmpeq_epi32(s, one));
+        fc::lanes::Advance(b);
+      }
+    }
+    fresh.Skip(kFormDraws);
+
+    char* stabilityOut = reinterpret_cast<char*>(&m.stabilityProp);
+    char* levelOut = reinterpret_cast<char*>(&m.reactionProp);
+    double* grades = reinterpret_cast<double*>(&m.gradeProp);
+    for (int i = 0; i < 4; ++i) {
+      StoreInts(stabilityOut + 32 * i, stability[i]);
+      StoreInts(levelOut + 32 * i, level[i]);
+      const Weights8 w = WeighLevels8(level[i], rows);
+      _mm256_storeu_pd(grades + 8 * i, w.low);
+      _mm256_storeu_pd(grades + 8 * i + 4, w.high);
+    }
+    const Skeleton& body = copy.characterSkeleton;
+    const Weights8 limbs = WeighLevels8(LoadInts(&body.explosiveness), rows);
+    _mm256_storeu_pd(grades + 32, limbs.low);
+    _mm256_storeu_pd(grades + 36, limbs.high);
+    const Weights8 rest =
+        WeighLevels8(_mm256_setr_epi32(body.stamina, body.antipodal, mind.determinacy, mind.attitude, 0, 0, 0, 0), rows);
+    _mm256_storeu_pd(grades + 40, rest.low);
+  }
+}
+#endif
 
 // Runs `fill(member index, club, member record)` over side 1 and then side 2.
 template <typename Fill>
@@ -158,10 +333,7 @@ void ForBothSides(const std::vector<Team*>& team, int matchesCount, int team1Ind
 
 }  // namespace
 
-double CompetitionSystem::GradeWeight(int level) {
-  if (level < 1) return 0.0;
-  return kWeights[std::min(level, 15) - 1];
-}
+double CompetitionSystem::GradeWeight(int level) { return Weight(level); }
 
 void CompetitionSystem::GetGrade(int reactionPropValue, double& GradeProp) {
   if (reactionPropValue >= 1) GradeProp = GradeWeight(reactionPropValue);
@@ -198,6 +370,12 @@ void CompetitionSystem::GetGradeProp(const std::vector<Team*>& team, int matches
 void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matchesCount, int team1Index,
                                      int team2Index) {
   if (fc::RandomSource::Watched()) {
+    // The steps leave a reaction prop alone without reaction, and a grade
+    // below level 1: those are 0 in every line, as the quiet pass writes them.
+    ForBothSides(team, matchesCount, team1Index, team2Index, [](size_t, const Team&, TeamMemberInformation& m) {
+      m.reactionProp = {};
+      m.gradeProp = {};
+    });
     GetStabilityProp(team, matchesCount, team1Index, team2Index);
     GetReactionProps(team, matchesCount, team1Index, team2Index);
     GetGradeProp(team, matchesCount, team1Index, team2Index);
@@ -205,21 +383,17 @@ void CompetitionSystem::GetFormProps(const std::vector<Team*>& team, int matches
   }
   fc::Random rng;  // the stability generator takes its seed before any reaction draw
   fc::FreshGenerators fresh;
-  ForBothSides(team, matchesCount, team1Index, team2Index, [&](size_t j, const Team& club, TeamMemberInformation& m) {
-    // The next member's records are far apart in memory: fetched ahead
-    // while this one's draws are made.
-    if (j + 1 < club.characters.size() && j + 1 < club.cloneCharacter.size()) {
-      const Character& next = *club.cloneCharacter[j + 1];
-      __builtin_prefetch(next.characterSkill.skillProp.data());
-      __builtin_prefetch(next.characterSkill.skillProp.data() + Skill::kCount - 1);
-      __builtin_prefetch(&next.mentality.determinacy);
-      __builtin_prefetch(&next.characterSkeleton.explosiveness);
-      __builtin_prefetch(&club.characters[j + 1]->characterSkeleton.reaction);
+  CompetitionInformation& match = competitionInformation.at(matchesCount);
+  const std::pair<int, std::vector<TeamMemberInformation>*> sides[2] = {{team1Index, &match.team1Members},
+                                                                        {team2Index, &match.team2Members}};
+  for (const auto& [clubIndex, members] : sides) {
+    const Team& club = *team.at(clubIndex);
+#ifdef FC_SPLITMIX_LANES
+    if (fc::Random::Vectors()) {
+      FormOfSideAvx2(rng, fresh, club, *members);
+      continue;
     }
-    const Character& copy = *club.cloneCharacter.at(j);
-    int stability[kFormDraws];
-    DrawStabilityBlock(rng, copy, m.stabilityProp, stability);
-    DrawReactionBlock(fresh, club.characters[j]->characterSkeleton.reaction, stability, m.reactionProp);
-    WeighMember(copy, m.reactionProp, m.gradeProp);
-  });
+#endif
+    FormOfSidePlain(rng, fresh, club, *members);
+  }
 }

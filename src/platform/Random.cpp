@@ -6,19 +6,15 @@
 #include <random>
 
 #include "platform/Log.h"
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
+#include "platform/SplitMixLanes.h"
+#ifdef FC_SPLITMIX_LANES
 #define FC_RANDOM_AVX2 1
-#define FC_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace fc {
 namespace {
 
 constexpr uint64_t kStep = kSplitMixStep;
-constexpr uint64_t kMul1 = kSplitMixMul1;
-constexpr uint64_t kMul2 = kSplitMixMul2;
 
 // A value in [0, range) from a draw's bits, as Random::PickIn takes it.
 inline uint32_t PickOf(uint64_t bits, uint32_t range) {
@@ -34,50 +30,11 @@ bool CpuHasAvx2() {
 // draw made before the program's statics are set up.
 bool useVectors = CpuHasAvx2();
 
-// The low 64 bits of a * c in each of the four lanes: three 32-bit multiplies
-// (the high halves' product falls outside 64 bits).
-FC_AVX2 inline __m256i MulConst(__m256i a, uint64_t c) {
-  const __m256i lo = _mm256_set1_epi64x(static_cast<long long>(c & 0xFFFFFFFFu));
-  const __m256i hi = _mm256_set1_epi64x(static_cast<long long>(c >> 32));
-  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), lo), _mm256_mul_epu32(a, hi));
-  return _mm256_add_epi64(_mm256_mul_epu32(a, lo), _mm256_slli_epi64(cross, 32));
-}
-
-FC_AVX2 inline __m256i Mix4(__m256i z) {
-  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
-  z = MulConst(z, kMul1);
-  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 27));
-  z = MulConst(z, kMul2);
-  return _mm256_xor_si256(z, _mm256_srli_epi64(z, 31));
-}
-
-// Eight draws' states from a generator state s: draws 0, 2, 4, 6 (s + step,
-// s + 3 step, ...) in `even`, draws 1, 3, 5, 7 in `odd`, so that their picks
-// interleave back into draw order.
-struct Block {
-  __m256i even;
-  __m256i odd;
-};
-FC_AVX2 inline Block BlockAt(uint64_t s) {
-  const __m256i base = _mm256_set1_epi64x(static_cast<long long>(s));
-  return {_mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(7 * kStep), static_cast<long long>(5 * kStep),
-                                                   static_cast<long long>(3 * kStep), static_cast<long long>(kStep))),
-          _mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(8 * kStep), static_cast<long long>(6 * kStep),
-                                                   static_cast<long long>(4 * kStep), static_cast<long long>(2 * kStep)))};
-}
-FC_AVX2 inline void Advance(Block& b) {
-  const __m256i step8 = _mm256_set1_epi64x(static_cast<long long>(8 * kStep));
-  b.even = _mm256_add_epi64(b.even, step8);
-  b.odd = _mm256_add_epi64(b.odd, step8);
-}
-
-// PickOf for eight draws' bits: draw k's range in 32-bit lane k, its pick in
-// lane k of the result.
-FC_AVX2 inline __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
-  const __m256i even = _mm256_mul_epu32(_mm256_srli_epi64(evenBits, 32), range);
-  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(oddBits, 32), _mm256_srli_epi64(range, 32));
-  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
-}
+using lanes::Advance;
+using lanes::Block;
+using lanes::BlockAt;
+using lanes::Mix4;
+using lanes::Pick8;
 
 // Lane k of the result is lane k - 1 of x (0 in lane 0), across the two
 // 128-bit halves.

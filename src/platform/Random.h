@@ -47,6 +47,12 @@ class Random {
   // lo[k]; the generator ends where the n single draws leave it. Several
   // draws at a time on processors with AVX2.
   void NextQuiet(const int* lo, const int* hi, int* out, int n);
+  // For vector code that makes this generator's next quiet draws itself
+  // (platform/SplitMixLanes.h): draw k of them (from 0) takes the bits
+  // SplitMix(QuietState() + (k + 1) * kSplitMixStep); SkipQuiet(n) then moves
+  // the generator past n of them.
+  uint64_t QuietState() const { return state_; }
+  void SkipQuiet(int n) { state_ += static_cast<uint64_t>(n) * kSplitMixStep; }
 
   // Quiet draws of `tiers` new generators made one after another (each as
   // `Random r;`: one seed from the source). Generator t is asked for values
@@ -102,6 +108,10 @@ class FreshGenerators {
   // [lo, hi), hi > lo: out[k] the k-th one's. Several at a time on processors
   // with AVX2.
   void Next(int lo, int hi, int* out, int n);
+  // For vector code that makes the generators itself: generator k (from 0)
+  // from here takes the seed SplitMix(Counter() + (k + 1) * kSplitMixStep);
+  // Skip(n) then moves past n of them.
+  uint64_t Counter() const { return counter_; }
 
  private:
   static constexpr uint64_t kStep = kSplitMixStep;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "MatchFixture.h"
 #include "platform/Random.h"
 
@@ -118,5 +121,71 @@ TEST(FormModel, ReactionLevelOfTheRecordDrivesTheDrawNotTheRaisedCopy) {
       CompetitionSystem::GetGrade(r, g);
       EXPECT_EQ(m.gradeProp.skillGradeProp[k], g);
     }
+  }
+}
+
+namespace {
+
+// Every form prop of both sides' lines, as bytes, and where the seed source
+// ends.
+std::string FormOfBothSides(const MatchFixture& f, bool watched, bool vectors, uint64_t seed) {
+  if (watched)
+    fc::RandomSource::Reset();
+  else
+    fc::RandomSource::StopRecording();
+  fc::Random::SetVectors(vectors);
+  fc::RandomSource::Seed(seed);
+  // Lines left over from another match: every prop must be written anew.
+  for (auto* members : {&MatchFixture::Match().team1Members, &MatchFixture::Match().team2Members})
+    for (Member& m : *members) {
+      m.stabilityProp.skillStabilityProp.fill(-9);
+      m.reactionProp.skillReactionProp.fill(77);
+      m.reactionProp.passReactionProp = 77;
+      m.gradeProp.skillGradeProp.fill(-1.5);
+      m.gradeProp.attitudeGradeProp = m.gradeProp.passGradeProp = -1.5;
+    }
+  CompetitionSystem::GetFormProps(f.clubs(), MatchFixture::kSlot, f.homeIndex(), f.awayIndex());
+  std::string out;
+  auto bytes = [&out](const auto& record) {
+    out.append(reinterpret_cast<const char*>(&record), sizeof(record));
+  };
+  for (auto* members : {&MatchFixture::Match().team1Members, &MatchFixture::Match().team2Members})
+    for (const Member& m : *members) {
+      bytes(m.stabilityProp);
+      bytes(m.reactionProp);
+      bytes(m.gradeProp);
+    }
+  const uint64_t next = fc::RandomSource::NextSeed();
+  bytes(next);
+  fc::Random::SetVectors(true);
+  return out;
+}
+
+}  // namespace
+
+TEST(FormModel, QuietPassWritesTheWatchedStepsPropsBitForBit) {
+  // Members with values across and beyond their usual ranges: skills and
+  // mentalities below 1 and above 15, determinacy above and below the
+  // values, reaction 0 or less (no level drawn) and above 15.
+  std::mt19937 pick(20);
+  auto in = [&pick](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(pick); };
+  for (int trial = 0; trial < 12; ++trial) {
+    MatchFixture f;
+    for (Team* club : {&f.home(), &f.away()})
+      for (size_t j = 0; j < club->characters.size(); ++j) {
+        Character& copy = *club->cloneCharacter[j];
+        for (int& v : copy.characterSkill.skillProp) v = in(-3, 22);
+        Mentality& mind = copy.mentality;
+        for (int* v : {&mind.determinacy, &mind.offend, &mind.defend, &mind.pass, &mind.attitude}) *v = in(-2, 20);
+        Skeleton& body = copy.characterSkeleton;
+        for (int* v : {&body.explosiveness, &body.limitingVelocity, &body.reaction, &body.bounce, &body.flexible,
+                       &body.strong, &body.balence, &body.legStrength, &body.stamina, &body.antipodal})
+          *v = in(-3, 20);
+        club->characters[j]->characterSkeleton.reaction = in(0, 3) == 0 ? in(-2, 0) : in(1, 18);
+      }
+    const uint64_t seed = 0x1234567ull * static_cast<uint64_t>(trial + 1);
+    const std::string watched = FormOfBothSides(f, true, true, seed);
+    EXPECT_TRUE(FormOfBothSides(f, false, true, seed) == watched) << "vector pass, trial " << trial;
+    EXPECT_TRUE(FormOfBothSides(f, false, false, seed) == watched) << "plain pass, trial " << trial;
   }
 }

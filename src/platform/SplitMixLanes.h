@@ -1,0 +1,81 @@
+#pragma once
+// Splitmix steps four and eight at a time on the vector unit (AVX2), for
+// block draws made while nobody watches: Random's own, and callers that keep
+// a generator's state or a seed counter in registers over many draws.
+// Draw k (from 0) after a state s takes the bits SplitMix(s + (k + 1) step).
+// Every routine here is only for processors with AVX2 (check
+// fc::Random::Vectors() first) and is inlined into its caller, which must
+// carry FC_AVX2 too.
+#include <cstdint>
+
+#include "platform/Random.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FC_SPLITMIX_LANES 1
+#define FC_AVX2 __attribute__((target("avx2")))
+#define FC_AVX2_LANE __attribute__((target("avx2"), always_inline)) inline
+
+namespace fc::lanes {
+
+// The low 64 bits of a * c in each of the four lanes: three 32-bit multiplies
+// (the high halves' product falls outside 64 bits).
+FC_AVX2_LANE __m256i MulConst(__m256i a, uint64_t c) {
+  const __m256i lo = _mm256_set1_epi64x(static_cast<long long>(c & 0xFFFFFFFFu));
+  const __m256i hi = _mm256_set1_epi64x(static_cast<long long>(c >> 32));
+  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), lo), _mm256_mul_epu32(a, hi));
+  return _mm256_add_epi64(_mm256_mul_epu32(a, lo), _mm256_slli_epi64(cross, 32));
+}
+
+// SplitMix in each of the four lanes.
+FC_AVX2_LANE __m256i Mix4(__m256i z) {
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
+  z = MulConst(z, kSplitMixMul1);
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 27));
+  z = MulConst(z, kSplitMixMul2);
+  return _mm256_xor_si256(z, _mm256_srli_epi64(z, 31));
+}
+
+// Eight draws' states from a generator state s: draws 0, 2, 4, 6 (s + step,
+// s + 3 step, ...) in `even`, draws 1, 3, 5, 7 in `odd`, so that their picks
+// interleave back into draw order.
+struct Block {
+  __m256i even;
+  __m256i odd;
+};
+FC_AVX2_LANE Block BlockAt(uint64_t s) {
+  constexpr uint64_t kStep = kSplitMixStep;
+  const __m256i base = _mm256_set1_epi64x(static_cast<long long>(s));
+  return {_mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(7 * kStep), static_cast<long long>(5 * kStep),
+                                                   static_cast<long long>(3 * kStep), static_cast<long long>(kStep))),
+          _mm256_add_epi64(base, _mm256_set_epi64x(static_cast<long long>(8 * kStep), static_cast<long long>(6 * kStep),
+                                                   static_cast<long long>(4 * kStep), static_cast<long long>(2 * kStep)))};
+}
+// The block of the next eight draws.
+FC_AVX2_LANE void Advance(Block& b) {
+  const __m256i step8 = _mm256_set1_epi64x(static_cast<long long>(8 * kSplitMixStep));
+  b.even = _mm256_add_epi64(b.even, step8);
+  b.odd = _mm256_add_epi64(b.odd, step8);
+}
+
+// The pick in [0, range) of each draw's bits, as Random takes it: draw k's
+// range in 32-bit lane k, its pick in lane k of the result.
+FC_AVX2_LANE __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
+  const __m256i even = _mm256_mul_epu32(_mm256_srli_epi64(evenBits, 32), range);
+  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(oddBits, 32), _mm256_srli_epi64(range, 32));
+  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+}
+
+// The picks of a generator's eight draws of block b.
+FC_AVX2_LANE __m256i Quiet8(const Block& b, __m256i range) { return Pick8(Mix4(b.even), Mix4(b.odd), range); }
+
+// The picks of eight fresh generators' first draws, the generators seeded
+// from the seed counter's eight steps of block b (as FreshGenerators makes
+// them).
+FC_AVX2_LANE __m256i Fresh8(const Block& b, __m256i range) {
+  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kSplitMixStep));
+  return Pick8(Mix4(_mm256_add_epi64(Mix4(b.even), step)), Mix4(_mm256_add_epi64(Mix4(b.odd), step)), range);
+}
+
+}  // namespace fc::lanes
+#endif
