@@ -9,13 +9,25 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
+// The starters' lines in member order, made a few at a time (each line
+// reads only its own record, and a cut changes only its own), then cut.
 void PlayStarters(MatchSide& side) {
   const int L = side.FullLength();
+  constexpr int kAtOnce = 32;
+  int starters[kAtOnce];
+  int n = 0;
+  auto play = [&] {
+    if (n == 0) return;
+    CompetitionSystem::GetSideLines(side.teams, side.slot, side.teamIndex, side.side, starters, n);
+    for (int i = 0; i < n; ++i) MatchSide::CutStarter(side.Record(starters[i]), L);
+    n = 0;
+  };
   for (int k = 0; k < side.MemberCount(); ++k) {
     if (!side.IsStarter(k)) continue;
-    side.Generate(k);
-    MatchSide::CutStarter(side.Record(k), L);
+    starters[n++] = k;
+    if (n == kAtOnce) play();
   }
+  play();
 }
 
 }  // namespace

@@ -265,6 +265,10 @@ class CompetitionSystem {
                                       int characterIndex);
   static void GetTeam2CompetitionData(const std::vector<Team*>& team, int competitionInformationIndex, int team2Index,
                                       int characterIndex);
+  // The lines of members[0..count) of side 1 (home) or 2 (away), one after
+  // another as those routines make them, with the match's terms read once.
+  static void GetSideLines(const std::vector<Team*>& team, int competitionInformationIndex, int teamIndex, int side,
+                           const int* members, int count);
 
   // ---- After the substitutions: counts scaled by minutes (cards booked as
   // fouls), assists, penalties, free kicks and corners of one match.

@@ -8,15 +8,7 @@
 #include "match/MatchTables.h"
 #include "platform/Rounding.h"
 
-namespace {
-
-constexpr int kGlassTrait = 41;
-constexpr int kWeakTrait = 42;
-constexpr int kToughTrait = 43;
-
-}  // namespace
-
-int linedraws::InjuryModifier(const Character& footballer, const std::string& weather) {
+int linedraws::WeatherInjuryTerm(const std::string& weather) {
   // Every line of a match asks for its weather: the last answer is kept.
   static std::string lastWeather;
   static int lastTerm = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(lastWeather) * 100);
@@ -24,13 +16,13 @@ int linedraws::InjuryModifier(const Character& footballer, const std::string& we
     lastWeather = weather;
     lastTerm = fc::RoundEvenToInt(WeatherSystem::GetWeatherInjuryRate(weather) * 100);
   }
-  int a = lastTerm;
-  if (footballer.injury.injuryGrade == 1) a += 7;
+  return lastTerm;
+}
+
+int linedraws::InjuryModifier(const Character& footballer, const std::string& weather) {
   const auto& traits = footballer.trait.traitIsTrue;
-  if (traits[kGlassTrait] > 0) a += 10;
-  if (traits[kWeakTrait] > 0) a += 5;
-  if (traits[kToughTrait] > 0) a -= 5;
-  return a;
+  return InjuryModifierOf(WeatherInjuryTerm(weather), footballer.injury.injuryGrade == 1, traits[kGlassTrait] > 0,
+                          traits[kWeakTrait] > 0, traits[kToughTrait] > 0);
 }
 
 bool CompetitionSystem::GetInjury(const std::vector<Team*>& team, int teamIndex, int characterIndex,

@@ -3,12 +3,13 @@
 // line reads of him once: his form letter as its column (-1 for a text the
 // tables do not know) and his position's terms from the position tables. A
 // code that no row of a table names adds no term and takes no draw there,
-// as a {0, 0} range does. Each makes its own generator, as the named
-// generators of CompetitionSystem do: they read the same from their texts and
-// call these. The bodies are inline, so that a line's twenty generators sit
-// in the line itself.
+// as a {0, 0} range does. Each makes its own generator from `gens`, as the
+// named generators of CompetitionSystem do (they read the same from their
+// texts and call these with WatchedGenerators). The bodies are inline, so
+// that a line's twenty generators sit in the line itself.
 #include <array>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "match/MatchTables.h"
@@ -17,6 +18,9 @@
 
 class Character;
 
+// The line's steps are inlined into the line whatever the compiler would
+// weigh: the generators' counter then stays in a register for the whole line.
+#define FC_LINE_STEP [[gnu::always_inline]] inline
 namespace linedraws {
 
 // The terms of a position code (its first two characters) in every table.
@@ -29,14 +33,49 @@ struct PositionTerms {
 };
 PositionTerms TermsOf(const std::string& position);
 
+// Where a line's generators come from. Watched: each is made as
+// `fc::Random` (the source's next seed) and draws through Next, as tests
+// script and record them. Quiet, only while fc::RandomSource::Watched() is
+// false: the seed source is held in FreshGenerators for the whole line and
+// each draw is a quiet one, so the same seeds come in the same order and
+// every value is the same.
+struct WatchedGenerators {
+  [[gnu::always_inline]] static fc::Random Make() { return fc::Random(); }
+};
+class QuietRandom {
+ public:
+  explicit QuietRandom(fc::Random rng) : rng_(rng) {}
+  // An empty range returns lo without a draw, as Next does.
+  [[gnu::always_inline]] int Next(int lo, int hi) { return hi > lo ? rng_.NextQuiet(lo, hi) : lo; }
+  [[gnu::always_inline]] int Next(int hi) { return Next(0, hi); }
+
+ private:
+  fc::Random rng_;
+};
+class QuietGenerators {
+ public:
+  [[gnu::always_inline]] QuietRandom Make() { return QuietRandom(fresh_.Make()); }
+
+ private:
+  fc::FreshGenerators fresh_;
+};
+
+// fc::RoundAwayToInt(x), in a few instructions where |x| < 2^30: adding the
+// double just below one half (with x's sign) and truncating rounds halves
+// away from zero and nothing else up, as the sum of a value under 2^30 and
+// that half is exact to far less than one of its units in the last place.
+FC_LINE_STEP int Rounded(double x) {
+  if (std::fabs(x) < 0x1p30) return static_cast<int>(x + std::copysign(0.49999999999999994, x));
+  return fc::RoundAwayToInt(x);
+}
+
 // RoundAwayToInt(n / 2.0) and RoundAwayToInt(n / 3.0) in whole numbers: a
 // half goes away from zero, and a third never lies half-way (its double is
 // far nearer its own value than a half).
 inline int HalfRounded(int n) { return n / 2 + n % 2; }
 inline int ThirdRounded(int n) {
-  const int q = n / 3;
-  const int r = n % 3;
-  return q + (r == 2) - (r == -2);
+  // (n + 1) / 3 at or above zero and (n - 1) / 3 below it, truncated.
+  return static_cast<int>((static_cast<long long>(n) + ((n >> 31) | 1)) / 3);
 }
 // RoundAwayToInt(a - n / 3.0): a whole number less the third, held in the
 // int range as the rounding holds it.
@@ -48,19 +87,30 @@ inline int LessThirdRounded(int a, int n) {
 // The footballer's injury modifier in percentage points: the weather, a
 // light injury and the frail and tough traits.
 int InjuryModifier(const Character& footballer, const std::string& weather);
+// Its weather term, and the modifier from the weather term and what the
+// footballer brings (his light injury, the glass, weak and tough traits).
+int WeatherInjuryTerm(const std::string& weather);
+constexpr int kGlassTrait = 41;
+constexpr int kWeakTrait = 42;
+constexpr int kToughTrait = 43;
+inline int InjuryModifierOf(int weatherTerm, bool lightInjury, bool glass, bool weak, bool tough) {
+  return weatherTerm + (lightInjury ? 7 : 0) + (glass ? 10 : 0) + (weak ? 5 : 0) - (tough ? 5 : 0);
+}
 
 // ---- Shots: count 0..3; on target and goals from the count before (-1 for
 // a negative count or an unknown form column).
-inline int Shoots(int grade) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int Shoots(Gens&& gens, int grade) {
+  auto rng = gens.Make();
   return MatchTables::DrawCount(rng, MatchTables::kShots.ForGrade(grade));
 }
 
-inline int ShotsOnTarget(int numberOfShoot, int form, int grade) {
+template <typename Gens>
+FC_LINE_STEP int ShotsOnTarget(Gens&& gens, int numberOfShoot, int form, int grade) {
   if (numberOfShoot < 0) return -1;
   if (numberOfShoot == 0) return 0;
   if (form < 0) return -1;
-  fc::Random rng;
+  auto rng = gens.Make();
   switch (numberOfShoot) {
     case 1: return MatchTables::DrawCount(rng, MatchTables::kOnTarget1.ForGrade(grade)[form]);
     case 2: return MatchTables::DrawCount(rng, MatchTables::kOnTarget2.ForGrade(grade)[form]);
@@ -69,11 +119,12 @@ inline int ShotsOnTarget(int numberOfShoot, int form, int grade) {
   }
 }
 
-inline int Goals(int numberOfShootOnTarget, int form, int grade) {
+template <typename Gens>
+FC_LINE_STEP int Goals(Gens&& gens, int numberOfShootOnTarget, int form, int grade) {
   if (numberOfShootOnTarget < 0) return -1;
   if (numberOfShootOnTarget == 0) return 0;
   if (form < 0) return -1;
-  fc::Random rng;
+  auto rng = gens.Make();
   switch (numberOfShootOnTarget) {
     case 1: return MatchTables::DrawCount(rng, MatchTables::kGoals1.ForGrade(grade)[form]);
     case 2: return MatchTables::DrawCount(rng, MatchTables::kGoals2.ForGrade(grade)[form]);
@@ -82,8 +133,9 @@ inline int Goals(int numberOfShootOnTarget, int form, int grade) {
 }
 
 // ---- Passing.
-inline int ShortPassCount(int grade, int form, double positionFactor) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int ShortPassCount(Gens&& gens, int grade, int form, double positionFactor) {
+  auto rng = gens.Make();
   const MatchTables::Range baseRange = MatchTables::kShortPassBase.ForGrade(grade);
   const int base = rng.Next(baseRange.lo, baseRange.hi);
   double f = 1.0;
@@ -91,91 +143,107 @@ inline int ShortPassCount(int grade, int form, double positionFactor) {
     const MatchTables::Range p = MatchTables::kShortPassForm[form];
     f = rng.Next(p.lo, p.hi) * 0.01 + 1.0;
   }
-  return fc::RoundAwayToInt((f * base) * positionFactor);
+  return Rounded((f * base) * positionFactor);
 }
 
-inline int KillerPassCount(int grade) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int KillerPassCount(Gens&& gens, int grade) {
+  auto rng = gens.Make();
   const MatchTables::Range r = MatchTables::kKillerPasses.ForGrade(grade);
   return rng.Next(r.lo, r.hi);
 }
 
-inline int CrossCount(int grade, MatchTables::Range positionTerm) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int CrossCount(Gens&& gens, int grade, MatchTables::Range positionTerm) {
+  auto rng = gens.Make();
   const int base = MatchTables::DrawCount(rng, MatchTables::kCrosses.ForGrade(grade));
   return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 
 // ---- Defence.
-inline int FormTerm(fc::Random& rng, const std::array<MatchTables::Range, 6>& terms, int form) {
+template <typename Rng>
+FC_LINE_STEP int FormTerm(Rng& rng, const std::array<MatchTables::Range, 6>& terms, int form) {
   return form >= 0 ? MatchTables::DrawTerm(rng, terms[form]) : 0;
 }
 
 // Base x aggressiveness factor, plus the form term, rounded half away from zero.
-inline int ScaledAction(int grade, int aggressiveness, int form, const std::array<MatchTables::Range, 6>& formTerms) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int ScaledAction(Gens&& gens, int grade, int aggressiveness, int form,
+                 const std::array<MatchTables::Range, 6>& formTerms) {
+  auto rng = gens.Make();
   const int base = MatchTables::DrawCount(rng, MatchTables::kDefensiveActions.ForGrade(grade));
   const double x = base * MatchTables::kAggressiveness.ForGrade(aggressiveness);
-  return fc::RoundAwayToInt(x + FormTerm(rng, formTerms, form));
+  return Rounded(x + FormTerm(rng, formTerms, form));
 }
 
-inline int Tackle(int grade, int aggressiveness, int form) {
-  return ScaledAction(grade, aggressiveness, form, MatchTables::kTackleForm);
+template <typename Gens>
+FC_LINE_STEP int Tackle(Gens&& gens, int grade, int aggressiveness, int form) {
+  return ScaledAction(gens, grade, aggressiveness, form, MatchTables::kTackleForm);
 }
 
-inline int Interception(int grade, int aggressiveness, int form) {
-  return ScaledAction(grade, aggressiveness, form, MatchTables::kInterceptionForm);
+template <typename Gens>
+FC_LINE_STEP int Interception(Gens&& gens, int grade, int aggressiveness, int form) {
+  return ScaledAction(gens, grade, aggressiveness, form, MatchTables::kInterceptionForm);
 }
 
-inline int ClearanceKick(int grade) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int ClearanceKick(Gens&& gens, int grade) {
+  auto rng = gens.Make();
   return MatchTables::DrawCount(rng, MatchTables::kDefensiveActions.ForGrade(grade));
 }
 
-inline int Save(bool keeper, int form, int grade) {
+template <typename Gens>
+FC_LINE_STEP int Save(Gens&& gens, bool keeper, int form, int grade) {
   if (!keeper) return 0;
-  fc::Random rng;
+  auto rng = gens.Make();
   const int base = MatchTables::DrawCount(rng, MatchTables::kSaves.ForGrade(grade));
   return base + FormTerm(rng, MatchTables::kSaveForm, form);
 }
 
-inline int PossessionLost(int grade, int form, MatchTables::Range positionTerm) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int PossessionLost(Gens&& gens, int grade, int form, MatchTables::Range positionTerm) {
+  auto rng = gens.Make();
   const int base = MatchTables::DrawCount(rng, MatchTables::kPossessionLost.ForGrade(grade));
   const int term = MatchTables::DrawTerm(rng, positionTerm);
   return base + term + FormTerm(rng, MatchTables::kPossessionLostForm, form);
 }
 
 // ---- Fouls, offsides, penalties won and cards.
-inline int Foul(int grade, MatchTables::Range positionTerm) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int Foul(Gens&& gens, int grade, MatchTables::Range positionTerm) {
+  auto rng = gens.Make();
   const int base = MatchTables::DrawCount(rng, MatchTables::kFouls.ForGrade(grade));
   return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 
-inline int Offside(MatchTables::Range positionTerm) {
-  fc::Random rng;  // made even when the position adds nothing
+template <typename Gens>
+FC_LINE_STEP int Offside(Gens&& gens, MatchTables::Range positionTerm) {
+  auto rng = gens.Make();  // made even when the position adds nothing
   return MatchTables::DrawTerm(rng, positionTerm);
 }
 
-inline int PenaltiesWon(int grade) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int PenaltiesWon(Gens&& gens, int grade) {
+  auto rng = gens.Make();
   return MatchTables::DrawCount(rng, MatchTables::kPenaltiesWon.ForGrade(grade));
 }
 
-inline int YellowCards(int grade) {
-  fc::Random rng;
+template <typename Gens>
+FC_LINE_STEP int YellowCards(Gens&& gens, int grade) {
+  auto rng = gens.Make();
   return MatchTables::DrawCount(rng, MatchTables::kYellowCards.ForGrade(grade));
 }
 
-inline int RedCards(int grade, int yellowCardCount) {
+template <typename Gens>
+FC_LINE_STEP int RedCards(Gens&& gens, int grade, int yellowCardCount) {
   if (yellowCardCount == 2) return 1;
-  fc::Random rng;
+  auto rng = gens.Make();
   return MatchTables::DrawCount(rng, MatchTables::kRedCards.ForGrade(grade));
 }
 
 // The injury draw against the footballer's threshold on a generator made for it.
-inline bool Injured(fc::Random& rng, MatchTables::InjuryRow row, int modifier) {
+template <typename Rng>
+FC_LINE_STEP bool Injured(Rng& rng, MatchTables::InjuryRow row, int modifier) {
   const int threshold = row.threshold - (row.draw == 1000 ? 10 * modifier : modifier);
   return rng.Next(row.draw) >= threshold;
 }

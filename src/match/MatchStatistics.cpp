@@ -2,7 +2,11 @@
 // generator per count, possession factors, position caps, traits, cards and
 // injury. The home and away routines are one routine run for side 1 or 2.
 #include <algorithm>
+#include <array>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -17,11 +21,13 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
-int R(double x) { return fc::RoundAwayToInt(x); }
+// fc::RoundAwayToInt(x).
+FC_LINE_STEP int R(double x) { return linedraws::Rounded(x); }
 // R(n / 2.0) and R(n / 3.0) of a whole number.
-int H(int n) { return linedraws::HalfRounded(n); }
-int T(int n) { return linedraws::ThirdRounded(n); }
-int Scaled(double factor, int count) { return R(factor * count); }
+FC_LINE_STEP int H(int n) { return linedraws::HalfRounded(n); }
+FC_LINE_STEP int T(int n) { return linedraws::ThirdRounded(n); }
+// R(factor x count), where the product is small: see linedraws::Rounded.
+FC_LINE_STEP int Scaled(double factor, int count) { return linedraws::Rounded(factor * count); }
 
 // How the position played caps the snatch, breakthrough and long-range shots.
 enum class ShotCap { kNone, kDM, kCD, kFullBack, kGK };
@@ -34,7 +40,7 @@ ShotCap ShotCapOf(const std::string& position) {
   return ShotCap::kNone;
 }
 
-void CapShotsByPosition(ShotCap cap, Member& m) {
+FC_LINE_STEP void CapShotsByPosition(ShotCap cap, Member& m) {
   auto atMost = [](int& count, int cap) { count = std::min(count, cap); };
   switch (cap) {
     case ShotCap::kDM:
@@ -81,32 +87,75 @@ PossessionFactors PossessionFactorsOf(double ownRate, double opponentRate) {
   return fresh;
 }
 
+// What the position played tells the line: in goal or not, the shot caps
+// and the terms of the position tables.
+struct PositionFacts {
+  bool keeper = false;
+  ShotCap cap = ShotCap::kNone;
+  linedraws::PositionTerms terms;
+};
+
+PositionFacts FactsOfText(const std::string& position) {
+  PositionFacts facts;
+  facts.keeper = PositionText::Contains(position, "GK");
+  facts.cap = ShotCapOf(position);
+  facts.terms = linedraws::TermsOf(position);
+  return facts;
+}
+
+// The facts of each code, read from its text as any other text is read.
+const std::array<PositionFacts, Position::kCount> kFactsOfCode = [] {
+  std::array<PositionFacts, Position::kCount> facts{};
+  for (int c = 0; c < Position::kCount; ++c) facts[c] = FactsOfText(std::string(Position::kCodeTexts[c]));
+  return facts;
+}();
+
+PositionFacts FactsOf(const std::string& position) {
+  const int code = Position::CodeIndex(position);
+  return code >= 0 ? kFactsOfCode[static_cast<size_t>(code)] : FactsOfText(position);
+}
+
+// Traits kFirstTrait..kLastTrait held (level above 0) as bits from bit 0.
+constexpr int kFirstTrait = 27;
+constexpr int kLastTrait = 43;
+static_assert(kLastTrait < Trait::kCount && kLastTrait - kFirstTrait == 16);
+
+unsigned TraitBits(const std::array<int, Trait::kCount>& levels) {
+#if defined(__SSE2__)
+  // Four levels to a compare, the sixteen masks narrowed to bytes.
+  const __m128i zero = _mm_setzero_si128();
+  const int* from = levels.data() + kFirstTrait;
+  auto held = [&](int k) {
+    return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)), zero);
+  };
+  const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(held(0), held(4)), _mm_packs_epi32(held(8), held(12)));
+  return static_cast<unsigned>(_mm_movemask_epi8(bytes)) | (levels[kLastTrait] > 0 ? 1u << 16 : 0u);
+#else
+  unsigned bits = 0;
+  for (int t = kFirstTrait; t <= kLastTrait; ++t)
+    if (levels[static_cast<size_t>(t)] > 0) bits |= 1u << (t - kFirstTrait);
+  return bits;
+#endif
+}
+
 // What the line reads of the copy (position, form, body, pass) and of the
 // footballer (traits, injury chance), read once.
 struct LineInputs {
-  bool keeper = false;
-  ShotCap cap = ShotCap::kNone;
+  PositionFacts position;
   int form = -1;
-  linedraws::PositionTerms terms;
   unsigned traits = 0;  // bit t - kFirstTrait: trait t held
   int limitingVelocity = 0, flexible = 0, strong = 0, balence = 0, pass = 0;
   MatchTables::InjuryRow injuryRow{};
   int injuryModifier = 0;
 
-  static constexpr int kFirstTrait = 27;
-  static constexpr int kLastTrait = 43;
   bool Has(int trait) const { return (traits >> (trait - kFirstTrait)) & 1u; }
 };
 
-LineInputs ReadLine(const Character& C, const Character& F, const std::string& weather) {
+LineInputs ReadLine(const Character& C, const Character& F, int weatherInjuryTerm) {
   LineInputs in;
-  const std::string& position = C.position.position1;
-  in.keeper = PositionText::Contains(position, "GK");
-  in.cap = ShotCapOf(position);
+  in.position = FactsOf(C.position.position1);
   in.form = MatchTables::FormIndex(C.state);
-  in.terms = linedraws::TermsOf(position);
-  for (int t = LineInputs::kFirstTrait; t <= LineInputs::kLastTrait; ++t)
-    if (F.trait.traitIsTrue[t] > 0) in.traits |= 1u << (t - LineInputs::kFirstTrait);
+  in.traits = TraitBits(F.trait.traitIsTrue);
   const Skeleton& body = C.characterSkeleton;
   in.limitingVelocity = body.limitingVelocity;
   in.flexible = body.flexible;
@@ -114,7 +163,10 @@ LineInputs ReadLine(const Character& C, const Character& F, const std::string& w
   in.balence = body.balence;
   in.pass = C.mentality.pass;
   in.injuryRow = MatchTables::kInjury.ForGrade(F.characterSkeleton.stamina);
-  in.injuryModifier = linedraws::InjuryModifier(F, weather);
+  in.injuryModifier =
+      linedraws::InjuryModifierOf(weatherInjuryTerm, F.injury.injuryGrade == 1,
+                                  in.Has(linedraws::kGlassTrait), in.Has(linedraws::kWeakTrait),
+                                  in.Has(linedraws::kToughTrait));
   return in;
 }
 
@@ -122,8 +174,9 @@ LineInputs ReadLine(const Character& C, const Character& F, const std::string& w
 // from a form letter it does not know, counts as none), one more shot and
 // one more on target for each of the kind's two traits, and never more on
 // target than shots.
-void ShotsOnTarget(const LineInputs& in, int grade, int traitA, int traitB, int& shots, int& onTarget) {
-  onTarget = std::max(linedraws::ShotsOnTarget(shots, in.form, grade), 0);
+template <typename Gens>
+FC_LINE_STEP void ShotsOnTarget(Gens& gens, const LineInputs& in, int grade, int traitA, int traitB, int& shots, int& onTarget) {
+  onTarget = std::max(linedraws::ShotsOnTarget(gens, shots, in.form, grade), 0);
   for (int trait : {traitA, traitB}) {
     if (in.Has(trait)) {
       ++shots;
@@ -133,13 +186,17 @@ void ShotsOnTarget(const LineInputs& in, int grade, int traitA, int traitB, int&
   onTarget = std::min(onTarget, shots);
 }
 
-int Goals(int onTarget, int form, int grade) { return std::max(linedraws::Goals(onTarget, form, grade), 0); }
+template <typename Gens>
+FC_LINE_STEP int Goals(Gens& gens, int onTarget, int form, int grade) {
+  return std::max(linedraws::Goals(gens, onTarget, form, grade), 0);
+}
 
 constexpr int kCardMinuteFrom = 10;
 constexpr int kCardMinuteTo = 91;  // excluded
 
-void DrawCards(fc::Random& rng, int cardGrade, Member& m) {
-  m.yellowCard = linedraws::YellowCards(cardGrade);
+template <typename Gens, typename Rng>
+FC_LINE_STEP void DrawCards(Gens& gens, Rng& rng, int cardGrade, Member& m) {
+  m.yellowCard = linedraws::YellowCards(gens, cardGrade);
   if (m.yellowCard == 2) {
     const int first = rng.Next(kCardMinuteFrom, kCardMinuteTo);
     const int second = rng.Next(kCardMinuteFrom, kCardMinuteTo);
@@ -148,7 +205,7 @@ void DrawCards(fc::Random& rng, int cardGrade, Member& m) {
   } else if (m.yellowCard == 1) {
     m.yellowCardTime1 = rng.Next(kCardMinuteFrom, kCardMinuteTo);
   }
-  m.redCard = linedraws::RedCards(cardGrade, m.yellowCard);
+  m.redCard = linedraws::RedCards(gens, cardGrade, m.yellowCard);
   if (m.redCard != 1) return;
   if (m.yellowCard == 2) {
     m.redCardTime = m.yellowCardTime2;
@@ -157,6 +214,103 @@ void DrawCards(fc::Random& rng, int cardGrade, Member& m) {
   m.redCardTime = rng.Next(kCardMinuteFrom, kCardMinuteTo);
   // A yellow card shown at or after the straight red is taken back.
   if (m.yellowCard == 1 && m.yellowCardTime1 >= m.redCardTime) m.yellowCard = 0;
+}
+
+// What the line reads of its match: the side's possession factors and the
+// opponent's back-court combat power.
+struct SideTerms {
+  double own, opponent, opponentBackCourt;
+};
+
+// The line's draws, every generator made from `gens` in the order the
+// counts are worked out; the line's own generator first.
+template <typename Gens>
+FC_LINE_STEP void DrawLine(Gens&& gens, const LineInputs& in, const SideTerms& side, Member& m) {
+  auto rng = gens.Make();
+
+  const auto& P = m.reactionProp.skillReactionProp;
+  const int Pdefend = m.reactionProp.defendReactionProp;
+  const CompetitionSystem::GradeProp& G = m.gradeProp;
+  const int form = in.form;
+  const linedraws::PositionTerms& terms = in.position.terms;
+  const double own = side.own;
+  const double opponent = side.opponent;
+  const double opponentBackCourt = side.opponentBackCourt;
+
+  if (in.position.keeper) {
+    m.numberOfSnatchShoot = 0;
+    m.numberOfBreakthroughShoot = 0;
+    m.crossCount = 0;
+    m.tackleCount = 0;
+  } else {
+    m.numberOfSnatchShoot = Scaled(
+        own, linedraws::Shoots(
+                 gens, R((G.bounceGradeProp + G.offendGradeProp + G.skillGradeProp[12]) / 3 - opponentBackCourt)));
+    m.numberOfBreakthroughShoot = Scaled(
+        own, linedraws::Shoots(gens, R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 -
+                                       opponentBackCourt)));
+    m.crossCount = linedraws::CrossCount(gens, H(P[15] + P[28]), terms.cross);
+    if (in.Has(35)) m.crossCount += rng.Next(1, 3);
+    m.tackleCount = Scaled(own, linedraws::Tackle(gens, T(Pdefend + P[20] + P[21]), P[22], form));
+    if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
+  }
+  m.numberOfLongRangeShoot = Scaled(
+      own, linedraws::Shoots(
+               gens, R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
+  CapShotsByPosition(in.position.cap, m);
+
+  ShotsOnTarget(gens, in, H(P[6] + P[8]), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
+  ShotsOnTarget(gens, in, H(in.limitingVelocity + P[2]), 27, 31, m.numberOfBreakthroughShoot,
+                m.numberOfBreakthroughShootsOnTarget);
+  ShotsOnTarget(gens, in, H(P[7] + P[9]), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
+
+  m.numberOfSnatchGoals = Goals(gens, m.numberOfSnatchShootsOnTarget, form, H(in.flexible + P[7]));
+  m.numberOfBreakthroughGoals = Goals(gens, m.numberOfBreakthroughShootsOnTarget, form, H(P[0] + P[3]));
+  m.numberOfLongRangeGoals = Goals(gens, m.numberOfLongRangeShootsOnTarget, form, H(P[7] + P[11]));
+
+  m.shortPassCount =
+      Scaled(own, linedraws::ShortPassCount(gens, T(in.pass + P[13] + P[16]), form, terms.shortPassFactor));
+  if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
+  m.killerPassCount = linedraws::KillerPassCount(gens, H(P[14] + P[16]));
+  if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
+  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(gens, H(P[4] + P[5]), form, terms.possessionLost));
+  if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
+  m.interceptionCount = Scaled(own, linedraws::Interception(gens, T(Pdefend + P[18] + P[19]), P[22], form));
+  if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
+  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(gens, T(Pdefend + P[11] + P[17])));
+  if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
+  m.saveCount = Scaled(own, linedraws::Save(gens, in.position.keeper, form, H(P[24] + P[25])));
+
+  m.foulCount = Scaled(opponent, linedraws::Foul(gens, linedraws::LessThirdRounded(P[22], in.flexible + in.strong + in.balence),
+                                                 terms.foul));
+  if (in.Has(43)) m.foulCount += rng.Next(0, 3);
+  if (in.Has(40)) m.foulCount += rng.Next(0, 3);
+  m.offsideCount = linedraws::Offside(gens, terms.offside);
+  m.creatingPenaltyCount = linedraws::PenaltiesWon(gens, T(P[1] + P[3] + P[27]));
+
+  DrawCards(gens, rng, P[22] - Pdefend, m);
+  auto injuryRng = gens.Make();
+  m.isInjury = linedraws::Injured(injuryRng, in.injuryRow, in.injuryModifier);
+  if (m.isInjury) m.injuryTime = rng.Next(kCardMinuteFrom, kCardMinuteTo);
+}
+
+// What the lines of one side share.
+struct LineSide {
+  std::vector<Member>& records;
+  const Team& club;
+  SideTerms terms;
+  int weatherInjuryTerm;
+};
+
+template <typename Gens>
+FC_LINE_STEP void DrawLines(Gens&& gens, const LineSide& side, const int* members, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int k = members[i];
+    Member& m = side.records.at(static_cast<size_t>(k));
+    const LineInputs in = ReadLine(*side.club.cloneCharacter.at(static_cast<size_t>(k)),
+                                   *side.club.characters.at(static_cast<size_t>(k)), side.weatherInjuryTerm);
+    DrawLine(gens, in, side.terms, m);
+  }
 }
 
 }  // namespace
@@ -173,78 +327,26 @@ void CompetitionSystem::GetTeam2CompetitionData(const std::vector<Team*>& team, 
 
 void CompetitionSystem::GetSideCompetitionData(const std::vector<Team*>& team, int competitionInformationIndex,
                                                int teamIndex, int characterIndex, int side) {
+  GetSideLines(team, competitionInformationIndex, teamIndex, side, &characterIndex, 1);
+}
+
+void CompetitionSystem::GetSideLines(const std::vector<Team*>& team, int competitionInformationIndex, int teamIndex,
+                                     int side, const int* members, int count) {
   CompetitionInformation& rec = competitionInformation.at(competitionInformationIndex);
-  Member& m = MembersOf(rec, side).at(characterIndex);
+  std::vector<Member>& records = MembersOf(rec, side);
   const Team& club = *team.at(teamIndex);
-  const Character& C = *club.cloneCharacter.at(characterIndex);
-  const Character& F = *club.characters.at(characterIndex);
   const double ownRate = side == 1 ? rec.team1_BallControlRate : rec.team2_BallControlRate;
   const double opponentRate = side == 1 ? rec.team2_BallControlRate : rec.team1_BallControlRate;
   const double opponentBackCourt = side == 1 ? rec.team2BackCourtCombatPowerScore : rec.team1BackCourtCombatPowerScore;
-
   const PossessionFactors factors = PossessionFactorsOf(ownRate, opponentRate);
-  const double own = factors.own;
-  const double opponent = factors.opponent;
-  const LineInputs in = ReadLine(C, F, weather.at(competitionInformationIndex));
-  fc::Random rng;
+  const SideTerms terms{factors.own, factors.opponent, opponentBackCourt};
+  const int weatherTerm = linedraws::WeatherInjuryTerm(weather.at(competitionInformationIndex));
 
-  const auto& P = m.reactionProp.skillReactionProp;
-  const int Pdefend = m.reactionProp.defendReactionProp;
-  const GradeProp& G = m.gradeProp;
-  const int form = in.form;
-  const linedraws::PositionTerms& terms = in.terms;
-
-  if (in.keeper) {
-    m.numberOfSnatchShoot = 0;
-    m.numberOfBreakthroughShoot = 0;
-    m.crossCount = 0;
-    m.tackleCount = 0;
+  const LineSide lines{records, club, terms, weatherTerm};
+  if (fc::RandomSource::Watched()) {
+    DrawLines(linedraws::WatchedGenerators{}, lines, members, count);
   } else {
-    m.numberOfSnatchShoot = Scaled(
-        own, linedraws::Shoots(R((G.bounceGradeProp + G.offendGradeProp + G.skillGradeProp[12]) / 3 - opponentBackCourt)));
-    m.numberOfBreakthroughShoot = Scaled(
-        own, linedraws::Shoots(
-                 R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 - opponentBackCourt)));
-    m.crossCount = linedraws::CrossCount(H(P[15] + P[28]), terms.cross);
-    if (in.Has(35)) m.crossCount += rng.Next(1, 3);
-    m.tackleCount = Scaled(own, linedraws::Tackle(T(Pdefend + P[20] + P[21]), P[22], form));
-    if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
+    linedraws::QuietGenerators gens;
+    DrawLines(gens, lines, members, count);
   }
-  m.numberOfLongRangeShoot = Scaled(
-      own, linedraws::Shoots(R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
-  CapShotsByPosition(in.cap, m);
-
-  ShotsOnTarget(in, H(P[6] + P[8]), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
-  ShotsOnTarget(in, H(in.limitingVelocity + P[2]), 27, 31, m.numberOfBreakthroughShoot,
-                m.numberOfBreakthroughShootsOnTarget);
-  ShotsOnTarget(in, H(P[7] + P[9]), 29, 32, m.numberOfLongRangeShoot, m.numberOfLongRangeShootsOnTarget);
-
-  m.numberOfSnatchGoals = Goals(m.numberOfSnatchShootsOnTarget, form, H(in.flexible + P[7]));
-  m.numberOfBreakthroughGoals = Goals(m.numberOfBreakthroughShootsOnTarget, form, H(P[0] + P[3]));
-  m.numberOfLongRangeGoals = Goals(m.numberOfLongRangeShootsOnTarget, form, H(P[7] + P[11]));
-
-  m.shortPassCount =
-      Scaled(own, linedraws::ShortPassCount(T(in.pass + P[13] + P[16]), form, terms.shortPassFactor));
-  if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
-  m.killerPassCount = linedraws::KillerPassCount(H(P[14] + P[16]));
-  if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
-  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(H(P[4] + P[5]), form, terms.possessionLost));
-  if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
-  m.interceptionCount = Scaled(own, linedraws::Interception(T(Pdefend + P[18] + P[19]), P[22], form));
-  if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
-  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(T(Pdefend + P[11] + P[17])));
-  if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
-  m.saveCount = Scaled(own, linedraws::Save(in.keeper, form, H(P[24] + P[25])));
-
-  m.foulCount = Scaled(
-      opponent, linedraws::Foul(linedraws::LessThirdRounded(P[22], in.flexible + in.strong + in.balence), terms.foul));
-  if (in.Has(43)) m.foulCount += rng.Next(0, 3);
-  if (in.Has(40)) m.foulCount += rng.Next(0, 3);
-  m.offsideCount = linedraws::Offside(terms.offside);
-  m.creatingPenaltyCount = linedraws::PenaltiesWon(T(P[1] + P[3] + P[27]));
-
-  DrawCards(rng, P[22] - Pdefend, m);
-  fc::Random injuryRng;
-  m.isInjury = linedraws::Injured(injuryRng, in.injuryRow, in.injuryModifier);
-  if (m.isInjury) m.injuryTime = rng.Next(kCardMinuteFrom, kCardMinuteTo);
 }

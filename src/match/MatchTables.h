@@ -14,7 +14,7 @@ class MatchTables {
   struct GradeRows {
     int firstGrade;
     std::array<Row, N> rows;
-    constexpr const Row& ForGrade(int grade) const {
+    [[gnu::always_inline]] constexpr const Row& ForGrade(int grade) const {
       long index = static_cast<long>(grade) - firstGrade;
       if (index < 0) index = 0;
       if (index >= static_cast<long>(N)) index = static_cast<long>(N) - 1;
@@ -416,17 +416,20 @@ class MatchTables {
     }
     return nullptr;
   }
+  // The draws below take any generator with Next(lo, hi) and Next(hi) as
+  // fc::Random has them.
   // A term drawn from `range`; {0, 0} adds 0 with no draw.
-  static int DrawTerm(fc::Random& rng, Range range) {
+  template <typename Rng>
+  [[gnu::always_inline]] static int DrawTerm(Rng& rng, Range range) {
     return range.lo == range.hi ? range.lo : rng.Next(range.lo, range.hi);
   }
   // One draw of Next(draw) counted against `cuts`.
-  template <size_t N>
-  static int DrawCount(fc::Random& rng, const Cuts<N>& cuts, int draw = 100) {
+  template <typename Rng, size_t N>
+  [[gnu::always_inline]] static int DrawCount(Rng& rng, const Cuts<N>& cuts, int draw = 100) {
     return CountAtOrBelow(cuts, rng.Next(draw));
   }
-  template <size_t N>
-  static int DrawCount(fc::Random& rng, const DrawRow<N>& row) {
+  template <typename Rng, size_t N>
+  [[gnu::always_inline]] static int DrawCount(Rng& rng, const DrawRow<N>& row) {
     return DrawCount(rng, row.cuts, row.draw);
   }
 };

@@ -18,12 +18,14 @@ linedraws::PositionTerms linedraws::TermsOf(const std::string& position) {
 }
 
 int CompetitionSystem::GetShortPassCount(int shortPassGrade, const std::string& state, const std::string& position) {
-  return linedraws::ShortPassCount(shortPassGrade, MatchTables::FormIndex(state),
+  return linedraws::ShortPassCount(linedraws::WatchedGenerators{}, shortPassGrade, MatchTables::FormIndex(state),
                                    linedraws::TermsOf(position).shortPassFactor);
 }
 
-int CompetitionSystem::GetKillerPassCount(int killerPassGrade) { return linedraws::KillerPassCount(killerPassGrade); }
+int CompetitionSystem::GetKillerPassCount(int killerPassGrade) {
+  return linedraws::KillerPassCount(linedraws::WatchedGenerators{}, killerPassGrade);
+}
 
 int CompetitionSystem::GetCrossCount(int crossGrade, const std::string& position) {
-  return linedraws::CrossCount(crossGrade, linedraws::TermsOf(position).cross);
+  return linedraws::CrossCount(linedraws::WatchedGenerators{}, crossGrade, linedraws::TermsOf(position).cross);
 }

@@ -4,13 +4,16 @@
 #include "match/LineDraws.h"
 #include "match/MatchTables.h"
 
-int CompetitionSystem::GetNumberOfShoots(int ShootGrade) { return linedraws::Shoots(ShootGrade); }
+int CompetitionSystem::GetNumberOfShoots(int ShootGrade) {
+  return linedraws::Shoots(linedraws::WatchedGenerators{}, ShootGrade);
+}
 
-int CompetitionSystem::GetNumberOfShootsOnTarget(int numberOfShoot, const std::string& state,
-                                                 int ShootOnTargetGrade) {
-  return linedraws::ShotsOnTarget(numberOfShoot, MatchTables::FormIndex(state), ShootOnTargetGrade);
+int CompetitionSystem::GetNumberOfShootsOnTarget(int numberOfShoot, const std::string& state, int ShootOnTargetGrade) {
+  return linedraws::ShotsOnTarget(linedraws::WatchedGenerators{}, numberOfShoot, MatchTables::FormIndex(state),
+                                  ShootOnTargetGrade);
 }
 
 int CompetitionSystem::GetNumberOfGoals(int numberOfShootOnTarget, const std::string& state, int GoalsGrade) {
-  return linedraws::Goals(numberOfShootOnTarget, MatchTables::FormIndex(state), GoalsGrade);
+  return linedraws::Goals(linedraws::WatchedGenerators{}, numberOfShootOnTarget, MatchTables::FormIndex(state),
+                          GoalsGrade);
 }

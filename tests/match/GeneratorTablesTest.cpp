@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -291,4 +292,24 @@ TEST(LineGrades, WholeNumberRoundingEqualsTheDoubleRounding) {
     for (int a : {0, 7, -7, INT_MAX, INT_MIN, 1 << 30})
       EXPECT_EQ(linedraws::LessThirdRounded(a, n), fc::RoundAwayToInt(a - n / 3.0)) << a;
   }
+}
+
+// The line's quick rounding of small products against the library-free
+// rounding it stands for: halves, the doubles either side of them, products
+// of two-decimal factors and counts, and values where it hands over.
+TEST(LineGrades, QuickRoundingEqualsRoundAwayToInt) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+                                0x1p30, -0x1p30, 0x1p31, 1e300, -1e300, 0x1p52 + 1};
+  for (int n = -4000; n <= 4000; ++n) {
+    const double half = n + 0.5;
+    for (double v : {static_cast<double>(n), half, std::nextafter(half, 0.0), std::nextafter(half, 1e9),
+                     std::nextafter(half, -1e9), n / 3.0, n * 0.01})
+      values.push_back(v);
+  }
+  for (int f = -300; f <= 300; ++f)
+    for (int count = 0; count <= 200; ++count) values.push_back(f * 0.01 * count);
+  for (double big : {0x1p30 - 0.5, 0x1p30 - 1.5, 1073741823.5, -1073741823.5, 1073741822.4999999})
+    values.push_back(big);
+  for (double v : values) EXPECT_EQ(linedraws::Rounded(v), fc::RoundAwayToInt(v)) << v;
+  EXPECT_EQ(linedraws::Rounded(std::nan("")), fc::RoundAwayToInt(std::nan("")));
 }

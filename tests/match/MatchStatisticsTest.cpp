@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "MatchFixture.h"
@@ -201,4 +203,76 @@ TEST(MatchStatistics, AwayRoutineMirrorsTheHomeRoutineWithTheSidesSwapped) {
   for (int j = 0; j < count; ++j)
     CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
   for (int j = 0; j < count; ++j) EXPECT_EQ(LineOf(match.team1Members[j]), LineOf(away[j])) << j;
+}
+
+// Lines worked out twice from one seed, with the draws watched (recorded)
+// and quiet: a quiet line takes its generators' seeds from a counter of its
+// own, so every count, minute and the seed source's next seed must come out
+// as a watched line leaves them. Positions, form letters, traits, bodies,
+// props, possession and weather vary, texts the tables do not know included.
+TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
+  MatchFixture f;
+  std::mt19937 pick(20);
+  auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+  const std::vector<std::string> positions = {
+      "ST(中锋)", "CF(影锋)", "RW(右边锋)", "LW(左边锋)", "AM(前腰)", "CM(中卫)", "RM(右前卫)", "LM(左前卫)",
+      "DM(后腰)", "CD(中后卫)", "RB(右边后卫)", "LB(左边后卫)", "GK(门将)", "GK", "xDMx", "", "ST(中锋) ", "RB(左边后卫)"};
+  const std::vector<std::string> forms = {"S", "A", "B", "C", "D", "E", "", "SS", "x"};
+  const std::vector<std::string> weathers = {"晴朗", "阴天", "小雨", "大雨", "小雪", "大雪", ""};
+  auto& match = MatchFixture::Match();
+  for (int round = 0; round < 40; ++round) {
+    const int side = 1 + round % 2;
+    Team& club = side == 1 ? f.home() : f.away();
+    auto& members = side == 1 ? match.team1Members : match.team2Members;
+    for (size_t j = 0; j < club.characters.size(); ++j) {
+      Character& copy = *club.cloneCharacter[j];
+      Character& footballer = *club.characters[j];
+      copy.position.position1 = positions[static_cast<size_t>(below(static_cast<int>(positions.size())))];
+      copy.state = forms[static_cast<size_t>(below(static_cast<int>(forms.size())))];
+      Skeleton& body = copy.characterSkeleton;
+      body.limitingVelocity = below(22) - 2;
+      body.flexible = below(22) - 2;
+      body.strong = below(22);
+      body.balence = below(22);
+      copy.mentality.pass = below(22) - 2;
+      for (int t = 27; t <= 43; ++t) footballer.trait.traitIsTrue[t] = below(4) == 0 ? 1 + below(3) : -below(2);
+      footballer.injury.injuryGrade = below(3);
+      footballer.characterSkeleton.stamina = below(18) - 1;
+      Member& m = members[j];
+      for (int& p : m.reactionProp.skillReactionProp) p = below(24) - 3;
+      m.reactionProp.defendReactionProp = below(24) - 3;
+      for (double& g : m.gradeProp.skillGradeProp) g = below(3700) / 100.0;
+      m.gradeProp.offendGradeProp = below(3700) / 100.0;
+      m.gradeProp.bounceGradeProp = below(3700) / 100.0;
+      m.gradeProp.explosivenessGradeProp = below(3700) / 100.0;
+      m.gradeProp.legStrengthGradeProp = below(3700) / 100.0;
+    }
+    match.team1_BallControlRate = below(101) / 100.0;
+    match.team2_BallControlRate = below(4) == 0 ? below(101) / 100.0 : 1 - match.team1_BallControlRate;
+    match.team1BackCourtCombatPowerScore = below(2000) / 100.0;
+    match.team2BackCourtCombatPowerScore = below(2000) / 100.0;
+    CompetitionSystem::weather[MatchFixture::kSlot] = weathers[static_cast<size_t>(below(7))];
+
+    const auto records = members;
+    auto play = [&](bool watched) {
+      members = records;
+      fc::RandomSource::Reset();
+      fc::RandomSource::Seed(9000 + static_cast<uint64_t>(round));
+      if (!watched) fc::RandomSource::StopRecording();
+      std::vector<std::vector<int>> lines;
+      for (int j = 0; j < static_cast<int>(club.characters.size()); ++j) {
+        if (side == 1)
+          CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), j);
+        else
+          CompetitionSystem::GetTeam2CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
+        lines.push_back(LineOf(members[static_cast<size_t>(j)]));
+      }
+      lines.push_back({fc::Random().Next(0, 1 << 30)});
+      return lines;
+    };
+    const auto watched = play(true);
+    const auto quiet = play(false);
+    EXPECT_EQ(watched, quiet) << round;
+  }
+  fc::RandomSource::Reset();
 }
