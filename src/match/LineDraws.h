@@ -65,7 +65,8 @@ class QuietGenerators {
 // away from zero and nothing else up, as the sum of a value under 2^30 and
 // that half is exact to far less than one of its units in the last place.
 FC_LINE_STEP int Rounded(double x) {
-  if (std::fabs(x) < 0x1p30) return static_cast<int>(x + std::copysign(0.49999999999999994, x));
+  if (std::fabs(x) < 0x1p30) [[likely]]
+    return static_cast<int>(x + std::copysign(0.49999999999999994, x));
   return fc::RoundAwayToInt(x);
 }
 

@@ -110,7 +110,7 @@ const std::array<PositionFacts, Position::kCount> kFactsOfCode = [] {
   return facts;
 }();
 
-PositionFacts FactsOf(const std::string& position) {
+FC_LINE_STEP PositionFacts FactsOf(const std::string& position) {
   const int code = Position::CodeIndex(position);
   return code >= 0 ? kFactsOfCode[static_cast<size_t>(code)] : FactsOfText(position);
 }
@@ -120,7 +120,7 @@ constexpr int kFirstTrait = 27;
 constexpr int kLastTrait = 43;
 static_assert(kLastTrait < Trait::kCount && kLastTrait - kFirstTrait == 16);
 
-unsigned TraitBits(const std::array<int, Trait::kCount>& levels) {
+FC_LINE_STEP unsigned TraitBits(const std::array<int, Trait::kCount>& levels) {
 #if defined(__SSE2__)
   // Four levels to a compare, the sixteen masks narrowed to bytes.
   const __m128i zero = _mm_setzero_si128();
@@ -151,7 +151,7 @@ struct LineInputs {
   bool Has(int trait) const { return (traits >> (trait - kFirstTrait)) & 1u; }
 };
 
-LineInputs ReadLine(const Character& C, const Character& F, int weatherInjuryTerm) {
+FC_LINE_STEP LineInputs ReadLine(const Character& C, const Character& F, int weatherInjuryTerm) {
   LineInputs in;
   in.position = FactsOf(C.position.position1);
   in.form = MatchTables::FormIndex(C.state);
