@@ -265,48 +265,43 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
         _mm256_blend_epi32(_mm256_permutevar8x32_epi32(LoadInts(skills + 21), lastSkills), minds, 0xE0)};
 
     const __m256i det = _mm256_set1_epi32(mind.determinacy);
-    __m256i stability[4];
-    fc::lanes::Block b = fc::lanes::BlockAt(rng.QuietState());
+    // ReactionLevel's band edges as "the draw above t" (read only with
+    // reaction, where levels are drawn).
+    const bool drawsLevels = reaction >= 1;
+    const int r = std::clamp(reaction, 1, 15);
+    const __m256i edge1 = _mm256_set1_epi32(32 - r);
+    const __m256i edge2 = _mm256_set1_epi32(66 - 2 * r);
+    const __m256i edge3 = _mm256_set1_epi32(90 - r);
+    const __m256i edgeLowest = _mm256_set1_epi32(79 - 5 * r);
+    fc::lanes::Block quiet = fc::lanes::BlockAt(rng.QuietState());
+    fc::lanes::Block generators = fc::lanes::BlockAt(fresh.Counter());
+    rng.SkipQuiet(kFormDraws);
+    fresh.Skip(kFormDraws);
+    char* stabilityOut = reinterpret_cast<char*>(&m.stabilityProp);
+    char* levelOut = reinterpret_cast<char*>(&m.reactionProp);
+    double* grades = reinterpret_cast<double*>(&m.gradeProp);
+    // Eight values at a time: their stability, level and weight.
     for (int i = 0; i < 4; ++i) {
       const __m256i lo = _mm256_sub_epi32(_mm256_min_epi32(det, value[i]), two);
       const __m256i range = _mm256_sub_epi32(_mm256_add_epi32(value[i], two), lo);
-      stability[i] = _mm256_max_epi32(_mm256_add_epi32(lo, fc::lanes::Quiet8(b, range)), one);
-      fc::lanes::Advance(b);
-    }
-    rng.SkipQuiet(kFormDraws);
-
-    __m256i level[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
-                        _mm256_setzero_si256()};
-    if (reaction >= 1) {
-      // ReactionLevel's band edges as "the draw above t".
-      const int r = std::min(reaction, 15);
-      const __m256i edge1 = _mm256_set1_epi32(32 - r);
-      const __m256i edge2 = _mm256_set1_epi32(66 - 2 * r);
-      const __m256i edge3 = _mm256_set1_epi32(90 - r);
-      const __m256i edgeLowest = _mm256_set1_epi32(79 - 5 * r);
-      b = fc::lanes::BlockAt(fresh.Counter());
-      for (int i = 0; i < 4; ++i) {
-        const __m256i d = fc::lanes::Fresh8(b, hundred);
-        const __m256i s = _mm256_min_epi32(stability[i], fifteen);
+      const __m256i stability = _mm256_max_epi32(_mm256_add_epi32(lo, fc::lanes::Quiet8(quiet, range)), one);
+      __m256i level = _mm256_setzero_si256();
+      if (drawsLevels) {
+        const __m256i d = fc::lanes::Fresh8(generators, hundred);
+        const __m256i s = _mm256_min_epi32(stability, fifteen);
         // A comparison's true lane is -1: subtracting it counts the edge.
         __m256i banded = _mm256_sub_epi32(_mm256_sub_epi32(s, two), _mm256_cmpgt_epi32(d, edge1));
         banded = _mm256_sub_epi32(_mm256_sub_epi32(banded, _mm256_cmpgt_epi32(d, edge2)), _mm256_cmpgt_epi32(d, edge3));
         const __m256i lowest = _mm256_sub_epi32(one, _mm256_cmpgt_epi32(d, edgeLowest));
-        level[i] = _mm256_blendv_epi8(_mm256_max_epi32(banded, one), lowest, _mm256_cmpeq_epi32(s, one));
-        fc::lanes::Advance(b);
+        level = _mm256_blendv_epi8(_mm256_max_epi32(banded, one), lowest, _mm256_cmpeq_epi32(s, one));
       }
-    }
-    fresh.Skip(kFormDraws);
-
-    char* stabilityOut = reinterpret_cast<char*>(&m.stabilityProp);
-    char* levelOut = reinterpret_cast<char*>(&m.reactionProp);
-    double* grades = reinterpret_cast<double*>(&m.gradeProp);
-    for (int i = 0; i < 4; ++i) {
-      StoreInts(stabilityOut + 32 * i, stability[i]);
-      StoreInts(levelOut + 32 * i, level[i]);
-      const Weights8 w = WeighLevels8(level[i], rows);
+      StoreInts(stabilityOut + 32 * i, stability);
+      StoreInts(levelOut + 32 * i, level);
+      const Weights8 w = WeighLevels8(level, rows);
       _mm256_storeu_pd(grades + 8 * i, w.low);
       _mm256_storeu_pd(grades + 8 * i + 4, w.high);
+      fc::lanes::Advance(quiet);
+      fc::lanes::Advance(generators);
     }
     const Skeleton& body = copy.characterSkeleton;
     const Weights8 limbs = WeighLevels8(LoadInts(&body.explosiveness), rows);

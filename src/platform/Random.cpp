@@ -33,8 +33,6 @@ bool useVectors = CpuHasAvx2();
 using lanes::Advance;
 using lanes::Block;
 using lanes::BlockAt;
-using lanes::Mix4;
-using lanes::Pick8;
 
 // Lane k of the result is lane k - 1 of x (0 in lane 0), across the two
 // 128-bit halves.
@@ -49,7 +47,7 @@ FC_AVX2 void QuietAvx2(uint64_t& state, const int* lo, const int* hi, int* out, 
   for (; k + 8 <= n; k += 8) {
     const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lo + k));
     const __m256i h = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hi + k));
-    const __m256i pick = Pick8(Mix4(b.even), Mix4(b.odd), _mm256_sub_epi32(h, l));
+    const __m256i pick = lanes::Quiet8(b, _mm256_sub_epi32(h, l));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_add_epi32(l, pick));
     Advance(b);
   }
@@ -61,15 +59,11 @@ FC_AVX2 void QuietAvx2(uint64_t& state, const int* lo, const int* hi, int* out, 
 
 FC_AVX2 void FreshAvx2(uint64_t& counter, int lo, int hi, int* out, int n) {
   Block b = BlockAt(counter);
-  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
   const __m256i range = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)));
   const __m256i l = _mm256_set1_epi32(lo);
   int k = 0;
   for (; k + 8 <= n; k += 8) {
-    // Each generator's seed, then its one draw's bits.
-    const __m256i even = Mix4(_mm256_add_epi64(Mix4(b.even), step));
-    const __m256i odd = Mix4(_mm256_add_epi64(Mix4(b.odd), step));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_add_epi32(l, Pick8(even, odd, range)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_add_epi32(l, lanes::Fresh8(b, range)));
     Advance(b);
   }
   const uint32_t r = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo);
@@ -126,7 +120,7 @@ FC_AVX2 uint32_t DistinctAvx2(const uint64_t* seeds, const int* counts, int tier
   BlockFacts firstBlocks[kTierGroup];
   for (int t = 0; t < tiers; ++t) {
     const Block b = BlockAt(seeds[t]);
-    FactsOf(Pick8(Mix4(b.even), Mix4(b.odd), r), firstBlocks[t]);
+    FactsOf(lanes::Quiet8(b, r), firstBlocks[t]);
   }
   BlockFacts later;
   for (int t = 0; t < tiers; ++t) {
@@ -153,7 +147,7 @@ FC_AVX2 uint32_t DistinctAvx2(const uint64_t* seeds, const int* counts, int tier
       found += count;
       taken |= f->upTo[7];
       Advance(b);
-      FactsOf(Pick8(Mix4(b.even), Mix4(b.odd), r), later);
+      FactsOf(lanes::Quiet8(b, r), later);
       f = &later;
     }
     picks += number;

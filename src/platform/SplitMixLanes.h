@@ -18,13 +18,15 @@
 
 namespace fc::lanes {
 
-// The low 64 bits of a * c in each of the four lanes: three 32-bit multiplies
-// (the high halves' product falls outside 64 bits).
+// The low 64 bits of a * c in each of the four lanes: the low halves'
+// product, and the two cross products (their low 32 bits, from one 32-bit
+// multiply of a by c's halves swapped) added into the high half.
 FC_AVX2_LANE __m256i MulConst(__m256i a, uint64_t c) {
   const __m256i lo = _mm256_set1_epi64x(static_cast<long long>(c & 0xFFFFFFFFu));
-  const __m256i hi = _mm256_set1_epi64x(static_cast<long long>(c >> 32));
-  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), lo), _mm256_mul_epu32(a, hi));
-  return _mm256_add_epi64(_mm256_mul_epu32(a, lo), _mm256_slli_epi64(cross, 32));
+  const __m256i swapped = _mm256_set1_epi64x(static_cast<long long>((c << 32) | (c >> 32)));
+  const __m256i cross = _mm256_mullo_epi32(a, swapped);  // a_lo * c_hi, a_hi * c_lo
+  const __m256i crossSum = _mm256_slli_epi64(_mm256_add_epi32(cross, _mm256_srli_epi64(cross, 32)), 32);
+  return _mm256_add_epi64(_mm256_mul_epu32(a, lo), crossSum);
 }
 
 // SplitMix in each of the four lanes.
@@ -66,15 +68,39 @@ FC_AVX2_LANE __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
   return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
 }
 
+// The top 32 bits of SplitMix(z), all that a pick reads, in the low half of
+// each 64-bit lane (the high half is left undefined): of the last multiply
+// only its bits 32..63 are made, and the last shift's part in them is the
+// top bit of those.
+FC_AVX2_LANE __m256i MixTop4(__m256i z) {
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
+  z = MulConst(z, kSplitMixMul1);
+  z = _mm256_xor_si256(z, _mm256_srli_epi64(z, 27));
+  constexpr uint64_t c = kSplitMixMul2;
+  const __m256i lo = _mm256_set1_epi64x(static_cast<long long>(c & 0xFFFFFFFFu));
+  const __m256i swapped = _mm256_set1_epi64x(static_cast<long long>((c << 32) | (c >> 32)));
+  const __m256i cross = _mm256_mullo_epi32(z, swapped);
+  const __m256i top = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi64(_mm256_mul_epu32(z, lo), 32), cross),
+                                       _mm256_srli_epi64(cross, 32));
+  return _mm256_xor_si256(top, _mm256_srli_epi32(top, 31));
+}
+
+// Pick8 from MixTop4's lanes.
+FC_AVX2_LANE __m256i PickTop8(__m256i evenTop, __m256i oddTop, __m256i range) {
+  const __m256i even = _mm256_mul_epu32(evenTop, range);
+  const __m256i odd = _mm256_mul_epu32(oddTop, _mm256_srli_epi64(range, 32));
+  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+}
+
 // The picks of a generator's eight draws of block b.
-FC_AVX2_LANE __m256i Quiet8(const Block& b, __m256i range) { return Pick8(Mix4(b.even), Mix4(b.odd), range); }
+FC_AVX2_LANE __m256i Quiet8(const Block& b, __m256i range) { return PickTop8(MixTop4(b.even), MixTop4(b.odd), range); }
 
 // The picks of eight fresh generators' first draws, the generators seeded
 // from the seed counter's eight steps of block b (as FreshGenerators makes
 // them).
 FC_AVX2_LANE __m256i Fresh8(const Block& b, __m256i range) {
   const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kSplitMixStep));
-  return Pick8(Mix4(_mm256_add_epi64(Mix4(b.even), step)), Mix4(_mm256_add_epi64(Mix4(b.odd), step)), range);
+  return PickTop8(MixTop4(_mm256_add_epi64(Mix4(b.even), step)), MixTop4(_mm256_add_epi64(Mix4(b.odd), step)), range);
 }
 
 }  // namespace fc::lanes
