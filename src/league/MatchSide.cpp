@@ -66,6 +66,14 @@ bool SameInts(const std::vector<int>& a, const std::vector<int>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(int)) == 0);
 }
 
+// Equal texts; one of 8 to 16 bytes (a code's length) as two words.
+bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16) return Load8(a.data()) == Load8(b.data()) && Load8(a.data() + n - 8) == Load8(b.data() + n - 8);
+  return std::memcmp(a.data(), b.data(), n) == 0;
+}
+
 // The skill groups of each code, looked up once.
 const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& CodeGroups() {
   static const auto groups = [] {
@@ -81,7 +89,7 @@ const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& Code
 bool AtOwnPosition(const Character& copy, const Character& footballer) {
   const std::string& code = copy.position.position1;
   const std::string& own = footballer.position.position1;
-  if (code.size() != own.size() || std::memcmp(code.data(), own.data(), code.size()) != 0) return false;
+  if (!SameText(code, own)) return false;
   const int index = CodeOf(code);
   if (index < 0) return true;
   const auto& groups = CodeGroups()[index];
@@ -96,7 +104,7 @@ bool HasG(uint64_t word) {
   return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
 }
 
-bool PlaysInGoal(const Character& copy) {
+[[gnu::always_inline]] inline bool PlaysInGoal(const Character& copy) {
   const std::string& code = copy.position.position1;
   const size_t n = code.size();
   // A text of 8 to 16 bytes without a 'G' holds no "GK" (every code is one).
@@ -321,7 +329,7 @@ void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>&
   unsigned char* flags = FlagData();
   const int n = MemberCount();
   for (int k = 0; k < n; ++k) {
-    if ((flags[k] & kFitBench) == 0 || IsUsed(k)) continue;
+    if ((flags[k] & kFitBench) == 0 || UsedBy(flags[k], k)) continue;
     if (putOff) {
       if ((flags[k] & kPending) == 0) ++pending_;
       flags[k] |= kPending;
@@ -337,9 +345,10 @@ void MatchSide::ResetPositions() {
   unsigned char* flags = FlagData();
   const int n = MemberCount();
   for (int k = 0; k < n; ++k) {
-    flags[k] = static_cast<unsigned char>(flags[k] & ~kPending);
-    if ((flags[k] & kStarter) != 0 || IsUsed(k)) continue;
-    if (Noted(k) && (flags[k] & kAtHome) != 0) {
+    const unsigned char f = static_cast<unsigned char>(flags[k] & ~kPending);
+    flags[k] = f;
+    if ((f & kStarter) != 0 || UsedBy(f, k)) continue;
+    if ((f & (kNoted | kAtHome)) == (kNoted | kAtHome)) {
 #ifndef NDEBUG
       // Debug builds check that the copy is still at his own position.
       if (!AtOwnPosition(Copy(k), Footballer(k))) {
@@ -351,7 +360,7 @@ void MatchSide::ResetPositions() {
     }
     // Putting back a copy that is at his own position changes nothing.
     if (!AtOwnPosition(Copy(k), Footballer(k))) PlayAt(k, Footballer(k).position.position1);
-    if (Noted(k)) flags[k] |= kAtHome;
+    if ((f & kNoted) != 0) flags[k] |= kAtHome;
   }
 }
 

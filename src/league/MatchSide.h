@@ -211,6 +211,13 @@ class MatchSide {
     return flags_[k];
   }
   [[noreturn]] static void NoMember(int k);
+  // IsUsed of member k whose flags are f.
+  bool UsedBy([[maybe_unused]] unsigned char f, int k) const {
+#ifdef NDEBUG
+    if ((f & kNoted) != 0) return (f & kUsedFlag) != 0;
+#endif
+    return CopyIsUsed(k);
+  }
   // After k's copy moved: his keeper flag anew, no longer at home.
   void NoteMoved(int k);
   // Whether k's used, keeper and at-home flags are noted (a member with a

@@ -482,3 +482,40 @@ TEST_F(SubstitutionFixture, FormOrderIsAStableSortByAllKeys) {
     }
   }
 }
+
+// A bench copy whose position or skill groups differ from his own in any
+// place is put back whole; one at his own position is left as he is.
+TEST_F(SubstitutionFixture, ResetPositionsPutsBackAnyDifference) {
+  MatchSide probe = Home();
+  int k = -1;
+  for (int m = 0; m < probe.MemberCount() && k < 0; ++m)
+    if (probe.IsFitBench(m) && !probe.IsKeeper(m) && Position::CodeIndex(probe.Footballer(m).position.position1) >= 0)
+      k = m;
+  ASSERT_GE(k, 0);
+  Character& copy = home().cloneCharacter[k][0];
+  const std::string own = home().characters[k]->position.position1;
+  const auto groups = Skill::GroupsOf(Position::CodeIndex(own));
+  using Change = void (*)(Character&);
+  const Change changes[] = {
+      [](Character&) {},
+      [](Character& c) { c.characterSkill.skillProp1.front() += 1; },
+      [](Character& c) { c.characterSkill.skillProp1.back() += 1; },
+      [](Character& c) { c.characterSkill.skillProp2[c.characterSkill.skillProp2.size() / 2] += 1; },
+      [](Character& c) { c.characterSkill.skillProp3.back() -= 1; },
+      [](Character& c) { c.characterSkill.skillProp3.pop_back(); },
+      [](Character& c) { c.characterSkill.skillProp2.push_back(0); },
+      [](Character& c) { c.position.position1.back() = '?'; },
+      [](Character& c) { c.position.position1.front() = '?'; },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    copy.position.position1 = own;
+    copy.characterSkill.GetSkillProp(copy);
+    changes[i](copy);
+    MatchSide side(MatchSide::Steps::kTogether, clubs(), 0, 0, 1);
+    side.ResetPositions();
+    EXPECT_EQ(copy.position.position1, own) << i;
+    EXPECT_EQ(copy.characterSkill.skillProp1, *groups[0]) << i;
+    EXPECT_EQ(copy.characterSkill.skillProp2, *groups[1]) << i;
+    EXPECT_EQ(copy.characterSkill.skillProp3, *groups[2]) << i;
+  }
+}
