@@ -7,6 +7,7 @@
 #include <cassert>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "club/AssistantCoach.h"
@@ -222,10 +223,7 @@ class Team : public fc::Component {
   void PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label);
 
   // Member tests on the real members, as read when the sheet began.
-  bool Unplaced(int i) const {
-    assert(sheet_[i].placed == !characters[i]->teamPosition.empty());
-    return !sheet_[i].placed;
-  }
+  bool Unplaced(int i) const { return !sheet_[i].placed; }
   bool Fit(int i) const { return sheet_[i].brawn >= 90; }
   bool Trusted(int i) const { return sheet_[i].trust >= 70; }
   double RateCopyAs(int i, const std::string& position);
@@ -236,10 +234,15 @@ class Team : public fc::Component {
   // Whether member i is proficient at the position code of index `code`
   // (-1: none), as read once per team sheet.
   bool Proficient(int i, int code) const { return code >= 0 && (sheet_[i].proficient >> code & 1u) != 0; }
-  // Clears member i's role and reads him into sheet_ and copyParts_[i].
+  // Reads member i into sheet_ and copyParts_[i], his role cleared.
   void ReadMember(size_t i);
-  // Gives member i his role on the sheet ("" none).
-  void SetRole(int i, const char* role);
+  // Gives member i his role on the sheet ("" none); the roles are written on
+  // the members when the build ends (WriteRoles).
+  void SetRole(int i, std::string_view role) {
+    sheet_[i].role = role;
+    sheet_[i].placed = !role.empty();
+  }
+  void WriteRoles();
 
   // Sets the starting trust of a newcomer who has just been appended.
   void GetTrustValueOfHeadCoach(Character& character);
@@ -265,8 +268,8 @@ class Team : public fc::Component {
   int GK = 0;
 
   // What the sheet reads of each member, read in one pass when it begins:
-  // the members do not change while it is built, except their roles, which
-  // SetRole keeps in step. The stages then need not visit the large records.
+  // the members do not change while it is built; their roles are noted here
+  // and written at its end. The stages then need not visit the large records.
   struct SheetMember {
     double grade = 0;      // GetGrade
     double ownRating = 0;  // GetGKGrade for goalkeepers, else the grade
@@ -277,10 +280,12 @@ class Team : public fc::Component {
     int area = -1;     // AreasOnTheFootballField
     int ownCode = -1;  // Position::CodeIndex of position1
     bool goalkeeper = false;
-    bool placed = false;  // teamPosition is not empty
+    std::string_view role;  // his teamPosition to be, a text that lives on
+    bool placed = false;    // role is not empty
     unsigned proficient = 0;  // bit k: proficient at the code of index k
   };
   std::vector<SheetMember> sheet_;
+  size_t readMembers_ = 0;  // members read by this build, from the first
   // The members proficient at each code, and those whose own code it is,
   // in member order.
   std::array<std::vector<int>, Position::kCount> proficientAt_;
@@ -309,11 +314,11 @@ class Team : public fc::Component {
   void RegroupCopy(int i);       // the groups of the copy's own position1
   void WriteCopyGroups();        // the noted groups written on the copies
   // The copy's position1: during a build a code's text is noted by its
-  // index (copyText_, -1 when the record's text holds) and written once.
+  // index (copyText_; -1 when the record's text holds, kEmptyText for a
+  // fresh copy's empty text) and written once.
   void SetCopyPosition(int i, const std::string& position);
   const std::string& CopyPosition(int i) const;
   int CopyCode(int i) const;  // Position::CodeIndex of CopyPosition(i)
-  void WriteCopyPosition(int i);
   void WriteCopyPositions();
   double CopyGrade(int i);
   double CopyGKGrade(int i);
@@ -323,6 +328,7 @@ class Team : public fc::Component {
   bool sheetBuild_ = false;
   std::vector<int> copyCode_;
   std::vector<int> copyText_;
+  static constexpr int kEmptyText = -2;
   std::vector<std::array<double, 13>> copyGrade_;
   std::vector<std::array<double, 13>> copyGKGrade_;
   std::vector<Character::RatingParts> copyParts_;  // read with the members' ratings

@@ -40,22 +40,10 @@ struct SlotLabel {
 
 namespace {
 
-// GetProficientInPosition for every code as bits (bit k for the code of
-// index k), searching only the texts of the positions the member has.
-unsigned ReadProficiency(const Position& position) {
-  unsigned proficient = 0;
-  for (int p = 0; p < Position::kCount; ++p) {
-    if (position.position[p] < 1) continue;
-    const std::string& text = position.positionStrs[p];
-    // A code's own text holds no other code.
-    if (const int code = Position::CodeIndex(text); code >= 0) {
-      proficient |= 1u << code;
-      continue;
-    }
-    for (int k = 0; k < Position::kCount; ++k)
-      if (text.find(Position::kCodeTexts[k]) != std::string::npos) proficient |= 1u << k;
-  }
-  return proficient;
+// A fresh copy's position1.
+const std::string& BlankText() {
+  static const std::string blank;
+  return blank;
 }
 
 // Skill::GroupsOf of every code, looked up once.
@@ -72,8 +60,9 @@ const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& Code
 
 void Team::ReadMember(size_t i) {
   Character& member = *characters[i];
-  member.teamPosition.clear();
   SheetMember& m = sheet_[i];
+  m.role = {};
+  readMembers_ = i + 1;
   // A fresh copy carries every level a rating reads: its parts are its
   // member's, and its levels do not change while the sheet is built.
   Character::RatingParts& parts = copyParts_[i];
@@ -113,14 +102,18 @@ void Team::ReadMember(size_t i) {
   m.area = code >= 0 ? Position::kZoneOfCode[code] : member.AreasOnTheFootballField();
   m.placed = false;  // his role was cleared above
   if (code >= 0) ownAt_[code].push_back(static_cast<int>(i));
-  m.proficient = ReadProficiency(member.position);
+  m.proficient = member.position.ProficientCodes();
   for (unsigned bits = m.proficient; bits != 0; bits &= bits - 1)
     proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
 }
 
-void Team::SetRole(int i, const char* role) {
-  characters[i]->teamPosition = role;
-  sheet_[i].placed = *role != '\0';
+void Team::WriteRoles() {
+  // Mostly the role of the last build: written only when it differs.
+  for (size_t i = 0; i < readMembers_ && i < characters.size(); ++i) {
+    std::string& text = characters[i]->teamPosition;
+    const std::string_view role = sheet_[i].role;
+    if (text != role) text.assign(role.data(), role.size());
+  }
 }
 
 double Team::RateCopyAs(int i, const std::string& position) {
@@ -172,26 +165,28 @@ void Team::SetCopyPosition(int i, const std::string& position) {
 
 const std::string& Team::CopyPosition(int i) const {
   if (sheetBuild_ && copyText_[i] >= 0) return Position::Codes()[copyText_[i]];
+  if (sheetBuild_ && copyText_[i] == kEmptyText) return BlankText();
   return cloneCharacter[i]->position.position1;
 }
 
 int Team::CopyCode(int i) const {
   if (sheetBuild_ && copyText_[i] >= 0) return copyText_[i];
+  if (sheetBuild_ && copyText_[i] == kEmptyText) return -1;
   return Position::CodeIndex(cloneCharacter[i]->position.position1);
-}
-
-void Team::WriteCopyPosition(int i) {
-  if (copyText_[i] < 0) return;
-  cloneCharacter[i]->position.position1 = Position::Codes()[copyText_[i]];
-  copyText_[i] = -1;
 }
 
 void Team::WriteCopyPositions() {
   const auto& codes = Position::Codes();
   for (size_t i = 0; i < copyText_.size() && i < cloneCharacter.size(); ++i) {
-    if (copyText_[i] < 0) continue;
-    cloneCharacter[i]->position.position1 = codes[copyText_[i]];
+    std::string& text = cloneCharacter[i]->position.position1;
+    const int code = copyText_[i];
     copyText_[i] = -1;
+    // Mostly the text the last build left: written only when it differs.
+    if (code >= 0) {
+      if (Position::CodeIndex(text) != code) text = codes[code];
+    } else if (code == kEmptyText) {
+      text.clear();
+    }
   }
 }
 
@@ -204,33 +199,46 @@ void Team::RegroupCopy(int i) {
   // During a build the groups are only noted; WriteCopyGroups writes them at
   // its end. Another text leaves the groups as they are (GetSkillProp writes
   // nothing for it).
-  const int code = copyText_[i] >= 0 ? copyText_[i] : Position::CodeIndex(copy.position.position1);
+  const int code = CopyCode(i);
   if (code >= 0) copyCode_[i] = code;
 }
 
 void Team::WriteCopyGroups() {
   const auto& codeGroups = CodeGroups();
+  // Mostly the groups the last build left: each written only when it
+  // differs. A copy of no code's groups has a fresh copy's, none.
+  auto write = [](std::vector<int>& to, const std::vector<int>& from) {
+    if (to != from) to = from;
+  };
   for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
-    if (copyCode_[i] < 0) continue;
     Skill& skill = cloneCharacter[i]->characterSkill;
+    if (copyCode_[i] < 0) {
+      skill.skillProp1.clear();
+      skill.skillProp2.clear();
+      skill.skillProp3.clear();
+      continue;
+    }
     const auto& groups = codeGroups[copyCode_[i]];
-    skill.skillProp1 = *groups[0];
-    skill.skillProp2 = *groups[1];
-    skill.skillProp3 = *groups[2];
+    write(skill.skillProp1, *groups[0]);
+    write(skill.skillProp2, *groups[1]);
+    write(skill.skillProp3, *groups[2]);
   }
 }
 
 double Team::CopyGrade(int i) {
-  const int code = sheetBuild_ ? copyCode_[i] : -1;
-  if (code < 0) return cloneCharacter[i]->GetGrade();
+  if (!sheetBuild_) return cloneCharacter[i]->GetGrade();
+  const int code = copyCode_[i];
+  // A copy of no code's groups rates as a fresh copy, with none.
+  if (code < 0) return Character::UngroupedGradeFrom(CopyParts(i));
   double& grade = copyGrade_[i][code];
   if (std::isnan(grade)) grade = Character::GradeFrom(CopyParts(i), code);
   return grade;
 }
 
 double Team::CopyGKGrade(int i) {
-  const int code = sheetBuild_ ? copyCode_[i] : -1;
-  if (code < 0) return cloneCharacter[i]->GetGKGrade();
+  if (!sheetBuild_) return cloneCharacter[i]->GetGKGrade();
+  const int code = copyCode_[i];
+  if (code < 0) return Character::UngroupedGradeFrom(CopyParts(i));
   double& grade = copyGKGrade_[i][code];
   if (std::isnan(grade)) grade = Character::GKGradeFrom(CopyParts(i), code);
   return grade;

@@ -45,16 +45,13 @@ void AssignIfDifferent(T& to, const T& from) {
 // only team sheets and matches have changed the copy: they set its positions
 // and skill groups, and the match day boosts its skill, body and mentality
 // levels, which the member's carried data writes again. Every other field is
-// still the constructor's.
+// still the constructor's. Its position1 and skill groups are left as they
+// are: the build counts them as a fresh copy's (empty) and writes them when
+// it ends, mostly as they already stand.
 void LightRefreshCopy(Character& copy, const Character& member) {
   const Character& blank = BlankRecord();
-  AssignIfDifferent(copy.position.position1, blank.position.position1);
   AssignIfDifferent(copy.position.position2, blank.position.position2);
   AssignIfDifferent(copy.position.position3, blank.position.position3);
-  Skill& skill = copy.characterSkill;
-  AssignIfDifferent(skill.skillProp1, blank.characterSkill.skillProp1);
-  AssignIfDifferent(skill.skillProp2, blank.characterSkill.skillProp2);
-  AssignIfDifferent(skill.skillProp3, blank.characterSkill.skillProp3);
   member.CarryInto(copy);
 }
 
@@ -102,6 +99,11 @@ bool SameValue(const T& a, const T& b, std::string& path) {
 void CheckLightRefresh(const Character& copy, const Character& member) {
   Character fresh;
   member.CarryInto(fresh);
+  // Written when the build ends (see LightRefreshCopy).
+  fresh.position.position1 = copy.position.position1;
+  fresh.characterSkill.skillProp1 = copy.characterSkill.skillProp1;
+  fresh.characterSkill.skillProp2 = copy.characterSkill.skillProp2;
+  fresh.characterSkill.skillProp3 = copy.characterSkill.skillProp3;
   std::string path;
   if (SameValue(copy, fresh, path)) return;
   std::fprintf(stderr, "Team: the light refresh of the copy of \"%s\" left field %s as it was\n",
@@ -113,11 +115,13 @@ void CheckLightRefresh(const Character& copy, const Character& member) {
 }  // namespace
 
 void Team::CreateTeamPositioning(bool isAbsenteeism) {
+  readMembers_ = 0;  // roles are written for the members read
   // The copies' ratings by code hold until the build ends (however it ends).
   struct BuildScope {
     Team& team;
     ~BuildScope() {
       team.sheetBuild_ = false;
+      team.WriteRoles();
       team.WriteCopyPositions();
       team.WriteCopyGroups();
     }
@@ -125,7 +129,7 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   // One copy per member: the build's records are sized by the members.
   const size_t count = characters.size();
   copyCode_.assign(count, -1);  // fresh copies hold no code's groups
-  copyText_.assign(count, -1);
+  copyText_.assign(count, kEmptyText);  // and an empty position1
   std::array<double, Position::kCount> unknown;
   unknown.fill(std::numeric_limits<double>::quiet_NaN());
   copyGrade_.assign(count, unknown);
@@ -454,7 +458,7 @@ void Team::PlaceSlotStarters(std::vector<int>& picks) {
 void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
   size_t place = 0;
   for (int i : picks) {
-    if (characters[i]->teamPosition != "主力") continue;
+    if (sheet_[i].role != "主力") continue;
     if (place < keyTeamMember.size()) {
       keyTeamMember[place++] = i;
     } else {

@@ -160,6 +160,9 @@ class Character : public fc::Component {
   // GradeAs and GKGradeAs from parts read before.
   static double GradeFrom(const RatingParts& parts, int code);
   static double GKGradeFrom(const RatingParts& parts, int code);
+  // GetGrade and GetGKGrade (the same) with no skill groups at all, as a
+  // fresh copy has, from parts read before.
+  static double UngroupedGradeFrom(const RatingParts& parts);
   // GetGrade and GetGKGrade (his own skill groups) from parts read before.
   double OwnGradeFrom(const RatingParts& parts) const;
   double OwnGKGradeFrom(const RatingParts& parts) const;

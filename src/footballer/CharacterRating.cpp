@@ -352,6 +352,8 @@ double Character::OwnGKGradeFrom(const RatingParts& parts) const {
   return GKGradeWith(parts, {&k.skillProp1, &k.skillProp2, &k.skillProp3});
 }
 
+double Character::UngroupedGradeFrom(const RatingParts& parts) { return Combine(TermsOf(parts), 0, 0, 0); }
+
 double Character::GradeAs(int code) const { return GradeFrom(ReadRatingParts(), code); }
 
 double Character::GKGradeAs(int code) const { return GKGradeFrom(ReadRatingParts(), code); }

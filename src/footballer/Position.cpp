@@ -37,6 +37,27 @@ bool Position::GetProficientInPosition(const std::string& str) const {
   return false;
 }
 
+unsigned Position::ProficientCodes() const {
+  unsigned proficient = 0;
+  if (&positionStrs.Get() == SharedCodes().get()) {
+    // Text p is code p, which holds no other code.
+    for (int p = 0; p < kCount; ++p) proficient |= static_cast<unsigned>(position[p] >= 1) << p;
+    return proficient;
+  }
+  for (int p = 0; p < kCount; ++p) {
+    if (position[p] < 1) continue;
+    const std::string& text = positionStrs[p];
+    // A code's own text holds no other code.
+    if (const int code = CodeIndex(text); code >= 0) {
+      proficient |= 1u << code;
+      continue;
+    }
+    for (int k = 0; k < kCount; ++k)
+      if (text.find(kCodeTexts[k]) != std::string::npos) proficient |= 1u << k;
+  }
+  return proficient;
+}
+
 void Position::AddCappedEXP(int& exp, int& level, double amount) {
   // No floor: a negative amount lowers the EXP and the level without limit.
   AttributeGrowth::GrowToCeiling(exp, level, amount);

@@ -70,6 +70,10 @@ class Position {
   void SetPosition1(const std::string& code);
   // Whether a proficient position's code contains `str`.
   bool GetProficientInPosition(const std::string& str) const;
+  // GetProficientInPosition of every code as bits (bit k: the code of index
+  // k). With the shared code table each proficient flag is its own code's
+  // bit; other tables have their texts searched.
+  unsigned ProficientCodes() const;
   void AddPosition2EXP(double EXP);
   void AddPosition3EXP(double EXP);
   std::string ToString() const;

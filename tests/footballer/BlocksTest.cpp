@@ -20,6 +20,31 @@ TEST(PositionBlock, FlagsAndProficiency) {
   EXPECT_TRUE(p.GetProficientInPosition("CM"));
 }
 
+// The codes' bits, from the shared table, from a table of the record's own
+// (the same texts, as a load leaves it) and from texts that are not the codes,
+// are GetProficientInPosition's answers code by code.
+TEST(PositionBlock, ProficientCodesAnswerAsTheTextSearch) {
+  std::array<std::string, Position::kCount> swapped = Position::Codes();
+  std::swap(swapped[0], swapped[12]);
+  swapped[5] = "CM(中卫)/DM(后腰)";
+  swapped[7] = "不是位置";
+  for (int table = 0; table < 3; ++table) {
+    for (unsigned flags = 0; flags < (1u << Position::kCount); flags += 37) {
+      Position p;
+      if (table == 1) p.positionStrs = Position::Codes();
+      if (table == 2) p.positionStrs = swapped;
+      for (int k = 0; k < Position::kCount; ++k) p.position[k] = (flags >> k & 1u) ? 1 + k % 3 : -(k % 2);
+      unsigned expected = 0;
+      for (int k = 0; k < Position::kCount; ++k)
+        expected |= static_cast<unsigned>(p.GetProficientInPosition(Position::Codes()[k])) << k;
+      ASSERT_EQ(p.ProficientCodes(), expected) << table << " " << flags;
+      if (table < 2) {
+        ASSERT_EQ(p.ProficientCodes(), flags);
+      }
+    }
+  }
+}
+
 TEST(PositionBlock, SecondAndThirdPositionEXP) {
   Position p;
   EXPECT_EQ(p.position2Level, 1);
