@@ -294,7 +294,8 @@ class Team : public fc::Component {
   // one of them, in member order (a list kept between builds).
   const std::vector<int>& CandidatesOf(std::initializer_list<int> codes);
   std::vector<int> candidates_;
-  std::vector<std::uint64_t> candidateBits_;
+  // By member: the bits of his own code and of those he is proficient at.
+  std::vector<unsigned> codeMask_;
   // Member lists of the stages, kept between builds so that a build does
   // not allocate them: every unplaced fit member (slot and goalkeeper
   // fallbacks), the core lists by zone, and two lists the rotation and the
@@ -302,6 +303,25 @@ class Team : public fc::Component {
   std::vector<int> anyMember_;
   std::array<std::vector<int>, 3> coreLists_;
   std::vector<int> firstList_, secondList_;
+  // A candidate list's entries as they are noted, its trusted members' and
+  // the others', each with its sort keys read once: the copy's rating where
+  // he is listed, reputation, fans.
+  struct ListEntry {
+    double rating;
+    int reputation;
+    int fans;
+    int member;
+  };
+  std::vector<ListEntry> trustedEntries_, otherEntries_;
+  // Notes member i for the list being built, rated `rating`.
+  void NoteEntry(int i, double rating) {
+    const SheetMember& m = sheet_[i];
+    (Trusted(i) ? trustedEntries_ : otherEntries_).push_back({rating, m.reputation, m.fans, i});
+  }
+  // Appends the noted entries to `list`, the trusted first, each part in
+  // descending order (stable) by rating, reputation and fans, or by rating
+  // only; the notes are cleared.
+  void AppendNoted(std::vector<int>& list, bool ratingOnly);
 
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are
@@ -320,8 +340,21 @@ class Team : public fc::Component {
   const std::string& CopyPosition(int i) const;
   int CopyCode(int i) const;  // Position::CodeIndex of CopyPosition(i)
   void WriteCopyPositions();
-  double CopyGrade(int i);
-  double CopyGKGrade(int i);
+  // A rating already worked out for the copy's code is read inline.
+  double CopyGrade(int i) {
+    if (sheetBuild_)
+      if (const int code = copyCode_[i]; code >= 0)
+        if (const double grade = copyGrade_[i][code]; grade == grade) return grade;
+    return WorkOutCopyGrade(i);
+  }
+  double CopyGKGrade(int i) {
+    if (sheetBuild_)
+      if (const int code = copyCode_[i]; code >= 0)
+        if (const double grade = copyGKGrade_[i][code]; grade == grade) return grade;
+    return WorkOutCopyGKGrade(i);
+  }
+  double WorkOutCopyGrade(int i);
+  double WorkOutCopyGKGrade(int i);
   const Character::RatingParts& CopyParts(int i);
   // Sort keys of a copy: its rating, then reputation, then fans.
   auto OrderA();

@@ -40,6 +40,23 @@ struct SlotLabel {
 
 namespace {
 
+// a == b for skill groups (a few dozen indexes), two at a time inline
+// rather than through a library call.
+bool SameGroup(const std::vector<int>& a, const std::vector<int>& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const int* x = a.data();
+  const int* y = b.data();
+  size_t k = 0;
+  for (; k + 2 <= n; k += 2) {
+    std::uint64_t u, v;
+    std::memcpy(&u, x + k, sizeof u);
+    std::memcpy(&v, y + k, sizeof v);
+    if (u != v) return false;
+  }
+  return k == n || x[k] == y[k];
+}
+
 // A fresh copy's position1.
 const std::string& BlankText() {
   static const std::string blank;
@@ -84,7 +101,8 @@ void Team::ReadMember(size_t i) {
   bool codeGroups = code >= 0;
   if (codeGroups) {
     const auto& groups = CodeGroups()[code];
-    codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
+    codeGroups = SameGroup(skill.skillProp1, *groups[0]) && SameGroup(skill.skillProp2, *groups[1]) &&
+                 SameGroup(skill.skillProp3, *groups[2]);
   }
   if (codeGroups) {
     m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
@@ -103,6 +121,7 @@ void Team::ReadMember(size_t i) {
   m.placed = false;  // his role was cleared above
   if (code >= 0) ownAt_[code].push_back(static_cast<int>(i));
   m.proficient = member.position.ProficientCodes();
+  codeMask_[i] = m.proficient | (code >= 0 ? 1u << code : 0u);
   for (unsigned bits = m.proficient; bits != 0; bits &= bits - 1)
     proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
 }
@@ -205,10 +224,10 @@ void Team::RegroupCopy(int i) {
 
 void Team::WriteCopyGroups() {
   const auto& codeGroups = CodeGroups();
-  // Mostly the groups the last build left: each written only when it
-  // differs. A copy of no code's groups has a fresh copy's, none.
+  // A copy of no code's groups has a fresh copy's, none; the others are
+  // mostly as the last build left them, and written where they differ.
   auto write = [](std::vector<int>& to, const std::vector<int>& from) {
-    if (to != from) to = from;
+    if (!SameGroup(to, from)) to = from;
   };
   for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
     Skill& skill = cloneCharacter[i]->characterSkill;
@@ -225,7 +244,7 @@ void Team::WriteCopyGroups() {
   }
 }
 
-double Team::CopyGrade(int i) {
+double Team::WorkOutCopyGrade(int i) {
   if (!sheetBuild_) return cloneCharacter[i]->GetGrade();
   const int code = copyCode_[i];
   // A copy of no code's groups rates as a fresh copy, with none.
@@ -235,7 +254,7 @@ double Team::CopyGrade(int i) {
   return grade;
 }
 
-double Team::CopyGKGrade(int i) {
+double Team::WorkOutCopyGKGrade(int i) {
   if (!sheetBuild_) return cloneCharacter[i]->GetGKGrade();
   const int code = copyCode_[i];
   if (code < 0) return Character::UngroupedGradeFrom(CopyParts(i));
@@ -344,57 +363,56 @@ auto Team::OrderA() {
   return [this](int m) { return std::tuple(CopyGrade(m), sheet_[m].reputation, sheet_[m].fans); };
 }
 
+void Team::AppendNoted(std::vector<int>& list, bool ratingOnly) {
+  // The comparisons of the tuples (rating, reputation, fans) or of the
+  // ratings alone, written out (see sheet_order::Greater).
+  auto byKeys = [](const ListEntry& a, const ListEntry& b) {
+    if (a.rating > b.rating) return true;
+    if (!(a.rating == b.rating)) return false;
+    if (a.reputation != b.reputation) return a.reputation > b.reputation;
+    return a.fans > b.fans;
+  };
+  auto byRating = [](const ListEntry& a, const ListEntry& b) { return a.rating > b.rating; };
+  for (std::vector<ListEntry>* entries : {&trustedEntries_, &otherEntries_}) {
+    if (ratingOnly) {
+      StableInsertionSort(*entries, byRating);
+    } else {
+      StableInsertionSort(*entries, byKeys);
+    }
+    for (const ListEntry& e : *entries) list.push_back(e.member);
+    entries->clear();
+  }
+}
+
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
-  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
-  trusted.clear();
-  others.clear();
   const int code = Position::CodeIndex(positionStr);
   for (int i : proficientAt_[code]) {
     Rerate(i, code);
-    (Trusted(i) ? trusted : others).push_back(i);
+    NoteEntry(i, CopyGrade(i));
   }
-  SortMembersDescending(trusted, OrderA());
-  SortMembersDescending(others, OrderA());
-  list.insert(list.end(), trusted.begin(), trusted.end());
-  list.insert(list.end(), others.begin(), others.end());
+  AppendNoted(list, false);
 }
 
 void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr) {
-  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
-  trusted.clear();
-  others.clear();
   const int code = Position::CodeIndex(positionStr);
   for (int i : proficientAt_[code]) {
     Rerate(i, code);
-    (Trusted(i) ? trusted : others).push_back(i);
+    NoteEntry(i, CopyGKGrade(i));
   }
-  auto orderB = [&](int m) {
-    return std::tuple(CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans);
-  };
-  SortMembersDescending(trusted, orderB);
-  SortMembersDescending(others, orderB);
-  list.insert(list.end(), trusted.begin(), trusted.end());
-  list.insert(list.end(), others.begin(), others.end());
+  AppendNoted(list, false);
 }
 
 const std::vector<int>& Team::CandidatesOf(std::initializer_list<int> codes) {
-  candidateBits_.assign((characters.size() + 63) / 64, 0);
-  for (int code : codes) {
-    if (code < 0) continue;
-    for (const auto* members : {&ownAt_[code], &proficientAt_[code]})
-      for (int i : *members) candidateBits_[i >> 6] |= std::uint64_t{1} << (i & 63);
-  }
+  unsigned wanted = 0;
+  for (int code : codes)
+    if (code >= 0) wanted |= 1u << code;
   candidates_.clear();
-  for (size_t w = 0; w < candidateBits_.size(); ++w)
-    for (std::uint64_t bits = candidateBits_[w]; bits != 0; bits &= bits - 1)
-      candidates_.push_back(static_cast<int>(w * 64) + std::countr_zero(bits));
+  for (size_t i = 0; i < codeMask_.size(); ++i)
+    if ((codeMask_[i] & wanted) != 0) candidates_.push_back(static_cast<int>(i));
   return candidates_;
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
-  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
-  trusted.clear();
-  others.clear();
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
   // Any other member is neither at his own code nor proficient at these.
   for (int i : CandidatesOf({code1, code2})) {
@@ -412,19 +430,13 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
       at = r1 >= r2 ? &positionStr1 : &positionStr2;
     }
     RerateAt(i, at == &positionStr1 ? code1 : code2, *at);
-    (Trusted(i) ? trusted : others).push_back(i);
+    NoteEntry(i, CopyGrade(i));
   }
-  SortMembersDescending(trusted, OrderA());
-  SortMembersDescending(others, OrderA());
-  list.insert(list.end(), trusted.begin(), trusted.end());
-  list.insert(list.end(), others.begin(), others.end());
+  AppendNoted(list, false);
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
                         const std::string& positionStr3) {
-  thread_local std::vector<int> trusted, others;  // scratch, reused by every list
-  trusted.clear();
-  others.clear();
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
   // Any other member is neither at his own code nor proficient at these.
   for (int i : CandidatesOf({code1, code2, code3})) {
@@ -447,13 +459,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
         at = r3 > r2 ? &positionStr3 : &positionStr2;
     }
     RerateAt(i, at == &positionStr1 ? code1 : at == &positionStr2 ? code2 : code3, *at);
-    (Trusted(i) ? trusted : others).push_back(i);
+    NoteEntry(i, CopyGrade(i));
   }
-  auto orderC = [&](int m) { return CopyGrade(m); };
-  SortMembersDescending(trusted, orderC);
-  SortMembersDescending(others, orderC);
-  list.insert(list.end(), trusted.begin(), trusted.end());
-  list.insert(list.end(), others.begin(), others.end());
+  AppendNoted(list, true);  // by the rating alone
 }
 
 void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, int position,

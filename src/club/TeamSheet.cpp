@@ -136,6 +136,7 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   copyGKGrade_.assign(count, unknown);
   copyParts_.resize(count);
   sheet_.resize(count);
+  codeMask_.resize(count);
   for (std::vector<int>& members : proficientAt_) members.clear();
   for (std::vector<int>& members : ownAt_) members.clear();
   MakeFreshCopies();  // and reads every member

@@ -152,7 +152,9 @@ class Character : public fc::Component {
   // body and the mentality grade. Ratings from these parts are bit for bit
   // the footballer's own while he stays as he was read.
   struct RatingParts {
-    std::array<double, Skill::kCount> skill{};
+    // One slot past the skills holds 0: the ratings' sums add it to fill
+    // their steps of four (adding 0 to a sum of calibrations changes nothing).
+    std::array<double, Skill::kCount + 1> skill{};
     double offend = 0, defend = 0, pass = 0, body = 0, mental = 0;
   };
   RatingParts ReadRatingParts() const;

@@ -135,6 +135,7 @@ Character::RatingParts Character::ReadRatingParts() const {
 void Character::ReadRatingParts(RatingParts& parts) const {
   for (int k = 0; k < Skill::kCount; ++k)
     parts.skill[k] = kClampedCalibration[std::clamp(characterSkill.skillProp[k], 0, 16)];
+  parts.skill[Skill::kCount] = 0;
   parts.offend = GetSkillOrTalentCalibrationValue(mentality.offend);
   parts.defend = GetSkillOrTalentCalibrationValue(mentality.defend);
   parts.pass = GetSkillOrTalentCalibrationValue(mentality.pass);
@@ -243,8 +244,9 @@ double GKGradeWith(const Character::RatingParts& parts, const Groups& groups) {
 // selector cases above. The additions are the ones GradeWith and GKGradeWith
 // make, in the same order, so the results are the same bit for bit.
 struct GroupPlan {
-  std::array<std::uint8_t, Skill::kCount> skill{};
-  int count = 0;
+  // The skills, then the zero slot up to a multiple of four entries.
+  std::array<std::uint8_t, Skill::kCount + 3> skill{};
+  int count = 0;  // entries with the padding
   int mental = -1;  // added after the skills: 0 offend, 1 defend, 2 pass
   double size = 0;  // the group's length; 0 for an empty group
 };
@@ -261,6 +263,9 @@ bool PlanGroup(const std::vector<int>& group, std::size_t from, GroupPlan& plan)
     if (group[i] < 0 || group[i] >= Skill::kCount) return false;
     plan.skill[plan.count++] = static_cast<std::uint8_t>(group[i]);
   }
+  // Sums start at 0 or above and add calibrations, never below 0: adding
+  // the zero slot's 0 leaves each exactly as it is (no -0 to turn into +0).
+  while (plan.count % 4 != 0) plan.skill[plan.count++] = Skill::kCount;
   return true;
 }
 
@@ -287,18 +292,16 @@ struct CodePlans {
   return plans;
 }
 
-// The additions one after the other, four to a step.
-double SumPlan(const Character::RatingParts& parts, const GroupPlan& plan, double start) {
+// The additions one after the other, four to a step (the plan is padded).
+inline double SumPlan(const Character::RatingParts& parts, const GroupPlan& plan, double start) {
   double total = start;
   const std::uint8_t* at = plan.skill.data();
-  int i = 0;
-  for (; i + 4 <= plan.count; i += 4) {
+  for (int i = 0; i < plan.count; i += 4) {
     total += parts.skill[at[i]];
     total += parts.skill[at[i + 1]];
     total += parts.skill[at[i + 2]];
     total += parts.skill[at[i + 3]];
   }
-  for (; i < plan.count; ++i) total += parts.skill[at[i]];
   return total;
 }
 

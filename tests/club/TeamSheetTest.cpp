@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
+#include <tuple>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "ClubTestSupport.h"
 #include "club/MemberRating.h"
+#include "club/TeamSheetOrder.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "world/CreateTeams.h"
@@ -61,6 +64,30 @@ std::string Describe(const Team& team) {
 }
 
 }  // namespace
+
+// The sorts' written-out comparison answers as the tuple's own over keys
+// with ties, signed zeros and unordered values, and so does the sort.
+TEST(TeamSheetOrder, KeysCompareAsTheirTuples) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double grades[] = {1.5, -0.0, 0.0, nan, 2.25};
+  std::vector<std::tuple<double, int, int>> keys;
+  for (double g : grades)
+    for (int rep : {0, 7})
+      for (int fans : {3, 3, -1}) keys.emplace_back(g, rep, fans);
+  for (const auto& a : keys)
+    for (const auto& b : keys) {
+      ASSERT_EQ(sheet_order::Greater(a, b), a > b);
+      ASSERT_EQ(sheet_order::Greater(std::get<0>(a), std::get<0>(b)), std::get<0>(a) > std::get<0>(b));
+    }
+  std::vector<int> members(keys.size());
+  for (size_t i = 0; i < members.size(); ++i) members[i] = static_cast<int>(keys.size() - 1 - i);
+  std::vector<int> sorted = members;
+  SortMembersDescending(sorted, [&](int m) { return keys[m]; });
+  std::vector<std::pair<std::tuple<double, int, int>, int>> expected;
+  for (int m : members) expected.emplace_back(keys[m], m);
+  StableInsertionSort(expected, [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], expected[i].second) << i;
+}
 
 // Prints every club's sheet and its trace lines (run club_tests with
 // --gtest_filter=TeamSheet.EveryClub* to read them).

@@ -54,6 +54,9 @@ TEST(Rating, RatingAtACodeIsTheReratedRating) {
                                   rng.Next(0, 17));
     c.mentality.PropLevel(rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17), rng.Next(0, 17));
     const Character::RatingParts parts = c.ReadRatingParts();
+    // A new record has no groups yet.
+    EXPECT_EQ(Character::UngroupedGradeFrom(parts), c.GetGrade());
+    EXPECT_EQ(Character::UngroupedGradeFrom(parts), c.GetGKGrade());
     for (int k = 0; k < Position::kCount; ++k) {
       Character rerated = c;
       rerated.position.position1 = Position::Codes()[k];
