@@ -129,11 +129,26 @@ void Character::CarryInto(Character& copy) const {
   copy.reputation = reputation;
   copy.position.position = position.position;
   copy.characterSkill.skillProp = characterSkill.skillProp;
+  // The levels as PropLevel sets them, written here without the calls.
   const Skeleton& s = characterSkeleton;
-  copy.characterSkeleton.PropLevel(s.explosiveness, s.limitingVelocity, s.reaction, s.bounce, s.flexible, s.strong,
-                                   s.balence, s.legStrength, s.stamina, s.antipodal);
+  Skeleton& t = copy.characterSkeleton;
+  t.explosiveness = s.explosiveness;
+  t.limitingVelocity = s.limitingVelocity;
+  t.reaction = s.reaction;
+  t.bounce = s.bounce;
+  t.flexible = s.flexible;
+  t.strong = s.strong;
+  t.balence = s.balence;
+  t.legStrength = s.legStrength;
+  t.stamina = s.stamina;
+  t.antipodal = s.antipodal;
   const Mentality& m = mentality;
-  copy.mentality.PropLevel(m.determinacy, m.offend, m.defend, m.pass, m.attitude);
+  Mentality& n = copy.mentality;
+  n.determinacy = m.determinacy;
+  n.offend = m.offend;
+  n.defend = m.defend;
+  n.pass = m.pass;
+  n.attitude = m.attitude;
 }
 
 void Character::AddTrustValueOfHeadCoach(int value) {
