@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -180,6 +181,7 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
   if (sameClub_ != nullptr) {
     flagCount_ = sameClub_->flagCount_;
     flags_ = sameClub_->flags_;
+    starterBits_ = sameClub_->starterBits_;
     return;
   }
   const size_t n = club.characters.size();
@@ -199,6 +201,7 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
       if (PlaysInGoal(copy)) f |= kKeeper;
     }
     flags_[k] = f;
+    if (k < 64 && (f & kStarter) != 0) starterBits_ |= uint64_t{1} << k;
   }
 }
 
@@ -216,6 +219,7 @@ MatchSide::MatchSide(const MatchSide& other)
       flagCount_(other.flagCount_),
       flags_(other.flags_),
       inlineFlags_(other.inlineFlags_),
+      starterBits_(other.starterBits_),
       heapFlags_(other.heapFlags_),
       pending_(other.pending_),
       placeSlot_(other.placeSlot_) {

@@ -3,7 +3,8 @@
 // substitution budget and events, with the rules the substitution steps share
 // (card cuts, the used marker, position fit, placing a player for a slot).
 #include <array>
-#include <stdexcept>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,28 @@ class MatchSide {
   Character& Footballer(int k) const { return *club.characters.at(k); }
 
   bool IsStarter(int k) const { return (FlagAt(k) & kStarter) != 0; }
+  // The first starter k in member order for whom found(k) holds, or -1.
+  template <typename Found>
+  int FirstStarter(Found found) const {
+    if (flagCount_ <= 64) {
+      for (uint64_t rest = starterBits_; rest != 0; rest &= rest - 1) {
+        const int k = std::countr_zero(rest);
+        if (found(k)) return k;
+      }
+      return -1;
+    }
+    for (size_t k = 0; k < flagCount_; ++k)
+      if ((flags_[k] & kStarter) != 0 && found(static_cast<int>(k))) return static_cast<int>(k);
+    return -1;
+  }
+  // Calls visit(k) for each starter k, in member order.
+  template <typename Visit>
+  void ForEachStarter(Visit visit) const {
+    FirstStarter([&visit](int k) {
+      visit(k);
+      return false;
+    });
+  }
   // Neither a starter nor kept out (absent, injured, suspended, story).
   bool IsFitBench(int k) const { return (FlagAt(k) & kFitBench) != 0; }
   bool IsKeeper(int k) const {
@@ -237,6 +260,7 @@ class MatchSide {
   size_t flagCount_ = 0;
   unsigned char* flags_ = nullptr;
   std::array<unsigned char, kInlineFlags> inlineFlags_;
+  uint64_t starterBits_ = 0;  // bit k: member k starts (a club of 64 or fewer)
   std::vector<unsigned char> heapFlags_;
   int pending_ = 0;  // members put off (kPending)
   std::string placeSlot_;

@@ -128,10 +128,9 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
 // already off by then (sent off earlier) cannot make room.
 void OutfieldStarters(MatchSide& side, int minute, std::vector<int>& list) {
   list.clear();
-  const int n = side.MemberCount();
-  for (int k = 0; k < n; ++k)
-    if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k) && side.Record(k).endTime > minute)
-      list.push_back(k);
+  side.ForEachStarter([&side, &list, minute](int k) {
+    if (!side.IsKeeper(k) && !side.IsUsed(k) && side.Record(k).endTime > minute) list.push_back(k);
+  });
   side.SortByForm(list, true);
 }
 
@@ -311,9 +310,9 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
   // The starters who are no keepers and not used yet, worst form first.
   std::vector<int>& starters = lists.starters;
   starters.clear();
-  const int n = side.MemberCount();
-  for (int k = 0; k < n; ++k)
-    if (side.IsStarter(k) && !side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
+  side.ForEachStarter([&side, &starters](int k) {
+    if (!side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
+  });
   side.SortByForm(starters, true);
   // Each starter's slot codes, worked out when first asked for.
   constexpr unsigned kUnread = ~0u;
@@ -360,12 +359,8 @@ void substitutions::InjuryRotation(MatchSide& home, MatchSide& away) {
 
 void substitutions::KeeperRedCards(MatchSide& home, MatchSide& away) {
   for (MatchSide* side : {&home, &away}) {
-    const int n = side->MemberCount();
-    for (int k = 0; k < n; ++k) {
-      if (!side->IsStarter(k) || !side->IsKeeper(k) || side->Record(k).redCard <= 0) continue;
-      ReplaceKeeper(*side, k);
-      break;
-    }
+    const int k = side->FirstStarter([side](int k) { return side->IsKeeper(k) && side->Record(k).redCard > 0; });
+    if (k >= 0) ReplaceKeeper(*side, k);
   }
 }
 

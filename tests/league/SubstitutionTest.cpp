@@ -519,3 +519,45 @@ TEST_F(SubstitutionFixture, ResetPositionsPutsBackAnyDifference) {
     EXPECT_EQ(copy.characterSkill.skillProp3, *groups[2]) << i;
   }
 }
+
+// A side's notes held in place (up to 64 members) or in a vector (a larger
+// club) answer as a side that asks the copies, and so does a copy of the
+// side; the starters are visited in member order either way.
+TEST_F(SubstitutionFixture, NotesOfSmallAndLargeClubsAnswerAsTheCopies) {
+  Team& club = home();
+  const size_t own = club.characters.size();
+  for (size_t k = 0; k < own; k += 3) club.cloneCharacter[k]->position.position3 = "True";
+  for (size_t size : {own, size_t{64}, size_t{65}, size_t{70}}) {
+    SCOPED_TRACE(size);
+    // The larger clubs repeat the members (the same records under new indexes).
+    while (club.characters.size() < size) {
+      const size_t from = club.characters.size() % own;
+      club.characters.push_back(club.characters[from]);
+      club.cloneCharacter.push_back(club.cloneCharacter[from]);
+    }
+    Match().team1Members.resize(club.characters.size());
+    const MatchSide noted(MatchSide::Steps::kTogether, clubs(), 0, 0, 1);
+    const MatchSide copied = noted;
+    const MatchSide asking(clubs(), 0, 0, 1);
+    std::vector<int> starters;
+    for (int k = 0; k < asking.MemberCount(); ++k) {
+      if (asking.IsStarter(k)) starters.push_back(k);
+      for (const MatchSide* side : {&noted, &copied}) {
+        EXPECT_EQ(side->IsStarter(k), asking.IsStarter(k)) << k;
+        EXPECT_EQ(side->IsFitBench(k), asking.IsFitBench(k)) << k;
+        EXPECT_EQ(side->IsKeeper(k), asking.IsKeeper(k)) << k;
+        EXPECT_EQ(side->IsUsed(k), asking.IsUsed(k)) << k;
+      }
+    }
+    EXPECT_THROW(noted.IsStarter(asking.MemberCount()), std::out_of_range);
+    for (const MatchSide* side : {&noted, &copied}) {
+      std::vector<int> visited;
+      side->ForEachStarter([&visited](int k) { visited.push_back(k); });
+      EXPECT_EQ(visited, starters);
+    }
+  }
+  club.characters.resize(own);
+  club.cloneCharacter.resize(own);
+  Match().team1Members.resize(own);
+  for (size_t k = 0; k < own; k += 3) club.cloneCharacter[k]->position.position3.clear();
+}
