@@ -297,19 +297,6 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   NoteMoved(k);
 }
 
-void MatchSide::PlaceOnEntry(int k, const std::string& slotText) {
-  if (pending_ == 0) placeSlot_ = slotText;
-  if (slotText != placeSlot_) {
-    // Another slot while some are pending: place them now, as it was asked.
-    PlaceAtBestPosition(k, slotText);
-    return;
-  }
-  FlagAt(k);  // a member of the side
-  unsigned char& f = FlagData()[k];
-  if ((f & kPending) == 0) ++pending_;
-  f |= kPending;
-}
-
 void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list) {
   // Members 0..127 are told apart by bit, any other by a search of the list.
   uint64_t seen[2] = {0, 0};

@@ -168,13 +168,12 @@ class MatchSide {
 
   // Plays k at the code among the slot's codes where he grades best.
   void PlaceAtBestPosition(int k, const std::string& slotText);
-  // The same, put off until k comes on in InjuryChain: a placed player who
-  // never comes on goes back to his own position in ResetPositions, so only
-  // the ones who come on are placed.
-  void PlaceOnEntry(int k, const std::string& slotText);
-  // PlaceOnEntry for every fit bench player not used, in member order, each
-  // appended to `list` unless it holds him already; the repeats `list` held
-  // go too (the first of each member is kept).
+  // The same for every fit bench player not used, in member order, put off
+  // until he comes on in InjuryChain: a placed player who never comes on goes
+  // back to his own position in ResetPositions, so only the ones who come on
+  // are placed (while some are put off for another slot, these are placed at
+  // once). Each is appended to `list` unless it holds him already; the
+  // repeats `list` held go too (the first of each member is kept).
   void PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list);
   // Non-starters not used go back to their own positions (no placing is
   // left pending).
@@ -219,7 +218,7 @@ class MatchSide {
   static constexpr unsigned char kUsedFlag = 4;
   static constexpr unsigned char kKeeper = 8;
   static constexpr unsigned char kAtHome = 16;
-  // Put off by PlaceOnEntry (always cleared by ResetPositions before the
+  // Put off by PlaceBenchOnEntry (always cleared by ResetPositions before the
   // other side's steps, so that sides of one club may share it).
   static constexpr unsigned char kPending = 32;
   // The used, keeper and at-home flags are noted (see Noted).
