@@ -14,31 +14,26 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
-struct SidePlayers {
-  std::vector<int> played;  // member indexes
+// The fouls of the side's footballers who played.
+int FoulsOf(const std::vector<Member>& members) {
   int fouls = 0;
-};
-
-SidePlayers PlayersOf(const std::vector<Member>& members) {
-  SidePlayers side;
-  side.played.reserve(members.size());
-  for (size_t i = 0; i < members.size(); ++i) {
-    if (members[i].playingTime <= 0) continue;
-    side.played.push_back(static_cast<int>(i));
-    side.fouls += members[i].foulCount;
-  }
-  return side;
+  for (const Member& m : members)
+    if (m.playingTime > 0) fouls += m.foulCount;
+  return fouls;
 }
 
-// The taker of a side that has footballers who played scores by his grade
-// and the side's free kicks.
-void TakeFreeKicks(const Team& club, const SidePlayers& side, int freeKicks, std::vector<Member>& members,
-                   fc::Random& rng) {
-  if (side.played.empty()) return;
-  const int taker = *std::min_element(side.played.begin(), side.played.end(), [&club](int a, int b) {
-    return club.characters[a]->freeKickOrder < club.characters[b]->freeKickOrder;
-  });
-  Member& m = members[taker];
+// The taker of a side that has footballers who played (the first in member
+// order of the lowest free-kick order among them) scores by his grade and
+// the side's free kicks.
+void TakeFreeKicks(const Team& club, int freeKicks, std::vector<Member>& members, fc::Random& rng) {
+  int taker = -1;
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (members[i].playingTime <= 0) continue;
+    if (taker < 0 || club.characters[i]->freeKickOrder < club.characters[static_cast<size_t>(taker)]->freeKickOrder)
+      taker = static_cast<int>(i);
+  }
+  if (taker < 0) return;
+  Member& m = members[static_cast<size_t>(taker)];
   const int grade = m.reactionProp.skillReactionProp.at(26);
   const auto& cell = MatchTables::kFreeKicks.ForGrade(grade)[std::min(freeKicks, 5)];
   m.freeGoals = cell.draw == 0 ? 0 : MatchTables::DrawCount(rng, cell);
@@ -50,10 +45,9 @@ void CompetitionSystem::GetFreeGoals(const std::vector<Team*>& teams, int compet
                                      int team1Index, int team2Index) {
   CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   fc::Random rng;
-  const SidePlayers side1 = PlayersOf(match.team1Members);
-  const SidePlayers side2 = PlayersOf(match.team2Members);
-  const int freeKicks1 = fc::RoundAwayToInt(0.2 * side2.fouls);
-  const int freeKicks2 = fc::RoundAwayToInt(0.2 * side1.fouls);
-  TakeFreeKicks(*teams.at(team1Index), side1, freeKicks1, match.team1Members, rng);
-  TakeFreeKicks(*teams.at(team2Index), side2, freeKicks2, match.team2Members, rng);
+  // Each side's free kicks from the other's fouls, both counted before either takes his.
+  const int freeKicks1 = fc::RoundAwayToInt(0.2 * FoulsOf(match.team2Members));
+  const int freeKicks2 = fc::RoundAwayToInt(0.2 * FoulsOf(match.team1Members));
+  TakeFreeKicks(*teams.at(team1Index), freeKicks1, match.team1Members, rng);
+  TakeFreeKicks(*teams.at(team2Index), freeKicks2, match.team2Members, rng);
 }

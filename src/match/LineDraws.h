@@ -9,6 +9,7 @@
 // that a line's twenty generators sit in the line itself.
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -33,31 +34,12 @@ struct PositionTerms {
 };
 PositionTerms TermsOf(const std::string& position);
 
-// Where a line's generators come from. Watched: each is made as
-// `fc::Random` (the source's next seed) and draws through Next, as tests
-// script and record them. Quiet, only while fc::RandomSource::Watched() is
-// false: the seed source is held in FreshGenerators for the whole line and
-// each draw is a quiet one, so the same seeds come in the same order and
-// every value is the same.
+// A line's generators come from a source with Make(), each with Next(lo,
+// hi) and Next(hi) as fc::Random has them. Watched draws make each as
+// `fc::Random` (the source's next seed) and draw through Next, as tests
+// script and record them; MatchStatistics.cpp holds the quiet source.
 struct WatchedGenerators {
   [[gnu::always_inline]] static fc::Random Make() { return fc::Random(); }
-};
-class QuietRandom {
- public:
-  explicit QuietRandom(fc::Random rng) : rng_(rng) {}
-  // An empty range returns lo without a draw, as Next does.
-  [[gnu::always_inline]] int Next(int lo, int hi) { return hi > lo ? rng_.NextQuiet(lo, hi) : lo; }
-  [[gnu::always_inline]] int Next(int hi) { return Next(0, hi); }
-
- private:
-  fc::Random rng_;
-};
-class QuietGenerators {
- public:
-  [[gnu::always_inline]] QuietRandom Make() { return QuietRandom(fresh_.Make()); }
-
- private:
-  fc::FreshGenerators fresh_;
 };
 
 // fc::RoundAwayToInt(x), in a few instructions where |x| < 2^30: adding the
@@ -75,8 +57,11 @@ FC_LINE_STEP int Rounded(double x) {
 // far nearer its own value than a half).
 inline int HalfRounded(int n) { return n / 2 + n % 2; }
 inline int ThirdRounded(int n) {
-  // (n + 1) / 3 at or above zero and (n - 1) / 3 below it, truncated.
-  return static_cast<int>((static_cast<long long>(n) + ((n >> 31) | 1)) / 3);
+  // (n + 1) / 3 at or above zero (the sums of props the line rounds are)
+  // and (n - 1) / 3 below it, truncated.
+  if (n >= 0) [[likely]]
+    return static_cast<int>((static_cast<uint32_t>(n) + 1u) / 3u);
+  return static_cast<int>((static_cast<long long>(n) - 1) / 3);
 }
 // RoundAwayToInt(a - n / 3.0): a whole number less the third, held in the
 // int range as the rounding holds it.

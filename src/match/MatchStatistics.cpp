@@ -16,6 +16,7 @@
 #include "match/PositionText.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "platform/SplitMixLanes.h"
 
 namespace {
 
@@ -86,6 +87,99 @@ PossessionFactors PossessionFactorsOf(double ownRate, double opponentRate) {
   kept[0] = fresh;
   return fresh;
 }
+
+// The quiet source of a line's generators (only while nobody watches the
+// draws): the seed source held in FreshGenerators for all the lines of a
+// side, and the seeds of the next sixteen generators with their first
+// draws' bits worked out ahead, eight at a time with AVX2. A generator
+// takes the seeds in order, as `fc::Random` made one after another would,
+// so every value and the source's end stay as they are; working out more
+// than are made changes nothing.
+constexpr int kBlock = 16;
+constexpr uint64_t kStep = fc::kSplitMixStep;
+
+// Seeds of the kBlock generators after `counter`, and the high halves of
+// their first draws' bits (what a draw's pick reads).
+void PeekPlain(uint64_t counter, uint64_t* seeds, uint32_t* first) {
+  for (int k = 0; k < kBlock; ++k) {
+    seeds[k] = fc::SplitMix(counter += kStep);
+    first[k] = static_cast<uint32_t>(fc::SplitMix(seeds[k] + kStep) >> 32);
+  }
+}
+
+#ifdef FC_SPLITMIX_LANES
+FC_AVX2 void PeekAvx2(uint64_t counter, uint64_t* seeds, uint32_t* first) {
+  namespace lanes = fc::lanes;
+  lanes::Block b = lanes::BlockAt(counter);
+  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
+  for (int k = 0; k < kBlock; k += 8) {
+    // Generators k, k + 2, .. in `even`, k + 1, k + 3, .. in `odd`.
+    const __m256i even = lanes::Mix4(b.even);
+    const __m256i odd = lanes::Mix4(b.odd);
+    const __m256i low = _mm256_unpacklo_epi64(even, odd);   // k, k + 1 | k + 4, k + 5
+    const __m256i high = _mm256_unpackhi_epi64(even, odd);  // k + 2, k + 3 | k + 6, k + 7
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k + 4), _mm256_permute2x128_si256(low, high, 0x31));
+    // The first draws' top halves, low in each lane: the odd ones moved up.
+    const __m256i evenTop = lanes::MixTop4(_mm256_add_epi64(even, step));
+    const __m256i oddTop = lanes::MixTop4(_mm256_add_epi64(odd, step));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + k),
+                        _mm256_blend_epi32(evenTop, _mm256_slli_epi64(oddTop, 32), 0xAA));
+    lanes::Advance(b);
+  }
+}
+#endif
+
+void Peek(uint64_t counter, uint64_t* seeds, uint32_t* first) {
+#ifdef FC_SPLITMIX_LANES
+  if (fc::Random::Vectors()) return PeekAvx2(counter, seeds, first);
+#endif
+  PeekPlain(counter, seeds, first);
+}
+
+// A generator of the quiet source: its first draw read from the block,
+// later ones from its seed, quiet draws all (an empty range returns lo
+// without a draw, as Next does).
+class BlockRandom {
+ public:
+  BlockRandom(uint64_t seed, uint32_t first) : seed_(seed), first_(first) {}
+  [[gnu::always_inline]] int Next(int lo, int hi) {
+    if (hi <= lo) return lo;
+    const uint64_t bits = drawn_ == 0 ? first_ : fc::SplitMix(seed_ + (drawn_ + 1) * kStep) >> 32;
+    ++drawn_;
+    const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
+    return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>((bits * range) >> 32));
+  }
+  [[gnu::always_inline]] int Next(int hi) { return Next(0, hi); }
+
+ private:
+  uint64_t seed_;
+  uint64_t first_;
+  uint64_t drawn_ = 0;
+};
+
+class BlockGenerators {
+ public:
+  BlockGenerators() { Peek(fresh_.Counter(), seeds_, first_); }
+  ~BlockGenerators() { fresh_.Skip(next_); }
+  BlockGenerators(const BlockGenerators&) = delete;
+  BlockGenerators& operator=(const BlockGenerators&) = delete;
+  [[gnu::always_inline]] BlockRandom Make() {
+    if (next_ == kBlock) [[unlikely]] {
+      fresh_.Skip(kBlock);
+      Peek(fresh_.Counter(), seeds_, first_);
+      next_ = 0;
+    }
+    const int k = next_++;
+    return BlockRandom(seeds_[k], first_[k]);
+  }
+
+ private:
+  fc::FreshGenerators fresh_;
+  int next_ = 0;
+  uint64_t seeds_[kBlock];
+  uint32_t first_[kBlock];
+};
 
 // What the position played tells the line: in goal or not, the shot caps
 // and the terms of the position tables.
@@ -346,7 +440,7 @@ void CompetitionSystem::GetSideLines(const std::vector<Team*>& team, int competi
   if (fc::RandomSource::Watched()) {
     DrawLines(linedraws::WatchedGenerators{}, lines, members, count);
   } else {
-    linedraws::QuietGenerators gens;
+    BlockGenerators gens;
     DrawLines(gens, lines, members, count);
   }
 }

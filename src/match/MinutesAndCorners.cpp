@@ -2,6 +2,7 @@
 // (cards then booked as fouls), and each side's corners from its shots and
 // clearances.
 #include "match/CompetitionSystem.h"
+#include "match/LineDraws.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
@@ -15,7 +16,7 @@ void ScaleToMinutes(Member& m) {
   if (m.playingTime <= 0) return;
   const double factor = static_cast<double>(m.playingTime - 90) * 0.01 + 1.0;
   auto scale = [factor](int& count) {
-    if (count != 0) count = fc::RoundAwayToInt(factor * count);
+    if (count != 0) count = linedraws::Rounded(factor * count);
   };
   scale(m.numberOfSnatchShoot);
   scale(m.numberOfBreakthroughShoot);

@@ -17,10 +17,14 @@ using Entry = CompetitionSystem::PenaltyGoalsTime;
 
 constexpr int kMostScoredByOneTaker = 10;
 
+// Penalty minutes are drawn for one or two penalties won, none for any other count.
+bool WonPenalty(const Member& m) { return m.creatingPenaltyCount == 1 || m.creatingPenaltyCount == 2; }
+
 // Gives every member who played fresh lists and his penalty minutes;
 // returns the members who played, in member order.
 std::vector<int> DrawPenaltyMinutes(const Team& club, std::vector<Member>& members, fc::Random& rng) {
   std::vector<int> takers;
+  takers.reserve(club.characters.size());
   for (size_t i = 0; i < club.characters.size(); ++i) {
     Member& m = members.at(i);
     if (m.playingTime <= 0) continue;
@@ -28,7 +32,7 @@ std::vector<int> DrawPenaltyMinutes(const Team& club, std::vector<Member>& membe
     m.creatingPenaltyTime.clear();
     m.penaltyGoalsTime.clear();
     m.penaltyNotGoalsTime.clear();
-    const int count = m.creatingPenaltyCount == 1 || m.creatingPenaltyCount == 2 ? m.creatingPenaltyCount : 0;
+    const int count = WonPenalty(m) ? m.creatingPenaltyCount : 0;
     for (int n = 0; n < count; ++n) m.creatingPenaltyTime.push_back({rng.Next(m.startTime + 1, m.endTime), false});
     std::sort(m.creatingPenaltyTime.begin(), m.creatingPenaltyTime.end(),
               [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -96,6 +100,23 @@ void TakePenalties(Entry& entry, Member& taker, fc::Random& rng) {
 
 void CompetitionSystem::SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members,
                                         fc::Random& rng) {
+  // Nobody who played won a penalty (most sides): no minute is drawn and
+  // nobody takes one; the players' lists are only emptied.
+  bool won = false;
+  for (size_t i = 0; i < club.characters.size() && !won; ++i) {
+    const Member& m = members.at(i);
+    won = m.playingTime > 0 && WonPenalty(m);
+  }
+  if (!won) {
+    for (size_t i = 0; i < club.characters.size(); ++i) {
+      Member& m = members[i];
+      if (m.playingTime <= 0) continue;
+      m.creatingPenaltyTime.clear();
+      m.penaltyGoalsTime.clear();
+      m.penaltyNotGoalsTime.clear();
+    }
+    return;
+  }
   std::vector<int> takers = DrawPenaltyMinutes(club, members, rng);
   // No penalty won: nobody takes one and nothing more is drawn.
   if (std::all_of(takers.begin(), takers.end(), [&members](int k) { return members[k].creatingPenaltyTime.empty(); }))

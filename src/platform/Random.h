@@ -99,9 +99,6 @@ class FreshGenerators {
   void Skip() { counter_ += kStep; }
   // `n` generators made and left without a draw.
   void Skip(int n) { counter_ += static_cast<uint64_t>(n) * kStep; }
-  // A generator made as `Random r;` makes it, for quiet draws of its own
-  // (NextQuiet).
-  Random Make() { return Random(SplitMix(counter_ += kStep)); }
   // A generator made and asked once for a value in [lo, hi), hi > lo.
   int Next(int lo, int hi) {
     Random r(SplitMix(counter_ += kStep));

@@ -205,10 +205,10 @@ TEST(MatchStatistics, AwayRoutineMirrorsTheHomeRoutineWithTheSidesSwapped) {
   for (int j = 0; j < count; ++j) EXPECT_EQ(LineOf(match.team1Members[j]), LineOf(away[j])) << j;
 }
 
-// Lines worked out twice from one seed, with the draws watched (recorded)
-// and quiet: a quiet line takes its generators' seeds from a counter of its
-// own, so every count, minute and the seed source's next seed must come out
-// as a watched line leaves them. Positions, form letters, traits, bodies,
+// Lines worked out from one seed with the draws watched (recorded) and
+// quiet, the quiet generators' seeds and first draws worked out ahead on the
+// vector unit and without it: every count, minute and the seed source's next
+// seed must come out as a watched line leaves them. Positions, form letters, traits, bodies,
 // props, possession and weather vary, texts the tables do not know included.
 TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
   MatchFixture f;
@@ -254,10 +254,11 @@ TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
     CompetitionSystem::weather[MatchFixture::kSlot] = weathers[static_cast<size_t>(below(7))];
 
     const auto records = members;
-    auto play = [&](bool watched) {
+    auto play = [&](bool watched, bool vectors) {
       members = records;
       fc::RandomSource::Reset();
       fc::RandomSource::Seed(9000 + static_cast<uint64_t>(round));
+      fc::Random::SetVectors(vectors);
       if (!watched) fc::RandomSource::StopRecording();
       std::vector<std::vector<int>> lines;
       for (int j = 0; j < static_cast<int>(club.characters.size()); ++j) {
@@ -270,9 +271,9 @@ TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
       lines.push_back({fc::Random().Next(0, 1 << 30)});
       return lines;
     };
-    const auto watched = play(true);
-    const auto quiet = play(false);
-    EXPECT_EQ(watched, quiet) << round;
+    const auto watched = play(true, true);
+    EXPECT_EQ(play(false, true), watched) << round;
+    EXPECT_EQ(play(false, false), watched) << round;
   }
   fc::RandomSource::Reset();
 }
