@@ -207,8 +207,9 @@ TEST(MatchStatistics, AwayRoutineMirrorsTheHomeRoutineWithTheSidesSwapped) {
 
 // Lines worked out from one seed with the draws watched (recorded) and
 // quiet, the quiet generators' seeds and first draws worked out ahead on the
-// vector unit and without it: every count, minute and the seed source's next
-// seed must come out as a watched line leaves them. Positions, form letters, traits, bodies,
+// vector unit and without it, one member at a time and a whole side in one
+// call: every count, minute and the seed source's next seed must come out as
+// watched lines leave them. Positions, form letters, traits, bodies,
 // props, possession and weather vary, texts the tables do not know included.
 TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
   MatchFixture f;
@@ -254,26 +255,36 @@ TEST(MatchStatistics, QuietLinesEqualWatchedLines) {
     CompetitionSystem::weather[MatchFixture::kSlot] = weathers[static_cast<size_t>(below(7))];
 
     const auto records = members;
-    auto play = [&](bool watched, bool vectors) {
+    // One member at a time through the side's routine, or every member in
+    // one call of the side's lines (one quiet counter over all of them).
+    auto play = [&](bool watched, bool vectors, bool together) {
       members = records;
       fc::RandomSource::Reset();
       fc::RandomSource::Seed(9000 + static_cast<uint64_t>(round));
       fc::Random::SetVectors(vectors);
       if (!watched) fc::RandomSource::StopRecording();
-      std::vector<std::vector<int>> lines;
-      for (int j = 0; j < static_cast<int>(club.characters.size()); ++j) {
-        if (side == 1)
-          CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, f.homeIndex(), j);
-        else
-          CompetitionSystem::GetTeam2CompetitionData(f.clubs(), MatchFixture::kSlot, f.awayIndex(), j);
-        lines.push_back(LineOf(members[static_cast<size_t>(j)]));
+      const int count = static_cast<int>(club.characters.size());
+      const int clubIndex = side == 1 ? f.homeIndex() : f.awayIndex();
+      if (together) {
+        std::vector<int> all(static_cast<size_t>(count));
+        for (int j = 0; j < count; ++j) all[static_cast<size_t>(j)] = j;
+        CompetitionSystem::GetSideLines(f.clubs(), MatchFixture::kSlot, clubIndex, side, all.data(), count);
       }
+      for (int j = 0; j < count && !together; ++j) {
+        if (side == 1)
+          CompetitionSystem::GetTeam1CompetitionData(f.clubs(), MatchFixture::kSlot, clubIndex, j);
+        else
+          CompetitionSystem::GetTeam2CompetitionData(f.clubs(), MatchFixture::kSlot, clubIndex, j);
+      }
+      std::vector<std::vector<int>> lines;
+      for (const Member& m : members) lines.push_back(LineOf(m));
       lines.push_back({fc::Random().Next(0, 1 << 30)});
       return lines;
     };
-    const auto watched = play(true, true);
-    EXPECT_EQ(play(false, true), watched) << round;
-    EXPECT_EQ(play(false, false), watched) << round;
+    const auto watched = play(true, true, false);
+    for (bool vectors : {true, false})
+      for (bool together : {false, true}) EXPECT_EQ(play(false, vectors, together), watched) << round << vectors;
+    EXPECT_EQ(play(true, true, true), watched) << round;
   }
   fc::RandomSource::Reset();
 }
