@@ -131,8 +131,11 @@ unsigned char RolesOf(const Character& f) {
   if (role.size() == 6) {
     if (Is(role, "主力") || Is(role, "核心")) return kStarterRole;
     if (Is(role, "轮换") || Is(role, "替补") || Is(role, "潜力")) return kFitBenchRole;
+    if (Is(role, "伤病") || Is(role, "禁赛") || Is(role, "旷工")) return 0;  // kept out
   } else if (role.size() == 9 && std::memcmp(role.data(), "预备队", 9) == 0) {
     return kFitBenchRole;
+  } else if (role.size() == 15 && std::memcmp(role.data(), "剧情不上场", 15) == 0) {
+    return 0;
   }
   if (RoleText::Starter(role)) return kStarterRole;
   if (RoleText::SheetNonStarter(role)) return kFitBenchRole;
