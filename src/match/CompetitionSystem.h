@@ -4,7 +4,10 @@
 // table, round dates and weather, and the match engine that turns one match
 // between two clubs into every footballer's numbers.
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class Character;
@@ -122,6 +125,8 @@ class CompetitionSystem {
     double keptRating = 0;
   };
 
+  static const MatchTally kFreshTally;
+
   // One footballer in one match; index = his member index in his club.
   struct TeamMemberInformation : MatchTally {
     // Written whole by GetFormProps before the match is computed.
@@ -133,9 +138,18 @@ class CompetitionSystem {
     std::vector<int> penaltyNotGoalsTime;
 
     // Every field but the form props as a new line has it (the lists keep
-    // their room for the next match).
+    // their room for the next match). The tally is a byte copy of a new one
+    // in 16-byte pieces, which the compiler makes a few vector stores (a
+    // plain assignment becomes a string store, slow to start for a record
+    // this small).
     void ResetForMatch() {
-      static_cast<MatchTally&>(*this) = MatchTally{};
+      static_assert(std::is_trivially_copyable_v<MatchTally>);
+      constexpr size_t kSize = sizeof(MatchTally);
+      auto* to = reinterpret_cast<unsigned char*>(static_cast<MatchTally*>(this));
+      const auto* from = reinterpret_cast<const unsigned char*>(&kFreshTally);
+      size_t at = 0;
+      for (; at + 16 <= kSize; at += 16) std::memcpy(to + at, from + at, 16);
+      std::memcpy(to + at, from + at, kSize - at);
       creatingPenaltyTime.clear();
       penaltyGoalsTime.clear();
       penaltyNotGoalsTime.clear();
@@ -366,3 +380,4 @@ inline CompetitionSystem::FixtureTable CompetitionSystem::youthTrainingCampCompe
 inline std::array<CompetitionSystem::CompetitionDate, 30> CompetitionSystem::youthTrainingCampCompetitionDate{};
 inline std::array<std::string, 8> CompetitionSystem::weather{};
 inline std::vector<CompetitionSystem::CompetitionInformation> CompetitionSystem::competitionInformation{};
+inline const CompetitionSystem::MatchTally CompetitionSystem::kFreshTally{};
