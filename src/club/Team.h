@@ -290,12 +290,10 @@ class Team : public fc::Component {
   // in member order.
   std::array<std::vector<int>, Position::kCount> proficientAt_;
   std::array<std::vector<int>, Position::kCount> ownAt_;
-  // The members whose own code is one of `codes` or who are proficient at
-  // one of them, in member order (a list kept between builds).
-  const std::vector<int>& CandidatesOf(std::initializer_list<int> codes);
-  std::vector<int> candidates_;
-  // By member: the bits of his own code and of those he is proficient at.
+  // By member: the bits of his own code and of those he is proficient at;
+  // a list of several codes visits the members whose mask meets MaskOf.
   std::vector<unsigned> codeMask_;
+  static unsigned MaskOf(std::initializer_list<int> codes);
   // Member lists of the stages, kept between builds so that a build does
   // not allocate them: every unplaced fit member (slot and goalkeeper
   // fallbacks), the core lists by zone, and two lists the rotation and the

@@ -40,23 +40,6 @@ struct SlotLabel {
 
 namespace {
 
-// a == b for skill groups (a few dozen indexes), two at a time inline
-// rather than through a library call.
-bool SameGroup(const std::vector<int>& a, const std::vector<int>& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  const int* x = a.data();
-  const int* y = b.data();
-  size_t k = 0;
-  for (; k + 2 <= n; k += 2) {
-    std::uint64_t u, v;
-    std::memcpy(&u, x + k, sizeof u);
-    std::memcpy(&v, y + k, sizeof v);
-    if (u != v) return false;
-  }
-  return k == n || x[k] == y[k];
-}
-
 // A fresh copy's position1.
 const std::string& BlankText() {
   static const std::string blank;
@@ -101,8 +84,7 @@ void Team::ReadMember(size_t i) {
   bool codeGroups = code >= 0;
   if (codeGroups) {
     const auto& groups = CodeGroups()[code];
-    codeGroups = SameGroup(skill.skillProp1, *groups[0]) && SameGroup(skill.skillProp2, *groups[1]) &&
-                 SameGroup(skill.skillProp3, *groups[2]);
+    codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
   }
   if (codeGroups) {
     m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
@@ -224,11 +206,8 @@ void Team::RegroupCopy(int i) {
 
 void Team::WriteCopyGroups() {
   const auto& codeGroups = CodeGroups();
-  // A copy of no code's groups has a fresh copy's, none; the others are
-  // mostly as the last build left them, and written where they differ.
-  auto write = [](std::vector<int>& to, const std::vector<int>& from) {
-    if (!SameGroup(to, from)) to = from;
-  };
+  // A copy of no code's groups has a fresh copy's, none. (Writing the others
+  // over costs no more than comparing them first.)
   for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
     Skill& skill = cloneCharacter[i]->characterSkill;
     if (copyCode_[i] < 0) {
@@ -238,9 +217,9 @@ void Team::WriteCopyGroups() {
       continue;
     }
     const auto& groups = codeGroups[copyCode_[i]];
-    write(skill.skillProp1, *groups[0]);
-    write(skill.skillProp2, *groups[1]);
-    write(skill.skillProp3, *groups[2]);
+    skill.skillProp1 = *groups[0];
+    skill.skillProp2 = *groups[1];
+    skill.skillProp3 = *groups[2];
   }
 }
 
@@ -402,20 +381,19 @@ void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr
   AppendNoted(list, false);
 }
 
-const std::vector<int>& Team::CandidatesOf(std::initializer_list<int> codes) {
+unsigned Team::MaskOf(std::initializer_list<int> codes) {
   unsigned wanted = 0;
   for (int code : codes)
     if (code >= 0) wanted |= 1u << code;
-  candidates_.clear();
-  for (size_t i = 0; i < codeMask_.size(); ++i)
-    if ((codeMask_[i] & wanted) != 0) candidates_.push_back(static_cast<int>(i));
-  return candidates_;
+  return wanted;
 }
 
 void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
   // Any other member is neither at his own code nor proficient at these.
-  for (int i : CandidatesOf({code1, code2})) {
+  const unsigned wanted = MaskOf({code1, code2});
+  for (int i = 0; i < static_cast<int>(codeMask_.size()); ++i) {
+    if ((codeMask_[i] & wanted) == 0) continue;
     // The slot's texts are codes: equal texts are equal code indexes.
     const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
@@ -439,7 +417,9 @@ void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1,
                         const std::string& positionStr3) {
   const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
   // Any other member is neither at his own code nor proficient at these.
-  for (int i : CandidatesOf({code1, code2, code3})) {
+  const unsigned wanted = MaskOf({code1, code2, code3});
+  for (int i = 0; i < static_cast<int>(codeMask_.size()); ++i) {
+    if ((codeMask_[i] & wanted) == 0) continue;
     const int own = sheet_[i].ownCode;
     const std::string* at = nullptr;
     if (own >= 0 && own == code1) {
