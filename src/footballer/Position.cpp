@@ -2,10 +2,6 @@
 
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "footballer/AttributeGrowth.h"
 #include "footballer/EXPSystem.h"
 
@@ -18,15 +14,15 @@ const std::array<std::string, Position::kCount>& Position::Codes() {
   return kCodes;
 }
 
-namespace {
-
 // The code table every new footballer shares.
-const std::shared_ptr<const std::array<std::string, Position::kCount>>& SharedCodes() {
-  static const auto kCodes = std::make_shared<const std::array<std::string, Position::kCount>>(Position::Codes());
+const std::shared_ptr<const std::array<std::string, Position::kCount>>& Position::SharedCodes() {
+  static const auto kCodes = [] {
+    auto codes = std::make_shared<const std::array<std::string, Position::kCount>>(Position::Codes());
+    sharedCodes_ = codes.get();
+    return codes;
+  }();
   return kCodes;
 }
-
-}  // namespace
 
 Position::Position() : positionStrs(SharedCodes()) {}
 
@@ -41,24 +37,8 @@ bool Position::GetProficientInPosition(const std::string& str) const {
   return false;
 }
 
-unsigned Position::ProficientCodes() const {
+unsigned Position::SearchedProficientCodes() const {
   unsigned proficient = 0;
-  if (&positionStrs.Get() == SharedCodes().get()) {
-    // Text p is code p, which holds no other code: bit p is flag p >= 1.
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    auto positive = [&](int from) {
-      return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(position.data() + from)), zero);
-    };
-    const __m128i lanes = _mm_packs_epi16(_mm_packs_epi32(positive(0), positive(4)), _mm_packs_epi32(positive(8), zero));
-    proficient = static_cast<unsigned>(_mm_movemask_epi8(lanes)) & 0xFFFu;
-    proficient |= static_cast<unsigned>(position[12] >= 1) << 12;
-    static_assert(kCount == 13);
-#else
-    for (int p = 0; p < kCount; ++p) proficient |= static_cast<unsigned>(position[p] >= 1) << p;
-#endif
-    return proficient;
-  }
   for (int p = 0; p < kCount; ++p) {
     if (position[p] < 1) continue;
     const std::string& text = positionStrs[p];

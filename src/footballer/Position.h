@@ -4,8 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/FieldList.h"
 #include "platform/SharedTexts.h"
@@ -72,8 +77,11 @@ class Position {
   bool GetProficientInPosition(const std::string& str) const;
   // GetProficientInPosition of every code as bits (bit k: the code of index
   // k). With the shared code table each proficient flag is its own code's
-  // bit; other tables have their texts searched.
-  unsigned ProficientCodes() const;
+  // bit (read inline); other tables have their texts searched.
+  unsigned ProficientCodes() const {
+    if (&positionStrs.Get() == sharedCodes_) return FlagBits();
+    return SearchedProficientCodes();
+  }
   void AddPosition2EXP(double EXP);
   void AddPosition3EXP(double EXP);
   std::string ToString() const;
@@ -83,6 +91,27 @@ class Position {
 
  private:
   static void AddCappedEXP(int& exp, int& level, double amount);
+  // The table every new footballer shares, and its address, set when the
+  // first footballer is made.
+  static const std::shared_ptr<const std::array<std::string, kCount>>& SharedCodes();
+  static inline const std::array<std::string, kCount>* sharedCodes_ = nullptr;
+  // Bit p: flag p is 1 or more.
+  unsigned FlagBits() const {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto positive = [&](int from) {
+      return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(position.data() + from)), zero);
+    };
+    const __m128i lanes = _mm_packs_epi16(_mm_packs_epi32(positive(0), positive(4)), _mm_packs_epi32(positive(8), zero));
+    static_assert(kCount == 13);
+    return (static_cast<unsigned>(_mm_movemask_epi8(lanes)) & 0xFFFu) | static_cast<unsigned>(position[12] >= 1) << 12;
+#else
+    unsigned bits = 0;
+    for (int p = 0; p < kCount; ++p) bits |= static_cast<unsigned>(position[p] >= 1) << p;
+    return bits;
+#endif
+  }
+  unsigned SearchedProficientCodes() const;
   static uint64_t Load8(const char* p) {
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
