@@ -87,18 +87,30 @@ Boost BoostOf(bool keeper, const std::vector<int>& group1, const std::vector<int
   return boost;
 }
 
-// The boost of a copy at each position code with that code's own groups,
-// worked out once (only the goalkeeper's code text holds "GK").
-const std::array<Boost, Position::kCount>& CodeBoosts() {
+// Each position code's own groups with the boost of a copy at that code
+// holding them, worked out once (only the goalkeeper's code text holds "GK").
+struct CodeBoost {
+  std::array<const std::vector<int>*, 3> groups;
+  Boost boost;
+};
+
+const std::array<CodeBoost, Position::kCount>& CodeBoosts() {
   static const auto kBoosts = [] {
-    std::array<Boost, Position::kCount> boosts;
+    std::array<CodeBoost, Position::kCount> boosts;
     for (int k = 0; k < Position::kCount; ++k) {
       const auto groups = Skill::GroupsOf(k);
-      boosts[k] = BoostOf(k == Position::kGoalkeeperIndex, *groups[0], *groups[1], *groups[2]);
+      boosts[k] = {groups, BoostOf(k == Position::kGoalkeeperIndex, *groups[0], *groups[1], *groups[2])};
     }
     return boosts;
   }();
   return kBoosts;
+}
+
+void Apply(Character& copy, const Boost& boost) {
+  for (int k = 0; k < Skill::kCount; ++k) copy.characterSkill.skillProp[k] += boost.skill[k];
+  copy.mentality.offend += boost.offend;
+  copy.mentality.defend += boost.defend;
+  copy.mentality.pass += boost.pass;
 }
 
 // The match-day boost of one copy: each skill once by its group, the
@@ -109,29 +121,25 @@ const std::array<Boost, Position::kCount>& CodeBoosts() {
 void Strengthen(Character& copy) {
   Skill& s = copy.characterSkill;
   const int code = Position::CodeIndex(copy.position.position1);
-  bool codeGroups = code >= 0;
-  if (codeGroups) {
-    const auto groups = Skill::GroupsOf(code);
-    codeGroups = s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
-  }
-  Boost own;
-  if (!codeGroups)
-    own = BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2, s.skillProp3);
-  const Boost& boost = codeGroups ? CodeBoosts()[code] : own;
+  const CodeBoost* atCode = code >= 0 ? &CodeBoosts()[code] : nullptr;
+  if (atCode != nullptr && s.skillProp1 == *atCode->groups[0] && s.skillProp2 == *atCode->groups[1] &&
+      s.skillProp3 == *atCode->groups[2]) {
 #ifndef NDEBUG
-  // Debug builds check the code's boost against the one of the copy's groups.
-  const Boost check =
-      BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2, s.skillProp3);
-  if (check.skill != boost.skill || check.offend != boost.offend || check.defend != boost.defend ||
-      check.pass != boost.pass) {
-    fc::Log::Write("Strengthen: a code's boost differs from the copy's own");
-    std::abort();
-  }
+    // Debug builds check the code's boost against the one of the copy's groups.
+    const Boost check =
+        BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2, s.skillProp3);
+    const Boost& boost = atCode->boost;
+    if (check.skill != boost.skill || check.offend != boost.offend || check.defend != boost.defend ||
+        check.pass != boost.pass) {
+      fc::Log::Write("Strengthen: a code's boost differs from the copy's own");
+      std::abort();
+    }
 #endif
-  for (int k = 0; k < Skill::kCount; ++k) s.skillProp[k] += boost.skill[k];
-  copy.mentality.offend += boost.offend;
-  copy.mentality.defend += boost.defend;
-  copy.mentality.pass += boost.pass;
+    Apply(copy, atCode->boost);
+  } else {
+    Apply(copy, BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2,
+                        s.skillProp3));
+  }
   Skeleton& b = copy.characterSkeleton;
   b.explosiveness += 2;
   b.limitingVelocity += 2;
@@ -264,11 +272,11 @@ void NoteDeterminacy(const Team& club, std::vector<int>& out) {
 // his rating. Debug builds check it against a fresh one.
 double PlayedRating(const Team& club, size_t k, int kickOffDeterminacy) {
   const Character& f = *club.characters.at(k);
-  const bool keeper = PositionText::Contains(f.position.position1, "GK");
+  auto own = [&f] { return PositionText::Contains(f.position.position1, "GK") ? f.GetGKGrade() : f.GetGrade(); };
   const double* sheet = club.SheetRating(k);
-  if (sheet == nullptr || f.mentality.determinacy != kickOffDeterminacy) return keeper ? f.GetGKGrade() : f.GetGrade();
+  if (sheet == nullptr || f.mentality.determinacy != kickOffDeterminacy) return own();
 #ifndef NDEBUG
-  if (*sheet != (keeper ? f.GetGKGrade() : f.GetGrade())) {
+  if (*sheet != own()) {
     fc::Log::Write("AppendResultRow: the team sheet's rating differs from the member's own");
     std::abort();
   }
@@ -276,12 +284,13 @@ double PlayedRating(const Team& club, size_t k, int kickOffDeterminacy) {
   return *sheet;
 }
 
-void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>& own,
-                     const std::vector<Member>& other, const std::vector<int>& determinacy) {
+// `goals`, `otherGoals`: the two sides' goals (SideGoals).
+void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>& own, int goals, int otherGoals,
+                     const std::vector<int>& determinacy) {
   TeamCompetitionInformation::CompetitionInformation row;
   row.otherTeamName = opponent.teamName;
-  row.otherTeamGoals = CompetitionSystem::SideGoals(other);
-  row.goals = CompetitionSystem::SideGoals(own);
+  row.otherTeamGoals = otherGoals;
+  row.goals = goals;
   double ratings = 0, grades = 0;
   int played = 0;
   for (size_t k = 0; k < own.size(); ++k) {
@@ -398,8 +407,11 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   CompetitionSystem::GetSuspension(team, v, t1, t2);
   CompetitionSystem::SetInjury(team, v, t1, t2);
   CompetitionSystem::SetCompetitionGrade(v);
-  match.team1Goals += CompetitionSystem::SideGoals(match.team1Members);
-  match.team2Goals += CompetitionSystem::SideGoals(match.team2Members);
+  // Nothing after this changes the lines' goals.
+  const int goals1 = CompetitionSystem::SideGoals(match.team1Members);
+  const int goals2 = CompetitionSystem::SideGoals(match.team2Members);
+  match.team1Goals += goals1;
+  match.team2Goals += goals2;
   CompetitionSystem::SetCompetitionGradeCompensation(team, v, t1, t2);
   CompetitionSystem::SetCompetitionMVP(team, v, t1, t2);
   CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(team, v, t1, t2);
@@ -408,8 +420,8 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   CompetitionSystem::GetIncome(team, v, t1, t2);
 
   WriteUserLine(team, match);
-  AppendResultRow(home, away, match.team1Members, match.team2Members, kickOffDeterminacy[0]);
-  AppendResultRow(away, home, match.team2Members, match.team1Members, kickOffDeterminacy[1]);
+  AppendResultRow(home, away, match.team1Members, goals1, goals2, kickOffDeterminacy[0]);
+  AppendResultRow(away, home, match.team2Members, goals2, goals1, kickOffDeterminacy[1]);
   TraceSide(home, match.team1Members, match, 1, v);
   TraceSide(away, match.team2Members, match, 2, v);
   for (auto [club, members] : {std::pair{&home, &match.team1Members}, {&away, &match.team2Members}})

@@ -180,6 +180,10 @@ void CompetitionSystem::GetIncome(const std::vector<Team*>& teams, int competiti
   ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
               [](const Team& club, std::vector<Member>& members, auto&) {
                 for (size_t k = 0; k < members.size(); ++k)
-                  if (members[k].playingTime > 0) club.characters.at(k)->mentality.AddDeterminacyEXP(200);
+                  if (members[k].playingTime > 0) {
+                    // AddDeterminacyEXP(200) by the whole amount's steps: the same growth.
+                    Mentality& m = club.characters.at(k)->mentality;
+                    AttributeGrowth::Grow(m.determinacyEXP, m.determinacy, m.max_Determinacy, 200);
+                  }
               });
 }

@@ -52,11 +52,6 @@ void CompetitionSystem::GetCompetitionData(const std::vector<Team*>& team, int i
   GetCornerCount(i);
 }
 
-int CompetitionSystem::GoalsOf(const TeamMemberInformation& m) {
-  return m.numberOfSnatchGoals + m.numberOfBreakthroughGoals + m.numberOfLongRangeGoals + m.penaltyGoalsCount +
-         m.freeGoals;
-}
-
 int CompetitionSystem::SideGoals(const std::vector<TeamMemberInformation>& members) {
   int goals = 0;
   for (const TeamMemberInformation& m : members) goals += GoalsOf(m);

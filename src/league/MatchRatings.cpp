@@ -5,6 +5,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "footballer/Position.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Rounding.h"
 
@@ -32,11 +33,17 @@ double Rating(const Member& m) {
 constexpr double kConcededChange[5][3] = {
     {0.5, 1.5, 3.0}, {0.2, 0.5, 1.5}, {0, 0, 0}, {-0.2, -0.5, -1.5}, {-0.5, -1.5, -3.0}};
 
+// The copy's zone (AreasOnTheFootballField), a code's read by its index.
+int ZoneOf(const Character& copy) {
+  const int code = Position::CodeIndex(copy.position.position1);
+  return code >= 0 ? Position::kZoneOfCode[code] : copy.AreasOnTheFootballField();
+}
+
 void AdjustForConceded(const Team& club, std::vector<Member>& members, int conceded) {
   const auto& row = kConcededChange[std::clamp(conceded, 0, 4)];
   for (size_t k = 0; k < members.size(); ++k) {
     if (members[k].playingTime <= 0) continue;
-    const int zone = club.cloneCharacter.at(k)->AreasOnTheFootballField();
+    const int zone = ZoneOf(*club.cloneCharacter.at(k));
     if (zone >= 1 && zone <= 3) members[k].competitionGrade += row[zone - 1];
   }
 }

@@ -4,6 +4,7 @@
 
 #include "club/Team.h"
 #include "footballer/Character.h"
+#include "footballer/Position.h"
 #include "match/PositionText.h"
 #include "platform/Log.h"
 #include "platform/Rounding.h"
@@ -34,6 +35,46 @@ struct ZoneGroup {
 
 bool IsStarter(const Character& footballer) { return RoleText::Starter(footballer.teamPosition); }
 
+// Whether the copy rates as his member does: the same position text, skill
+// groups and every level a rating reads. A boosted copy fails at once.
+bool RatesAlike(const Character& copy, const Character& member) {
+  const Skeleton& a = copy.characterSkeleton;
+  const Skeleton& b = member.characterSkeleton;
+  const Mentality& x = copy.mentality;
+  const Mentality& y = member.mentality;
+  const Skill& s = copy.characterSkill;
+  const Skill& t = member.characterSkill;
+  return a.explosiveness == b.explosiveness && a.limitingVelocity == b.limitingVelocity &&
+         a.reaction == b.reaction && a.bounce == b.bounce && a.flexible == b.flexible && a.strong == b.strong &&
+         a.balence == b.balence && a.legStrength == b.legStrength && a.stamina == b.stamina &&
+         a.antipodal == b.antipodal && x.offend == y.offend && x.defend == y.defend && x.pass == y.pass &&
+         x.determinacy == y.determinacy && x.attitude == y.attitude && s.skillProp == t.skillProp &&
+         copy.position.position1 == member.position.position1 && s.skillProp1 == t.skillProp1 &&
+         s.skillProp2 == t.skillProp2 && s.skillProp3 == t.skillProp3;
+}
+
+// The rating of member i's copy at his code, `keeper` as the combat power
+// chose it. A copy is made from his member when the team sheet begins, which
+// reads the member's rating, and it changes afterwards only by the sheet's
+// moves (which it puts back) and in a match: a copy that still rates as his
+// member does holds the levels the sheet read, and the sheet's rating is his.
+// Any other copy is rated anew.
+double StarterRating(const Team& club, size_t i, const Character& copy, bool keeper) {
+  const Character& member = *club.characters[i];
+  const double* sheet = club.SheetRating(i);
+  // At a code (never a text holding "GK" besides the goalkeeper's) the keeper
+  // choice is the sheet's: his own rating.
+  const bool own = sheet != nullptr && Position::CodeIndex(copy.position.position1) >= 0 && RatesAlike(copy, member);
+  if (!own) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+#ifndef NDEBUG
+  if (*sheet != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
+    fc::Log::Write("GetCombatPowerScore: the team sheet's rating differs from the copy's own");
+    std::abort();
+  }
+#endif
+  return *sheet;
+}
+
 }  // namespace
 
 std::vector<CompetitionSystem::TeamMemberInformation>& CompetitionSystem::MembersOf(CompetitionInformation& match,
@@ -52,7 +93,7 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
     const int zone = copy.AreasOnTheFootballField();
     if (zone < 0 || zone > 3) continue;
     const bool keeper = zone == 3 && PositionText::Contains(copy.position.position1, "GK");
-    const double rating = keeper ? copy.GetGKGrade() : copy.GetGrade();
+    const double rating = StarterRating(club, i, copy, keeper);
     (zone == 0 ? front : zone == 1 ? middle : back).Add(rating);
     if (lines != nullptr && i < lines->size()) {
       (*lines)[i].keptRatingKind = keeper ? 2 : 1;

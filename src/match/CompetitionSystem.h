@@ -351,8 +351,12 @@ class CompetitionSystem {
   // The club list indexes in league-table order (every club's table line
   // recomputed first); clubs equal on all keys keep their list order.
   static std::vector<int> LeagueTableOrder(const std::vector<Team*>& team);
-  // A member's goals: open play, penalties and free kicks.
-  static int GoalsOf(const TeamMemberInformation& m);
+  // A member's goals: open play, penalties and free kicks (inline: the
+  // match's later steps ask it of every member).
+  static int GoalsOf(const TeamMemberInformation& m) {
+    return m.numberOfSnatchGoals + m.numberOfBreakthroughGoals + m.numberOfLongRangeGoals + m.penaltyGoalsCount +
+           m.freeGoals;
+  }
   static int SideGoals(const std::vector<TeamMemberInformation>& members);
 
   // The program-start values of the statics.

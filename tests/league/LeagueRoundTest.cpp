@@ -5,10 +5,13 @@
 
 #include "LeagueFixture.h"
 #include "career/HotNewsInterface.h"
+#include "footballer/EXPSystem.h"
 #include "loop/WeeklySettlementSystem.h"
+#include "match/PositionText.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Rounding.h"
 #include "world/Statics.h"
 
 using leaguetest::LeagueFixture;
@@ -161,4 +164,58 @@ TEST(LeagueRound, WholeSeasonRunsWithoutFault) {
     EXPECT_EQ(club->teamCompetitionInformation.competitionInformation.size(), 30u);
   EXPECT_TRUE(std::any_of(HotNewsInterface::hotNews.begin(), HotNewsInterface::hotNews.end(),
                           [](const auto& n) { return n.type == "Championship"; }));
+}
+
+// The round reuses the team sheet's ratings only while nothing they read has
+// changed: a result row after a match whose EXP raises every member's
+// determinacy rates the members as they are now, and the combat power rates
+// a starter's copy changed since the sheet anew.
+TEST(LeagueRound, RatingsKeptFromTheSheetFollowChangesSinceIt) {
+  fc::Log::SetEcho(false);
+  LeagueFixture league;
+  const auto& clubs = league.clubs();
+  for (const Team* club : clubs)
+    for (Character* member : club->characters) {
+      Mentality& m = member->mentality;
+      m.max_Determinacy = 15;
+      m.determinacy = std::min(m.determinacy, 14);
+      m.determinacyEXP = EXPSystem::EXPPhase[m.determinacy] - 100;  // the match's 200 is a level
+    }
+  league.PlayRound();
+  int raised = 0;
+  for (const auto& match : CompetitionSystem::competitionInformation)
+    for (int side : {1, 2}) {
+      const Team& club = *clubs[(side == 1 ? match.team1 : match.team2) - 1];
+      const auto& members = side == 1 ? match.team1Members : match.team2Members;
+      double sum = 0;
+      int played = 0;
+      for (size_t k = 0; k < members.size(); ++k) {
+        if (members[k].playingTime <= 0) continue;
+        const Character& f = *club.characters[k];
+        raised += f.mentality.determinacyEXP == EXPSystem::EXPPhase[f.mentality.determinacy - 1] + 100;
+        sum += f.position.position1.find("GK") != std::string::npos ? f.GetGKGrade() : f.GetGrade();
+        ++played;
+      }
+      ASSERT_GT(played, 0);
+      EXPECT_EQ(club.teamCompetitionInformation.competitionInformation.back().gradeOfaverage,
+                fc::RoundAway(sum / played, 1))
+          << club.teamName;
+    }
+  EXPECT_GT(raised, 100);  // the levels did rise
+
+  league.PrepareSheets();
+  Team& club = *clubs[0];
+  const auto before = CompetitionSystem::GetCombatPowerScore(clubs, 0);
+  size_t forward = 0;
+  while (!(RoleText::Starter(club.characters[forward]->teamPosition) &&
+           club.cloneCharacter[forward]->AreasOnTheFootballField() == 0))
+    ++forward;
+  Character& copy = *club.cloneCharacter[forward];
+  for (int& level : copy.characterSkill.skillProp) level += 3;
+  EXPECT_GT(CompetitionSystem::GetCombatPowerScore(clubs, 0)[0], before[0]);
+  for (int& level : copy.characterSkill.skillProp) level -= 3;
+  EXPECT_EQ(CompetitionSystem::GetCombatPowerScore(clubs, 0), before);
+  // A member trained since leaves his copy, and its rating, as they were.
+  club.characters[forward]->characterSkill.skillProp[0] += 5;
+  EXPECT_EQ(CompetitionSystem::GetCombatPowerScore(clubs, 0), before);
 }
