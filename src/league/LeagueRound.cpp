@@ -406,18 +406,14 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
 
   CompetitionSystem::GetSuspension(team, v, t1, t2);
   CompetitionSystem::SetInjury(team, v, t1, t2);
-  CompetitionSystem::SetCompetitionGrade(v);
   // Nothing after this changes the lines' goals.
   const int goals1 = CompetitionSystem::SideGoals(match.team1Members);
   const int goals2 = CompetitionSystem::SideGoals(match.team2Members);
   match.team1Goals += goals1;
   match.team2Goals += goals2;
-  CompetitionSystem::SetCompetitionGradeCompensation(team, v, t1, t2);
+  CompetitionSystem::RateMatch(team, v, t1, t2);
   CompetitionSystem::SetCompetitionMVP(team, v, t1, t2);
-  CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(team, v, t1, t2);
-  CompetitionSystem::SetSubBrawn(team, v, t1, t2);
-  CompetitionSystem::SetAddFansNumberAndReputation(team, v, t1, t2);
-  CompetitionSystem::GetIncome(team, v, t1, t2);
+  CompetitionSystem::SetMatchEffects(team, v, t1, t2);
 
   WriteUserLine(team, match);
   AppendResultRow(home, away, match.team1Members, goals1, goals2, kickOffDeterminacy[0]);

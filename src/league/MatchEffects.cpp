@@ -70,7 +70,9 @@ int TrustChange(double d, double share) {
   return fc::RoundAwayToInt(share * std::min(a, 10));
 }
 
-void MoveTrust(const Team& club, const std::vector<Member>& members, int L) {
+// The side's mean rating (to one place) for the trust changes; false when
+// nobody played.
+bool MeanRating(const std::vector<Member>& members, double& mean) {
   double sum = 0;
   int played = 0;
   for (const Member& m : members) {
@@ -78,20 +80,28 @@ void MoveTrust(const Team& club, const std::vector<Member>& members, int L) {
     sum += m.competitionGrade;
     ++played;
   }
-  if (played == 0) return;
-  const double mean = fc::RoundAway(sum / played, 1);
-  for (size_t k = 0; k < members.size(); ++k) {
-    const Member& m = members[k];
-    if (m.competitionGrade <= 0) continue;
-    const double d = m.competitionGrade - mean;
-    if (d >= -2 && d <= 2) continue;
-    const double share = fc::RoundAway(static_cast<double>(m.playingTime) / L, 2);
-    Character& f = *club.characters.at(k);
-    if (d > 2)
-      f.AddTrustValueOfHeadCoach(TrustChange(d, share));
-    else
-      f.SubTrustValueOfHeadCoach(TrustChange(d, share));
-  }
+  if (played == 0) return false;
+  mean = fc::RoundAway(sum / played, 1);
+  return true;
+}
+
+// A rated member's trust moved by his rating against the side's mean, in a
+// match of L minutes.
+void MoveTrustOf(const Member& m, Character& f, double mean, int L) {
+  const double d = m.competitionGrade - mean;
+  if (d >= -2 && d <= 2) return;
+  const double share = fc::RoundAway(static_cast<double>(m.playingTime) / L, 2);
+  if (d > 2)
+    f.AddTrustValueOfHeadCoach(TrustChange(d, share));
+  else
+    f.SubTrustValueOfHeadCoach(TrustChange(d, share));
+}
+
+void MoveTrust(const Team& club, const std::vector<Member>& members, int L) {
+  double mean = 0;
+  if (!MeanRating(members, mean)) return;
+  for (size_t k = 0; k < members.size(); ++k)
+    if (members[k].competitionGrade > 0) MoveTrustOf(members[k], *club.characters.at(k), mean, L);
 }
 
 // The user's saving by his dressing-room grade after more than a half.
@@ -103,18 +113,27 @@ int DressingRoomSaving(const std::string& rank) {
   return 0;
 }
 
+// The stamina of a member who played t minutes, the first half lasting
+// `firstHalf`.
+void SpendStaminaOf(int t, Character& f, int firstHalf) {
+  if (t <= firstHalf)
+    f.SubBrawn(t);
+  else if (&f == LoadPlayer::playerCharacter)
+    f.SubBrawn(t + DressingRoomSaving(f.PlayerDressingRoomRank));
+  else
+    f.SubBrawn(t - 19);
+}
+
 void SpendStamina(const Team& club, const std::vector<Member>& members, int firstHalf) {
-  for (size_t k = 0; k < members.size(); ++k) {
-    const int t = members[k].playingTime;
-    if (t <= 0) continue;
-    Character& f = *club.characters.at(k);
-    if (t <= firstHalf)
-      f.SubBrawn(t);
-    else if (&f == LoadPlayer::playerCharacter)
-      f.SubBrawn(t + DressingRoomSaving(f.PlayerDressingRoomRank));
-    else
-      f.SubBrawn(t - 19);
-  }
+  for (size_t k = 0; k < members.size(); ++k)
+    if (members[k].playingTime > 0) SpendStaminaOf(members[k].playingTime, *club.characters.at(k), firstHalf);
+}
+
+// The determinacy EXP of a match played: AddDeterminacyEXP(200) by the whole
+// amount's steps, the same growth.
+void GainDeterminacy(Character& f) {
+  Mentality& m = f.mentality;
+  AttributeGrowth::Grow(m.determinacyEXP, m.determinacy, m.max_Determinacy, 200);
 }
 
 void AddFame(const Member& m, Character& f) {
@@ -180,10 +199,29 @@ void CompetitionSystem::GetIncome(const std::vector<Team*>& teams, int competiti
   ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
               [](const Team& club, std::vector<Member>& members, auto&) {
                 for (size_t k = 0; k < members.size(); ++k)
-                  if (members[k].playingTime > 0) {
-                    // AddDeterminacyEXP(200) by the whole amount's steps: the same growth.
-                    Mentality& m = club.characters.at(k)->mentality;
-                    AttributeGrowth::Grow(m.determinacyEXP, m.determinacy, m.max_Determinacy, 200);
-                  }
+                  if (members[k].playingTime > 0) GainDeterminacy(*club.characters.at(k));
+              });
+}
+
+void CompetitionSystem::SetMatchEffects(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                        int team1Index, int team2Index) {
+  // Each member's four effects touch only his own record, each a different
+  // part of it: one pass over each side gives what the four steps give.
+  ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
+              [](const Team& club, std::vector<Member>& members, auto& match) {
+                double mean = 0;
+                const bool rated = MeanRating(members, mean);
+                const int L = FullLength(match);
+                const int firstHalf = match.firstHalf + match.firstHalfAllowance;
+                for (size_t k = 0; k < members.size(); ++k) {
+                  const Member& m = members[k];
+                  if (m.competitionGrade <= 0 && m.playingTime <= 0) continue;
+                  Character& f = *club.characters.at(k);
+                  if (rated && m.competitionGrade > 0) MoveTrustOf(m, f, mean, L);
+                  if (m.playingTime <= 0) continue;
+                  SpendStaminaOf(m.playingTime, f, firstHalf);
+                  AddFame(m, f);
+                  GainDeterminacy(f);
+                }
               });
 }

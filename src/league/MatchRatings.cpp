@@ -48,6 +48,21 @@ void AdjustForConceded(const Team& club, std::vector<Member>& members, int conce
   }
 }
 
+// One side's ratings in one pass: each played member's from his counts,
+// moved by the goals his side conceded, held within 3..15 (per member what
+// the three steps do).
+void RateSide(const Team& club, std::vector<Member>& members, int conceded) {
+  const auto& row = kConcededChange[std::clamp(conceded, 0, 4)];
+  for (size_t k = 0; k < members.size(); ++k) {
+    Member& m = members[k];
+    if (m.playingTime <= 0) continue;
+    double grade = Rating(m);
+    const int zone = ZoneOf(*club.cloneCharacter.at(k));
+    if (zone >= 1 && zone <= 3) grade += row[zone - 1];
+    m.competitionGrade = std::clamp(grade, 3.0, 15.0);
+  }
+}
+
 void Clamp(std::vector<Member>& members) {
   for (Member& m : members)
     if (m.playingTime > 0) m.competitionGrade = std::clamp(m.competitionGrade, 3.0, 15.0);
@@ -70,4 +85,11 @@ void CompetitionSystem::SetCompetitionGradeCompensation(const std::vector<Team*>
   AdjustForConceded(*teams.at(team1Index), match.team1Members, match.team2Goals);
   Clamp(match.team1Members);
   Clamp(match.team2Members);
+}
+
+void CompetitionSystem::RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                  int team2Index) {
+  CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
+  RateSide(*teams.at(team1Index), match.team1Members, match.team2Goals);
+  RateSide(*teams.at(team2Index), match.team2Members, match.team1Goals);
 }

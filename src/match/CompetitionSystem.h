@@ -337,6 +337,10 @@ class CompetitionSystem {
   static void SetCompetitionGrade(int competitionInformationIndex);
   static void SetCompetitionGradeCompensation(const std::vector<Team*>& teams, int competitionInformationIndex,
                                               int team1Index, int team2Index);
+  // SetCompetitionGrade then SetCompetitionGradeCompensation, in one pass
+  // over each side (the goals already counted in team1Goals/team2Goals).
+  static void RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                        int team2Index);
   // The match's effects: man of the match, trust, stamina, fame, determinacy.
   static void SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                 int team2Index);
@@ -348,6 +352,10 @@ class CompetitionSystem {
                                             int team1Index, int team2Index);
   static void GetIncome(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                         int team2Index);
+  // SetCompetitionTrustValueOfHeadCoach, SetSubBrawn,
+  // SetAddFansNumberAndReputation and GetIncome in one pass over each side.
+  static void SetMatchEffects(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                              int team2Index);
   // The news of one match of the round: scorers of two or more, winning runs.
   static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
                          int team2Index);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "LeagueFixture.h"
 #include "career/HotNewsInterface.h"
+#include "footballer/EXPSystem.h"
+#include "platform/Random.h"
 #include "world/LoadPlayer.h"
 
 using leaguetest::LeagueFixture;
@@ -197,6 +202,87 @@ TEST_F(AftermathFixture, FameMvpAndDeterminacy) {
   CompetitionSystem::GetIncome(clubs(), 0, 0, 1);
   EXPECT_EQ(HomeFootballer(2).mentality.determinacyEXP, before);
   EXPECT_GT(scorer.mentality.determinacyEXP, playedBefore);
+}
+
+// The round's one-pass ratings and effects leave the lines and the
+// footballers as the separate steps do, over many drawn matches.
+TEST_F(AftermathFixture, OnePassStepsEqualTheSeparateSteps) {
+  fc::Random rng;
+  const std::vector<Team*> sides = {clubs()[0], clubs()[1]};
+  auto footballers = [&] {
+    std::vector<std::array<int, 6>> state;
+    for (const Team* club : sides)
+      for (const Character* f : club->characters)
+        state.push_back({f->trustValueOfHeadCoach, f->brawn, f->reputation, f->fansNumber, f->mentality.determinacy,
+                         f->mentality.determinacyEXP});
+    return state;
+  };
+  auto restore = [&](const std::vector<std::array<int, 6>>& state) {
+    size_t i = 0;
+    for (const Team* club : sides)
+      for (Character* f : club->characters) {
+        const auto& s = state[i++];
+        f->trustValueOfHeadCoach = s[0];
+        f->brawn = s[1];
+        f->reputation = s[2];
+        f->fansNumber = s[3];
+        f->mentality.determinacy = s[4];
+        f->mentality.determinacyEXP = s[5];
+      }
+  };
+  auto grades = [] {
+    std::vector<double> g;
+    for (const auto* members : {&Match().team1Members, &Match().team2Members})
+      for (const Member& m : *members) g.push_back(m.competitionGrade);
+    return g;
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (auto* members : {&Match().team1Members, &Match().team2Members})
+      for (Member& m : *members) {
+        m = Member{};
+        if (rng.Next(0, 3) == 0) continue;  // did not play
+        Play(m, rng.Next(1, 97));
+        m.numberOfSnatchShoot = rng.Next(0, 5);
+        m.numberOfSnatchShootsOnTarget = rng.Next(0, m.numberOfSnatchShoot + 1);
+        m.numberOfSnatchGoals = rng.Next(0, m.numberOfSnatchShootsOnTarget + 1);
+        m.shortPassCount = rng.Next(0, 120);
+        m.killerPassCount = rng.Next(0, 4);
+        m.assistCount = rng.Next(0, 3);
+        m.possessionLost = rng.Next(0, 12);
+        m.interceptionCount = rng.Next(0, 5);
+        m.saveCount = rng.Next(0, 7);
+        m.foulCount = rng.Next(0, 4);
+        m.yellowCard = rng.Next(0, 3);
+        m.redCard = m.yellowCard == 2 || rng.Next(0, 20) == 0;
+      }
+    Match().team1Goals = CompetitionSystem::SideGoals(Match().team1Members);
+    Match().team2Goals = CompetitionSystem::SideGoals(Match().team2Members);
+    for (const Team* club : sides)
+      for (Character* f : club->characters) {
+        f->brawn = rng.Next(0, 120);
+        f->trustValueOfHeadCoach = rng.Next(0, 101);
+        f->mentality.determinacyEXP = EXPSystem::EXPPhase[f->mentality.determinacy] - rng.Next(0, 400);
+      }
+    const auto start = footballers();
+    const auto lines1 = Match().team1Members;
+    const auto lines2 = Match().team2Members;
+    CompetitionSystem::SetCompetitionGrade(0);
+    CompetitionSystem::SetCompetitionGradeCompensation(clubs(), 0, 0, 1);
+    CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(clubs(), 0, 0, 1);
+    CompetitionSystem::SetSubBrawn(clubs(), 0, 0, 1);
+    CompetitionSystem::SetAddFansNumberAndReputation(clubs(), 0, 0, 1);
+    CompetitionSystem::GetIncome(clubs(), 0, 0, 1);
+    const auto separate = footballers();
+    const auto separateGrades = grades();
+    ASSERT_NE(separate, start);
+    restore(start);
+    Match().team1Members = lines1;
+    Match().team2Members = lines2;
+    CompetitionSystem::RateMatch(clubs(), 0, 0, 1);
+    CompetitionSystem::SetMatchEffects(clubs(), 0, 0, 1);
+    ASSERT_EQ(grades(), separateGrades) << "round " << round;
+    ASSERT_EQ(footballers(), separate) << "round " << round;
+  }
 }
 
 TEST_F(AftermathFixture, ScorerNewsAndWinningRuns) {
