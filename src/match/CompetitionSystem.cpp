@@ -1,8 +1,6 @@
 #include "match/CompetitionSystem.h"
 
-#include <array>
 #include <cstdlib>
-#include <vector>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -99,7 +97,6 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
     (zone == 0 ? front : zone == 1 ? middle : back).Add(rating);
     if (lines != nullptr && i < lines->size()) {
       (*lines)[i].keptRatingKind = keeper ? 2 : 1;
-      (*lines)[i].keptRatingCode = -1;
       (*lines)[i].keptRating = rating;
     }
   }
@@ -107,43 +104,8 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
                        middle.count, back.count);
 }
 
-namespace {
-
-// The code of the copy's position text when he holds that code's groups
-// (his rating there is then fixed for the match), else -1.
-int CodeWithItsGroups(const Character& copy) {
-  static const auto kGroups = [] {
-    std::array<std::array<const std::vector<int>*, 3>, Position::kCount> groups;
-    for (int k = 0; k < Position::kCount; ++k) groups[k] = Skill::GroupsOf(k);
-    return groups;
-  }();
-  const int code = Position::CodeIndex(copy.position.position1);
-  if (code < 0) return -1;
-  const Skill& s = copy.characterSkill;
-  const auto& groups = kGroups[code];
-  return s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2] ? code : -1;
-}
-
-bool KeptHolds(const Character& copy, const CompetitionSystem::TeamMemberInformation& line, bool keeper) {
-  if (line.keptRatingKind != (keeper ? 2 : 1)) return false;
-  return line.keptRatingCode < 0 || CodeWithItsGroups(copy) == line.keptRatingCode;
-}
-
-}  // namespace
-
-double CompetitionSystem::CopyRating(const Character& copy, TeamMemberInformation& line, bool keeper) {
-  if (KeptHolds(copy, line, keeper)) return CopyRating(copy, static_cast<const TeamMemberInformation&>(line), keeper);
-  const double rating = keeper ? copy.GetGKGrade() : copy.GetGrade();
-  if (const int code = CodeWithItsGroups(copy); code >= 0) {
-    line.keptRatingKind = keeper ? 2 : 1;
-    line.keptRatingCode = code;
-    line.keptRating = rating;
-  }
-  return rating;
-}
-
 double CompetitionSystem::CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper) {
-  if (!KeptHolds(copy, line, keeper)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+  if (line.keptRatingKind != (keeper ? 2 : 1)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
 #ifndef NDEBUG
   // In Debug builds (the tests) a kept rating is checked against a fresh one:
   // a copy changed within a match stops the program instead of the game

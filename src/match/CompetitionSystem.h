@@ -118,14 +118,10 @@ class CompetitionSystem {
     bool isMVP = false;
     double competitionGrade = 0;
     int freeGoals = 0;
-    // The copy's rating kept for the match's later orders, read through
-    // CopyRating: 1 GetGrade, 2 GetGKGrade, 0 none kept. keptRatingCode -1:
-    // a starter's as the combat power read it from the match-day boost on (a
-    // starter's code does not change in the match); else the code (0..12)
-    // whose groups the copy held, the rating holding while he is there (a
-    // copy's levels do not change in a match, only his position).
+    // The copy's rating as the combat power read it from the match-day boost
+    // on (a starter's code does not change in the match): 1 GetGrade, 2
+    // GetGKGrade, 0 none kept. Read through CopyRating.
     int keptRatingKind = 0;
-    int keptRatingCode = -1;
     double keptRating = 0;
   };
 
@@ -241,10 +237,8 @@ class CompetitionSystem {
   static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex,
                                                    std::vector<TeamMemberInformation>* lines = nullptr);
   // The copy's GetGKGrade (`keeper`) or GetGrade: the one kept in his line
-  // when it is of that kind and still holds, else worked out; a line that can
-  // be written keeps one worked out at a code for the next ask.
+  // when it is of that kind, else worked out.
   static double CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper);
-  static double CopyRating(const Character& copy, TeamMemberInformation& line, bool keeper);
   // The three powers from the mean ratings and sizes of the front, middle
   // and back groups (the keeper counted in the back) and the coach's factor.
   static std::array<double, 3> CombatPowerOf(double coachFactor, double F, double M, double B, int nF, int nM, int nB);
