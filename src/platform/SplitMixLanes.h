@@ -60,14 +60,6 @@ FC_AVX2_LANE void Advance(Block& b) {
   b.odd = _mm256_add_epi64(b.odd, step8);
 }
 
-// The pick in [0, range) of each draw's bits, as Random takes it: draw k's
-// range in 32-bit lane k, its pick in lane k of the result.
-FC_AVX2_LANE __m256i Pick8(__m256i evenBits, __m256i oddBits, __m256i range) {
-  const __m256i even = _mm256_mul_epu32(_mm256_srli_epi64(evenBits, 32), range);
-  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(oddBits, 32), _mm256_srli_epi64(range, 32));
-  return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
-}
-
 // The top 32 bits of SplitMix(z), all that a pick reads, in the low half of
 // each 64-bit lane (the high half is left undefined): of the last multiply
 // only its bits 32..63 are made, and the last shift's part in them is the
@@ -85,7 +77,8 @@ FC_AVX2_LANE __m256i MixTop4(__m256i z) {
   return _mm256_xor_si256(top, _mm256_srli_epi32(top, 31));
 }
 
-// Pick8 from MixTop4's lanes.
+// The pick in [0, range) of each draw, as Random takes it, from MixTop4's
+// lanes: draw k's range in 32-bit lane k, its pick in lane k of the result.
 FC_AVX2_LANE __m256i PickTop8(__m256i evenTop, __m256i oddTop, __m256i range) {
   const __m256i even = _mm256_mul_epu32(evenTop, range);
   const __m256i odd = _mm256_mul_epu32(oddTop, _mm256_srli_epi64(range, 32));
