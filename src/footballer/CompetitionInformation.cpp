@@ -4,6 +4,10 @@
 
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "calendar/GameDate.h"
 #include "platform/Rounding.h"
 
@@ -52,6 +56,41 @@ int AllGoals(const Information& i) {
 
 double PerMatch(double total, double n) { return fc::RoundAway(total / n, 1); }
 
+// PerMatch of eight totals, two at a time: each lane makes PerMatch's
+// operations (divide, scale by 10, round half away from zero, unscale), so
+// each result is PerMatch's bit for bit. When a scaled value is 2^31 or more
+// (far past any season) every total takes PerMatch itself.
+[[gnu::always_inline]] inline void PerMatch8(const double (&total)[8], double n, double (&out)[8]) {
+#if defined(__SSE2__)
+  const __m128d by = _mm_set1_pd(n);
+  const __m128d ten = _mm_set1_pd(10.0);
+  const __m128d sign = _mm_set1_pd(-0.0);
+  const __m128d limit = _mm_set1_pd(0x1p31);
+  __m128d y[4];
+  int inRange = 3;
+  for (int p = 0; p < 4; ++p) {
+    y[p] = _mm_mul_pd(_mm_div_pd(_mm_loadu_pd(total + 2 * p), by), ten);
+    inRange &= _mm_movemask_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, y[p]), limit));
+  }
+  if (inRange == 3) {
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128d minusHalf = _mm_set1_pd(-0.5);
+    const __m128d one = _mm_set1_pd(1.0);
+    for (int p = 0; p < 4; ++p) {
+      const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(y[p]));
+      const __m128d fraction = _mm_sub_pd(y[p], t);
+      const __m128d up = _mm_and_pd(_mm_cmpge_pd(fraction, half), one);
+      const __m128d down = _mm_and_pd(_mm_cmple_pd(fraction, minusHalf), one);
+      const __m128d whole = _mm_sub_pd(_mm_add_pd(t, up), down);
+      const __m128d withSign = _mm_or_pd(_mm_andnot_pd(sign, whole), _mm_and_pd(sign, y[p]));
+      _mm_storeu_pd(out + 2 * p, _mm_div_pd(withSign, ten));
+    }
+    return;
+  }
+#endif
+  for (int k = 0; k < 8; ++k) out[k] = PerMatch(total[k], n);
+}
+
 }  // namespace
 
 void CompetitionInformation::SetCompetitionInformation(const Line& teamMemberInformation) {
@@ -84,14 +123,19 @@ void CompetitionInformation::GetCompetitionInformation() {
     gradeSum += i.competitionGrade;
   }
   const double n = static_cast<double>(competitionInformation.size());
-  goalsOfFieldAverage = PerMatch(goals, n);
-  assistOfFieldAverage = PerMatch(assist, n);
-  shootOfFieldAverage = PerMatch(shoot, n);
-  shootsOnTargetOfFieldAverage = PerMatch(shootsOnTarget, n);
-  passOfFieldAverage = PerMatch(pass, n);
-  defendOfFieldAverage = PerMatch(defend, n);
-  foulOfFieldAverage = PerMatch(foul, n);
-  competitionGradeOfAverage = PerMatch(gradeSum, n);
+  const double total[8] = {static_cast<double>(goals), static_cast<double>(assist), static_cast<double>(shoot),
+                           static_cast<double>(shootsOnTarget), static_cast<double>(pass), static_cast<double>(defend),
+                           static_cast<double>(foul), gradeSum};
+  double average[8];
+  PerMatch8(total, n, average);
+  goalsOfFieldAverage = average[0];
+  assistOfFieldAverage = average[1];
+  shootOfFieldAverage = average[2];
+  shootsOnTargetOfFieldAverage = average[3];
+  passOfFieldAverage = average[4];
+  defendOfFieldAverage = average[5];
+  foulOfFieldAverage = average[6];
+  competitionGradeOfAverage = average[7];
 }
 
 void CompetitionInformation::SetYouthTrainingCampCompetitionSeason() {

@@ -118,10 +118,10 @@ void Apply(Character& copy, const Boost& boost) {
 // copy at a code holding that code's groups (nearly every one) takes the
 // code's boost, all skills in one pass; any other is worked out from his
 // groups. The sums are the same either way.
-void Strengthen(Character& copy) {
+void Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& boosts) {
   Skill& s = copy.characterSkill;
   const int code = Position::CodeIndex(copy.position.position1);
-  const CodeBoost* atCode = code >= 0 ? &CodeBoosts()[code] : nullptr;
+  const CodeBoost* atCode = code >= 0 ? &boosts[code] : nullptr;
   if (atCode != nullptr && s.skillProp1 == *atCode->groups[0] && s.skillProp2 == *atCode->groups[1] &&
       s.skillProp3 == *atCode->groups[2]) {
 #ifndef NDEBUG
@@ -374,6 +374,7 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   NoteDeterminacy(away, kickOffDeterminacy[1]);
   match.team1Text.clear();
   match.team2Text.clear();
+  const auto& boosts = CodeBoosts();
   for (const Team* club : {&home, &away}) {
     const auto& copies = club->cloneCharacter;
     for (size_t j = 0; j < copies.size(); ++j) {
@@ -386,7 +387,7 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
         __builtin_prefetch(&next.mentality.offend);
         __builtin_prefetch(&next.characterSkeleton.explosiveness);
       }
-      Strengthen(*copies[j]);
+      Strengthen(*copies[j], boosts);
     }
   }
   StorePowers(team, t1, t2, match);

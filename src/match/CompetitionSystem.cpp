@@ -1,6 +1,7 @@
 #include "match/CompetitionSystem.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -33,10 +34,20 @@ struct ZoneGroup {
   double Mean() const { return count > 0 ? sum / count : 0.0; }
 };
 
-bool IsStarter(const Character& footballer) { return RoleText::Starter(footballer.teamPosition); }
+// Whether the member starts: the sheet's two starter texts are six bytes
+// long, and a six-byte text holds one of them only by being it; any other
+// text is tested as the match code tests roles.
+bool IsStarter(const Character& footballer) {
+  const std::string& role = footballer.teamPosition;
+  static_assert(sizeof("主力") == 7 && sizeof("核心") == 7);
+  if (role.size() == 6) return std::memcmp(role.data(), "主力", 6) == 0 || std::memcmp(role.data(), "核心", 6) == 0;
+  return RoleText::Starter(role);
+}
 
 // Whether the copy rates as his member does: the same position text, skill
-// groups and every level a rating reads. A boosted copy fails at once.
+// groups and every level a rating reads. A boosted copy fails at once (its
+// body levels are raised first of all). The levels are compared as the runs
+// of ints the records hold them in.
 bool RatesAlike(const Character& copy, const Character& member) {
   const Skeleton& a = copy.characterSkeleton;
   const Skeleton& b = member.characterSkeleton;
@@ -53,26 +64,42 @@ bool RatesAlike(const Character& copy, const Character& member) {
          s.skillProp2 == t.skillProp2 && s.skillProp3 == t.skillProp3;
 }
 
-// The rating of member i's copy at his code, `keeper` as the combat power
-// chose it. A copy is made from his member when the team sheet begins, which
-// reads the member's rating, and it changes afterwards only by the sheet's
-// moves (which it puts back) and in a match: a copy that still rates as his
-// member does holds the levels the sheet read, and the sheet's rating is his.
-// Any other copy is rated anew.
-double StarterRating(const Team& club, size_t i, const Character& copy, bool keeper) {
+// Whether the copy's skill groups are those of the code `code`.
+bool HoldsCodeGroups(const Character& copy, int code) {
+  const auto groups = Skill::GroupsOf(code);
+  const Skill& s = copy.characterSkill;
+  return s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
+}
+
+// The rating of member i's copy, at the code `code` (-1: his text is no
+// code), `keeper` as the combat power chose it. A copy is made from his
+// member when the team sheet begins, which reads the member's rating, and it
+// changes afterwards only by the sheet's moves (which it puts back) and in a
+// match: a copy that still rates as his member does holds the levels the
+// sheet read, and the sheet's rating is his. Any other copy is rated anew; at
+// a code whose own groups he holds (a boosted starter at his code), by the
+// code's rating of his parts, the same as his own rating.
+double StarterRating(const Team& club, size_t i, const Character& copy, int code, bool keeper) {
   const Character& member = *club.characters[i];
   const double* sheet = club.SheetRating(i);
   // At a code (never a text holding "GK" besides the goalkeeper's) the keeper
   // choice is the sheet's: his own rating.
-  const bool own = sheet != nullptr && Position::CodeIndex(copy.position.position1) >= 0 && RatesAlike(copy, member);
-  if (!own) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+  double rating = 0;
+  if (sheet != nullptr && code >= 0 && RatesAlike(copy, member)) {
+    rating = *sheet;
+  } else if (code >= 0 && HoldsCodeGroups(copy, code)) {
+    const Character::RatingParts parts = copy.ReadRatingParts();
+    rating = keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
+  } else {
+    return keeper ? copy.GetGKGrade() : copy.GetGrade();
+  }
 #ifndef NDEBUG
-  if (*sheet != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
-    fc::Log::Write("GetCombatPowerScore: the team sheet's rating differs from the copy's own");
+  if (rating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
+    fc::Log::Write("GetCombatPowerScore: a starter's rating differs from the copy's own");
     std::abort();
   }
 #endif
-  return *sheet;
+  return rating;
 }
 
 }  // namespace
@@ -90,10 +117,13 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
     if (!IsStarter(*club.characters[i]) || i >= club.cloneCharacter.size() || club.cloneCharacter[i] == nullptr)
       continue;
     const Character& copy = *club.cloneCharacter[i];
-    const int zone = copy.AreasOnTheFootballField();
+    // A code's zone and keeper test by its index (only the goalkeeper's code
+    // text holds "GK"); any other text as AreasOnTheFootballField reads it.
+    const int code = Position::CodeIndex(copy.position.position1);
+    const int zone = code >= 0 ? Position::kZoneOfCode[code] : copy.AreasOnTheFootballField();
     if (zone < 0 || zone > 3) continue;
-    const bool keeper = zone == 3 && PositionText::Contains(copy.position.position1, "GK");
-    const double rating = StarterRating(club, i, copy, keeper);
+    const bool keeper = zone == 3 && (code >= 0 || PositionText::Contains(copy.position.position1, "GK"));
+    const double rating = StarterRating(club, i, copy, code, keeper);
     (zone == 0 ? front : zone == 1 ? middle : back).Add(rating);
     if (lines != nullptr && i < lines->size()) {
       (*lines)[i].keptRatingKind = keeper ? 2 : 1;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "FootballerFixture.h"
 #include "footballer/CompetitionInformation.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -121,4 +124,45 @@ TEST(MatchHistory, ClosingASeasonSumsIntoASummaryAndEmptiesTheSeason) {
   ASSERT_EQ(h.competitionSeasons.size(), 2u);
   EXPECT_EQ(h.competitionSeasons[1].competitionCount, 0);
   EXPECT_EQ(h.competitionSeasons[1].competitionGradeOfaverage, 0);
+}
+
+TEST(MatchHistory, EveryAverageIsItsTotalOverTheMatchesRoundedToTheBit) {
+  // The averages are worked out several at a time; each must be the total
+  // divided by the matches and rounded half away to one place, bit for bit,
+  // over many seasons of made-up lines (and a total too large for the
+  // several-at-a-time path).
+  uint64_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+  };
+  for (int season = 0; season < 6; ++season) {
+    CompetitionInformation h;
+    long long goals = 0, assist = 0, shoot = 0, pass = 0, foul = 0;
+    double grades = 0;
+    for (int n = 1; n <= 30; ++n) {
+      Line l = Played(3.0 + next(121) / 10.0 + (next(3) - 1) * 0.5);
+      l.numberOfSnatchGoals = next(4);
+      l.freeGoals = next(2);
+      l.assistCount = next(3);
+      l.numberOfLongRangeShoot = next(6);
+      l.shortPassCount = next(60);
+      l.foulCount = next(5);
+      if (season == 5 && n == 7) l.shortPassCount = 400000000;  // scaled past 2^31
+      goals += l.numberOfSnatchGoals + l.freeGoals;
+      assist += l.assistCount;
+      shoot += l.numberOfLongRangeShoot;
+      pass += l.shortPassCount;
+      foul += l.foulCount;
+      grades += l.competitionGrade;
+      h.SetCompetitionInformation(l);
+      auto average = [n](double total) { return fc::RoundAway(total / n, 1); };
+      EXPECT_EQ(h.goalsOfFieldAverage, average(static_cast<double>(goals)));
+      EXPECT_EQ(h.assistOfFieldAverage, average(static_cast<double>(assist)));
+      EXPECT_EQ(h.shootOfFieldAverage, average(static_cast<double>(shoot)));
+      EXPECT_EQ(h.passOfFieldAverage, average(static_cast<double>(pass)));
+      EXPECT_EQ(h.foulOfFieldAverage, average(static_cast<double>(foul)));
+      EXPECT_EQ(h.competitionGradeOfAverage, average(grades));
+    }
+  }
 }
