@@ -14,6 +14,7 @@
 #include "footballer/Character.h"
 #include "league/MatchSide.h"
 #include "match/CompetitionSystem.h"
+#include "match/MatchTables.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -31,6 +32,7 @@ struct Lists {
   std::vector<int> outfield;    // ReplaceKeeper's
   std::vector<int> keepers;
   std::vector<int> bench;  // RotateByForm's
+  std::vector<int> active;
   std::vector<int> starters;
   std::vector<unsigned> slotCodes;
   std::vector<int> chain;
@@ -219,7 +221,7 @@ void ReplaceKeeper(MatchSide& side, int G) {
 
 // ---- Form substitutions.
 
-// The rotation players who are no keepers, best form first. Those already
+// The rotation players who are no keepers, in member order. Those already
 // used are left out: they are passed over whenever they come up, and the
 // order of the others does not depend on them.
 void RotationBench(MatchSide& side, std::vector<int>& list) {
@@ -227,7 +229,6 @@ void RotationBench(MatchSide& side, std::vector<int>& list) {
   const int n = side.MemberCount();
   for (int k : side.club.rotationTeamMembers)
     if (k >= 0 && k < n && !side.IsKeeper(k) && !side.IsUsed(k)) list.push_back(k);
-  side.SortByForm(list, false);
 }
 
 // The minute at which starter s would go off, with his cards re-cut; true
@@ -274,8 +275,12 @@ void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::
   side.PlaceBenchOnEntry(slotText, list);
 }
 
-// Brings c on for s at L - g; false when that is the final whistle.
-bool Swap(MatchSide& side, const std::vector<int>& bench, int s, int c, int g) {
+// Brings c on for s at L - g; false when that is the final whistle. When he
+// is injured in turn, the chain of replacements that follows takes its
+// candidates from the rotation bench in its whole order, asked of
+// `wholeBench()` then.
+template <typename WholeBench>
+bool Swap(MatchSide& side, WholeBench wholeBench, int s, int c, int g) {
   const int L = side.FullLength();
   Member& in = side.Record(c);
   in.startTime = L - g;
@@ -294,6 +299,7 @@ bool Swap(MatchSide& side, const std::vector<int>& bench, int s, int c, int g) {
   const bool injured = MatchSide::SettleEntry(in, L, false);
   side.budget -= 1;
   if (injured && side.budget >= 1) {
+    const std::vector<int>& bench = wholeBench();
     std::vector<int>& chain = Scratch().chain;
     ChainCandidates(side, bench, side.Copy(s).position.position2, chain);
     side.InjuryChain(chain, c, in.injuryTime);
@@ -302,24 +308,71 @@ bool Swap(MatchSide& side, const std::vector<int>& bench, int s, int c, int g) {
   return true;
 }
 
-void RotateByForm(MatchSide& side, fc::Random& rng) {
+// Whether the turn of rotation player c, were it now, would change nothing:
+// he is used; or no starter he fits is left; or the first one (worst form
+// first) is one whose form and cards leave him on the pitch to the end (he
+// is at the end already, and c's record is the zero one), so that c is
+// blocked. Until a chain of injury replacements moves the bench players,
+// such a turn stays idle: starters only get used, and a blocking starter
+// never is.
+bool IdleTurn(MatchSide& side, int c, const std::vector<int>& starters, const std::vector<unsigned>& slotCodes) {
+  if (side.IsUsed(c)) return true;
+  const int pair = side.PositionPair(c);
+  for (size_t i = 0; i < starters.size(); ++i) {
+    const int s = starters[i];
+    if (side.IsUsed(s) || !side.FitsAs(pair, c, side.Copy(s).position.position2, slotCodes[i])) continue;
+    const Member& m = side.Record(s);
+    const int form = MatchTables::FormIndex(side.Copy(s).state);
+    const bool blocks = m.redCard == 0 && m.yellowCard == 0 && (form < 2 || form > 5) && m.endTime == side.FullLength();
+    const Member& in = side.Record(c);
+    return blocks && in.startTime == 0 && in.endTime == 0;
+  }
+  return true;
+}
+
+// `wholeOrder`: every turn is taken, in the whole order (a check of the
+// shortened order).
+void RotateByForm(MatchSide& side, fc::Random& rng, bool wholeOrder) {
   Lists& lists = Scratch();
-  const std::vector<int>& bench = lists.bench;
-  RotationBench(side, lists.bench);
+  std::vector<int>& bench = lists.bench;
+  RotationBench(side, bench);
   if (bench.empty()) return;
-  // The starters who are no keepers and not used yet, worst form first.
+  // The starters who are no keepers and not used yet, worst form first, and
+  // each one's slot codes.
   std::vector<int>& starters = lists.starters;
   starters.clear();
   side.ForEachStarter([&side, &starters](int k) {
     if (!side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
   });
   side.SortByForm(starters, true);
-  // Each starter's slot codes, worked out when first asked for.
-  constexpr unsigned kUnread = ~0u;
   std::vector<unsigned>& slotCodes = lists.slotCodes;
-  slotCodes.assign(starters.size(), kUnread);
+  slotCodes.resize(starters.size());
+  for (size_t i = 0; i < starters.size(); ++i)
+    slotCodes[i] = MatchSide::SlotCodes(side.Copy(starters[i]).position.position2);
 
-  for (int c : bench) {
+  // The rotation players take their turns best form first. An idle turn
+  // changes nothing wherever it comes, so the players whose turns are idle
+  // are left out of the order, and the others sorted alone: the ratings
+  // decide only between those of one form. A chain of injury replacements
+  // can end that (it moves bench players): the whole bench is sorted then,
+  // before the chain, and the turns go on from the swapped player's place
+  // in it (the idle ones before him were idle when they came).
+  std::vector<int>& active = lists.active;
+  active.clear();
+  if (!wholeOrder)
+    for (int c : bench)
+      if (!IdleTurn(side, c, starters, slotCodes)) active.push_back(c);
+  side.SortByForm(active, false);
+  bool whole = false;
+  const auto wholeBench = [&side, &bench, &whole]() -> const std::vector<int>& {
+    if (!whole) side.SortByForm(bench, false);
+    whole = true;
+    return bench;
+  };
+
+  const std::vector<int>* order = wholeOrder ? &wholeBench() : &active;
+  for (size_t at = 0; at < order->size(); ++at) {
+    const int c = (*order)[at];
     if (side.budget <= 0) return;
     if (side.IsUsed(c)) continue;
     // His position stays as it is until he is swapped.
@@ -327,13 +380,15 @@ void RotateByForm(MatchSide& side, fc::Random& rng) {
     for (size_t i = 0; i < starters.size(); ++i) {
       const int s = starters[i];
       if (side.IsUsed(s)) continue;
-      const std::string& slot = side.Copy(s).position.position2;
-      if (slotCodes[i] == kUnread) slotCodes[i] = MatchSide::SlotCodes(slot);
-      if (!side.FitsAs(pair, c, slot, slotCodes[i])) continue;
+      if (!side.FitsAs(pair, c, side.Copy(s).position.position2, slotCodes[i])) continue;
       int g = 0;
       if (!PlanStarterOff(side, rng, s, g)) continue;
-      Swap(side, bench, s, c, g);
+      Swap(side, wholeBench, s, c, g);
       break;  // swapped, or blocked by a starter in top form: next candidate
+    }
+    if (whole && order != &bench) {
+      order = &bench;
+      at = static_cast<size_t>(std::find(bench.begin(), bench.end(), c) - bench.begin());
     }
   }
 }
@@ -364,10 +419,10 @@ void substitutions::KeeperRedCards(MatchSide& home, MatchSide& away) {
   }
 }
 
-void substitutions::NormalRotation(MatchSide& home, MatchSide& away) {
+void substitutions::NormalRotation(MatchSide& home, MatchSide& away, bool wholeOrder) {
   fc::Random rng;
-  RotateByForm(home, rng);
-  RotateByForm(away, rng);
+  RotateByForm(home, rng, wholeOrder);
+  RotateByForm(away, rng, wholeOrder);
 }
 
 void CompetitionSystem::GetInjuryRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
@@ -394,5 +449,6 @@ void CompetitionSystem::Team2GKRedCardOrInjury(const std::vector<Team*>& teams, 
 
 void CompetitionSystem::GetNormalRotation(const std::vector<Team*>& teams, int team1Index, int team2Index,
                                           int competitionInformationIndex) {
-  WithBothSides(teams, competitionInformationIndex, team1Index, team2Index, substitutions::NormalRotation);
+  WithBothSides(teams, competitionInformationIndex, team1Index, team2Index,
+                [](MatchSide& home, MatchSide& away) { substitutions::NormalRotation(home, away); });
 }

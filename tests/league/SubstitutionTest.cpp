@@ -398,6 +398,76 @@ TEST_F(SubstitutionFixture, WholeMatchesStayConsistentOverManySeeds) {
   }
 }
 
+// The rotation players' turns in mixed forms, with booked and sent-off
+// starters and budgets of 0 to 5: leaving out the turns that change nothing
+// comes out as taking every turn in the whole order (the same events, draws,
+// records and copies).
+TEST_F(SubstitutionFixture, FormTurnsLeftOutChangeNothing) {
+  const char* states[] = {"S", "A", "B", "C", "D", "E", "X"};
+  using Outcome = std::tuple<std::vector<std::tuple<std::string, int, int, int, int>>,
+                             std::vector<std::tuple<int, int, int, int, bool, int>>, std::vector<std::string>, int>;
+  int events = 0;
+  for (int seed = 1; seed <= 80; ++seed) {
+    SCOPED_TRACE(seed);
+    for (int side = 1; side <= 2; ++side) {
+      MatchSide s(clubs(), 0, side - 1, side);
+      s.events.clear();
+      s.budget = (seed + side) % 6;
+      for (int k = 0; k < s.MemberCount(); ++k) {
+        s.Copy(k).position.position3.clear();
+        s.Copy(k).state = states[(k * 3 + seed + side) % (seed % 7 + 1)];
+        Member& m = s.Record(k);
+        m.yellowCard = m.redCard = 0;
+        m.isInjury = false;
+        m.startTime = 0;
+        m.endTime = s.IsStarter(k) ? kL : 0;
+        if (!s.IsStarter(k) || s.IsKeeper(k)) continue;
+        if ((k + seed) % 5 == 0) {
+          m.yellowCard = 1;
+          m.yellowCardTime1 = 10 + (k * 13 + seed) % 80;
+        }
+        if ((k + seed) % 7 == 0) {
+          m.redCard = 1;
+          m.redCardTime = m.endTime = 15 + (k * 11 + seed) % 75;
+        }
+      }
+    }
+    const auto records = std::make_pair(Match().team1Members, Match().team2Members);
+    const auto budgets = std::make_pair(Match().team1RotationCount, Match().team2RotationCount);
+    std::vector<Character> copies;
+    for (Team* club : {&home(), &away()})
+      for (Character* copy : club->cloneCharacter) copies.push_back(*copy);
+    const auto play = [&](bool wholeOrder) {
+      fc::RandomSource::Seed(seed);
+      MatchSide h(MatchSide::Steps::kTogether, clubs(), 0, 0, 1);
+      MatchSide a(MatchSide::Steps::kTogether, clubs(), 0, 1, 2);
+      substitutions::NormalRotation(h, a, wholeOrder);
+      Outcome out;
+      for (MatchSide* side : {&h, &a}) {
+        for (const auto& e : side->events) std::get<0>(out).emplace_back(e.type, e.member1, e.member2, e.member3, e.time);
+        for (const Member& m : side->members)
+          std::get<1>(out).emplace_back(m.startTime, m.endTime, m.yellowCard, m.redCard, m.isInjury, m.injuryTime);
+        for (int k = 0; k < side->MemberCount(); ++k)
+          std::get<2>(out).push_back(side->Copy(k).position.position1 + side->Copy(k).position.position3);
+      }
+      std::get<3>(out) = fc::Random().Next(0, 1 << 30);
+      // Back to the state before the step.
+      std::tie(Match().team1Members, Match().team2Members) = records;
+      std::tie(Match().team1RotationCount, Match().team2RotationCount) = budgets;
+      size_t j = 0;
+      for (Team* club : {&home(), &away()})
+        for (Character* copy : club->cloneCharacter) *copy = copies[j++];
+      h.events.clear();
+      a.events.clear();
+      return out;
+    };
+    const Outcome shortened = play(false);
+    EXPECT_EQ(shortened, play(true));
+    events += static_cast<int>(std::get<0>(shortened).size());
+  }
+  EXPECT_GT(events, 40);  // the cases do swap players
+}
+
 // A role is read whole when it is one of the sheet's own texts and searched
 // otherwise (a loaded save may hold any text): both ways give the same roles.
 TEST_F(SubstitutionFixture, RoleTextsReadWholeOrSearchedGiveTheSameRoles) {
