@@ -223,9 +223,7 @@ MatchSide::MatchSide(const MatchSide& other)
       flags_(other.flags_),
       inlineFlags_(other.inlineFlags_),
       starterBits_(other.starterBits_),
-      heapFlags_(other.heapFlags_),
-      pending_(other.pending_),
-      placeSlot_(other.placeSlot_) {
+      heapFlags_(other.heapFlags_) {
   if (sameClub_ == nullptr) flags_ = flagCount_ <= kInlineFlags ? inlineFlags_.data() : heapFlags_.data();
 }
 
@@ -300,47 +298,11 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
   NoteMoved(k);
 }
 
-void MatchSide::PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list) {
-  // Members 0..127 are told apart by bit, any other by a search of the list.
-  uint64_t seen[2] = {0, 0};
-  const auto firstTime = [&seen, &list](int k, size_t kept) {
-    if (k >= 0 && k < 128) {
-      const uint64_t bit = uint64_t{1} << (k & 63);
-      const bool first = (seen[k >> 6] & bit) == 0;
-      seen[k >> 6] |= bit;
-      return first;
-    }
-    return std::find(list.begin(), list.begin() + static_cast<long>(kept), k) == list.begin() + static_cast<long>(kept);
-  };
-  size_t kept = 0;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const int k = list[i];
-    if (firstTime(k, kept)) list[kept++] = k;
-  }
-  list.resize(kept);
-  if (pending_ == 0) placeSlot_ = slotText;
-  const bool putOff = slotText == placeSlot_;
-  unsigned char* flags = FlagData();
-  const int n = MemberCount();
-  for (int k = 0; k < n; ++k) {
-    if ((flags[k] & kFitBench) == 0 || UsedBy(flags[k], k)) continue;
-    if (putOff) {
-      if ((flags[k] & kPending) == 0) ++pending_;
-      flags[k] |= kPending;
-    } else {
-      PlaceAtBestPosition(k, slotText);
-    }
-    if (firstTime(k, list.size())) list.push_back(k);
-  }
-}
-
 void MatchSide::ResetPositions() {
-  pending_ = 0;
   unsigned char* flags = FlagData();
   const int n = MemberCount();
   for (int k = 0; k < n; ++k) {
-    const unsigned char f = static_cast<unsigned char>(flags[k] & ~kPending);
-    flags[k] = f;
+    const unsigned char f = flags[k];
     if ((f & kStarter) != 0 || UsedBy(f, k)) continue;
     if ((f & (kNoted | kAtHome)) == (kNoted | kAtHome)) {
 #ifndef NDEBUG
@@ -490,23 +452,21 @@ bool MatchSide::SettleEntry(Member& m, int fullLength, bool cutYellowWhenInjuryV
   return m.isInjury;
 }
 
-int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minute) {
+template <typename Next>
+int MatchSide::Chain(Next next, const std::string* slotText, int firstOff, int minute) {
   const int L = FullLength();
   int off = firstOff;
   int last = -1;
-  for (size_t j = 0;; ++j) {
+  for (;;) {
     if (budget < 1) break;
-    if (j >= list.size()) {
+    int r = -1;
+    bool place = false;
+    if (!next(r, place)) {
       // No one left to bring on: the side plays short and the round goes on.
       fc::Log::Write("伤病替补人数不够: " + club.teamName + " 少一人比赛");
       break;
     }
-    const int r = list[j];
-    if (r >= 0 && static_cast<size_t>(r) < FlagCount() && (FlagData()[r] & kPending) != 0) {
-      FlagData()[r] = static_cast<unsigned char>(FlagData()[r] & ~kPending);
-      --pending_;
-      PlaceAtBestPosition(r, placeSlot_);
-    }
+    if (place) PlaceAtBestPosition(r, *slotText);
     AddEvent("InjuruRotation", off, r, 0, minute);
     Generate(r);
     Member& m = Record(r);
@@ -522,4 +482,53 @@ int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minut
     off = r;
   }
   return last;
+}
+
+int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minute) {
+  size_t j = 0;
+  return Chain(
+      [&list, &j](int& r, bool&) {
+        if (j >= list.size()) return false;
+        r = list[j++];
+        return true;
+      },
+      nullptr, firstOff, minute);
+}
+
+int MatchSide::InjuryChainForSlot(std::vector<int>& list, const std::string& slotText, int firstOff, int minute) {
+  // Members 0..127 are told apart by bit, any other by a search of the list.
+  uint64_t seen[2] = {0, 0};
+  size_t kept = 0;
+  const auto inList = [&seen, &list, &kept](int k) {
+    if (k >= 0 && k < 128) return (seen[k >> 6] >> (k & 63) & 1u) != 0;
+    return std::find(list.begin(), list.begin() + static_cast<long>(kept), k) != list.begin() + static_cast<long>(kept);
+  };
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int k = list[i];
+    if (inList(k)) continue;
+    if (k >= 0 && k < 128) seen[k >> 6] |= uint64_t{1} << (k & 63);
+    list[kept++] = k;
+  }
+  list.resize(kept);
+  // A fit bench player not used comes on placed; the chain brings on nobody
+  // twice, so one not used now was not used when it began.
+  const auto placed = [this](int r) {
+    return r >= 0 && static_cast<size_t>(r) < FlagCount() && IsFitBench(r) && !IsUsed(r);
+  };
+  size_t j = 0;
+  int member = 0;
+  const int n = MemberCount();
+  return Chain(
+      [&](int& r, bool& place) {
+        if (j < list.size()) {
+          r = list[j++];
+        } else {
+          while (member < n && (!IsFitBench(member) || IsUsed(member) || inList(member))) ++member;
+          if (member >= n) return false;
+          r = member++;
+        }
+        place = placed(r);
+        return true;
+      },
+      &slotText, firstOff, minute);
 }

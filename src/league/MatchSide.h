@@ -168,15 +168,7 @@ class MatchSide {
 
   // Plays k at the code among the slot's codes where he grades best.
   void PlaceAtBestPosition(int k, const std::string& slotText);
-  // The same for every fit bench player not used, in member order, put off
-  // until he comes on in InjuryChain: a placed player who never comes on goes
-  // back to his own position in ResetPositions, so only the ones who come on
-  // are placed (while some are put off for another slot, these are placed at
-  // once). Each is appended to `list` unless it holds him already; the
-  // repeats `list` held go too (the first of each member is kept).
-  void PlaceBenchOnEntry(const std::string& slotText, std::vector<int>& list);
-  // Non-starters not used go back to their own positions (no placing is
-  // left pending).
+  // Non-starters not used go back to their own positions.
   void ResetPositions();
 
   // Form value of a letter, "S" 6 .. "E" 1; any other text 0 (worst).
@@ -205,6 +197,15 @@ class MatchSide {
   // runs out the side plays short (a log line says so). The last one brought
   // on, or -1.
   int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
+  // The same for a slot: from `list` (its repeats dropped, the first of each
+  // member kept), then every fit bench player not used and not in it, in
+  // member order, each fit bench player not used played at the code among
+  // the slot's codes where he grades best as he comes on. The chain mostly
+  // takes the first one, so the fit bench is read only when `list` runs out;
+  // and only those who come on are placed: a placed player who never came on
+  // would go back to his own position in the ResetPositions that follows,
+  // which puts him back whether he was moved or not.
+  int InjuryChainForSlot(std::vector<int>& list, const std::string& slotText, int firstOff, int minute);
 
  private:
   // Each member's role read once from his sheet text (it stays as it is
@@ -218,9 +219,6 @@ class MatchSide {
   static constexpr unsigned char kUsedFlag = 4;
   static constexpr unsigned char kKeeper = 8;
   static constexpr unsigned char kAtHome = 16;
-  // Put off by PlaceBenchOnEntry (always cleared by ResetPositions before the
-  // other side's steps, so that sides of one club may share it).
-  static constexpr unsigned char kPending = 32;
   // The used, keeper and at-home flags are noted (see Noted).
   static constexpr unsigned char kNoted = 64;
   // The flags of the side that holds them (this one or sameClub_): a
@@ -247,6 +245,10 @@ class MatchSide {
   bool Noted(int k) const {
     return static_cast<size_t>(k) < flagCount_ && (flags_[k] & kNoted) != 0;
   }
+  // InjuryChain with the candidates of next(r, place): false when there is
+  // none left, else r comes on, placed for `slotText` when `place`.
+  template <typename Next>
+  int Chain(Next next, const std::string* slotText, int firstOff, int minute);
   // The copy's own answers (Debug builds check a noted flag against them).
   bool CopyIsKeeper(int k) const;
   bool CopyIsUsed(int k) const;
@@ -261,8 +263,6 @@ class MatchSide {
   std::array<unsigned char, kInlineFlags> inlineFlags_;
   uint64_t starterBits_ = 0;  // bit k: member k starts (a club of 64 or fewer)
   std::vector<unsigned char> heapFlags_;
-  int pending_ = 0;  // members put off (kPending)
-  std::string placeSlot_;
 };
 
 // The substitution steps on sides already made, so that one match's steps

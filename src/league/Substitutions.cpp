@@ -85,9 +85,8 @@ void InjuredStarters(MatchSide& side, std::vector<int>& list) {
   for (const auto& entry : keyed) list.push_back(entry.second);
 }
 
-// The sheet groups' members who fit the slot and are not used, then every
-// fit bench player not used, placed at his best code of the slot (when he
-// comes on in the injury chain that follows).
+// The sheet groups' members who fit the slot and are not used (the injury
+// chain goes on with the fit bench).
 void InjuryCandidates(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
   list.clear();
   const unsigned codes = MatchSide::SlotCodes(slotText);
@@ -95,7 +94,6 @@ void InjuryCandidates(MatchSide& side, const std::string& slotText, std::vector<
   for (const std::vector<int>* group : SheetGroups(side.club))
     for (int k : *group)
       if (k >= 0 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
-  side.PlaceBenchOnEntry(slotText, list);
 }
 
 void ReplaceInjured(MatchSide& side, fc::Random& rng) {
@@ -117,8 +115,9 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
     const int t = off.endTime;
     MatchSide::OneYellowCut(off);
     side.MarkUsed(s);
-    InjuryCandidates(side, side.Copy(s).position.position2, lists.candidates);
-    const int last = side.InjuryChain(lists.candidates, s, t);
+    const std::string& slot = side.Copy(s).position.position2;
+    InjuryCandidates(side, slot, lists.candidates);
+    const int last = side.InjuryChainForSlot(lists.candidates, slot, s, t);
     side.ResetPositions();
     if (last >= 0 && side.Record(last).redCard >= 1 && side.IsKeeper(last)) ReplaceKeeper(side, last);
   }
@@ -260,8 +259,8 @@ bool PlanStarterOff(MatchSide& side, fc::Random& rng, int s, int& g) {
 }
 
 // The rotation bench, then the substitutes, prospects and reserves, who fit
-// the slot and are not used (member 0 never), then every fit bench player
-// not used, placed on entry.
+// the slot and are not used (member 0 never; the injury chain goes on with
+// the fit bench).
 void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::string& slotText,
                      std::vector<int>& list) {
   list.clear();
@@ -272,7 +271,6 @@ void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::
   for (const std::vector<int>* group : groups)
     for (int k : *group)
       if (k >= 1 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
-  side.PlaceBenchOnEntry(slotText, list);
 }
 
 // Brings c on for s at L - g; false when that is the final whistle. When he
@@ -301,8 +299,9 @@ bool Swap(MatchSide& side, WholeBench wholeBench, int s, int c, int g) {
   if (injured && side.budget >= 1) {
     const std::vector<int>& bench = wholeBench();
     std::vector<int>& chain = Scratch().chain;
-    ChainCandidates(side, bench, side.Copy(s).position.position2, chain);
-    side.InjuryChain(chain, c, in.injuryTime);
+    const std::string& slot = side.Copy(s).position.position2;
+    ChainCandidates(side, bench, slot, chain);
+    side.InjuryChainForSlot(chain, slot, c, in.injuryTime);
     side.ResetPositions();
   }
   return true;

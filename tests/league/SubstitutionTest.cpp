@@ -342,6 +342,58 @@ TEST_F(SubstitutionFixture, AnInjuryChainWithNoOneLeftPlaysShortAndGoesOn) {
   fc::Log::StopCapture();
 }
 
+// An injury chain for a slot takes its list (repeats dropped), then the fit
+// bench players not used in member order; a fit bench player comes on at one
+// of the slot's codes, anyone else where he is.
+TEST_F(SubstitutionFixture, SlotChainTakesItsListThenTheFitBench) {
+  MatchSide probe = Home();
+  const std::vector<int> starters = OutfieldStarters();
+  const int off = starters[0], other = starters[1];
+  const std::string slot = probe.Copy(off).position.position2;
+  std::vector<int> bench;
+  for (int k = 0; k < probe.MemberCount(); ++k)
+    if (probe.IsFitBench(k)) bench.push_back(k);
+  ASSERT_GE(bench.size(), 3u);
+  struct Case {
+    std::vector<int> list;
+    std::vector<int> used;
+    int comesOn;
+  };
+  const Case cases[] = {
+      {{}, {}, bench[0]},
+      {{}, {bench[0]}, bench[1]},
+      {{bench[2], bench[2], bench[1]}, {}, bench[2]},
+      {{other}, {}, other},
+  };
+  std::vector<Character> copies;
+  for (Character* copy : home().cloneCharacter) copies.push_back(*copy);
+  const auto records = Match().team1Members;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comesOn);
+    MatchSide side(MatchSide::Steps::kTogether, clubs(), 0, 0, 1);
+    side.budget = 1;
+    for (int k : c.used) side.MarkUsed(k);
+    const std::string before = side.Copy(c.comesOn).position.position1;
+    std::vector<int> list = c.list;
+    EXPECT_EQ(side.InjuryChainForSlot(list, slot, off, 30), c.comesOn);
+    ASSERT_EQ(side.events.size(), 1u);
+    EXPECT_EQ(side.events[0].member1, off);
+    EXPECT_EQ(side.events[0].member2, c.comesOn);
+    EXPECT_EQ(side.Record(c.comesOn).startTime, 30);
+    const std::string& now = side.Copy(c.comesOn).position.position1;
+    if (side.IsFitBench(c.comesOn)) {
+      const int code = Position::CodeIndex(now);
+      ASSERT_GE(code, 0) << now;
+      EXPECT_NE(MatchSide::SlotCodes(slot) >> code & 1u, 0u) << now;
+    } else {
+      EXPECT_EQ(now, before);
+    }
+    side.events.clear();
+    Match().team1Members = records;
+    for (size_t k = 0; k < copies.size(); ++k) *home().cloneCharacter[k] = copies[k];
+  }
+}
+
 TEST_F(SubstitutionFixture, EFormStarterLeavesAtHalfTime) {
   SetHomeStates("S");
   MatchSide side = Home();
