@@ -15,6 +15,7 @@
 #include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
 #include "platform/Log.h"
+#include "platform/ShortCompare.h"
 
 namespace {
 
@@ -81,11 +82,7 @@ void Team::ReadMember(size_t i) {
   // Groups that are his code's own (as GetSkillProp writes them) rate as
   // that code does, which is also his copy's rating there.
   const Skill& skill = member.characterSkill;
-  bool codeGroups = code >= 0;
-  if (codeGroups) {
-    const auto& groups = CodeGroups()[code];
-    codeGroups = skill.skillProp1 == *groups[0] && skill.skillProp2 == *groups[1] && skill.skillProp3 == *groups[2];
-  }
+  const bool codeGroups = code >= 0 && skill.HoldsGroupsOf(code);
   if (codeGroups) {
     m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
   } else {
@@ -184,7 +181,7 @@ void Team::WriteCopyPositions() {
     copyText_[i] = -1;
     // Mostly the text the last build left: written only when it differs.
     if (code >= 0) {
-      if (Position::CodeIndex(text) != code) text = codes[code];
+      if (!Position::IsCode(text, code)) text = codes[code];
     } else if (code == kEmptyText) {
       text.clear();
     }
@@ -206,8 +203,8 @@ void Team::RegroupCopy(int i) {
 
 void Team::WriteCopyGroups() {
   const auto& codeGroups = CodeGroups();
-  // A copy of no code's groups has a fresh copy's, none. (Writing the others
-  // over costs no more than comparing them first.)
+  // A copy of no code's groups has a fresh copy's, none. The others mostly
+  // hold the groups the last build wrote: written only where they differ.
   for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
     Skill& skill = cloneCharacter[i]->characterSkill;
     if (copyCode_[i] < 0) {
@@ -216,6 +213,7 @@ void Team::WriteCopyGroups() {
       skill.skillProp3.clear();
       continue;
     }
+    if (skill.HoldsGroupsOf(copyCode_[i])) continue;
     const auto& groups = codeGroups[copyCode_[i]];
     skill.skillProp1 = *groups[0];
     skill.skillProp2 = *groups[1];

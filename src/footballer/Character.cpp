@@ -12,6 +12,7 @@
 #include "footballer/EXPSystem.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/ShortCompare.h"
 #include "platform/Rounding.h"
 #include "world/LoadPlayer.h"
 
@@ -117,14 +118,15 @@ Character* Character::Clone() const {
 }
 
 void Character::CarryInto(Character& copy) const {
-  copy.characterName = characterName;
-  copy.country = country;
-  copy.year = year;
-  copy.month = month;
+  // A copy refreshed in place mostly holds these texts already.
+  fc::AssignText(copy.characterName, characterName);
+  fc::AssignText(copy.country, country);
+  fc::AssignText(copy.year, year);
+  fc::AssignText(copy.month, month);
   copy.height = height;
   copy.weight = weight;
-  copy.state = state;
-  copy.preferredFoot = preferredFoot;
+  fc::AssignText(copy.state, state);
+  fc::AssignText(copy.preferredFoot, preferredFoot);
   copy.fansNumber = fansNumber;
   copy.reputation = reputation;
   copy.position.position = position.position;

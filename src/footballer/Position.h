@@ -29,33 +29,15 @@ class Position {
       "ST(中锋)", "CF(影锋)", "RW(右边锋)", "LW(左边锋)", "AM(前腰)", "CM(中卫)", "RM(右前卫)",
       "LM(左前卫)", "DM(后腰)", "CD(中后卫)", "RB(右边后卫)", "LB(左边后卫)", "GK(门将)"};
   // The index of the code equal to `text`, or -1 for any other text. The
-  // codes' first two letters differ, so one comparison decides.
-  static int CodeIndex(std::string_view text) {
-    if (text.size() < 2) return -1;
-    int k = -1;
-    switch ((text[0] << 8) | text[1]) {
-      case ('S' << 8) | 'T': k = 0; break;
-      case ('C' << 8) | 'F': k = 1; break;
-      case ('R' << 8) | 'W': k = 2; break;
-      case ('L' << 8) | 'W': k = 3; break;
-      case ('A' << 8) | 'M': k = 4; break;
-      case ('C' << 8) | 'M': k = 5; break;
-      case ('R' << 8) | 'M': k = 6; break;
-      case ('L' << 8) | 'M': k = 7; break;
-      case ('D' << 8) | 'M': k = 8; break;
-      case ('C' << 8) | 'D': k = 9; break;
-      case ('R' << 8) | 'B': k = 10; break;
-      case ('L' << 8) | 'B': k = 11; break;
-      case ('G' << 8) | 'K': k = 12; break;
-      default: return -1;
-    }
-    // Every code is 8 to 16 bytes long: its first and its last eight bytes
-    // cover it.
-    const std::string_view code = kCodeTexts[k];
-    const size_t n = code.size();
-    if (text.size() != n) return -1;
-    return Load8(text.data()) == Load8(code.data()) && Load8(text.data() + n - 8) == Load8(code.data() + n - 8) ? k
-                                                                                                             : -1;
+  // codes' first two letters differ, even in their low five bits each: they
+  // pick the one code the text can be, from a table.
+  static int CodeIndex(std::string_view text);
+  // Whether `text` is the code of index `code` (0..12).
+  static bool IsCode(std::string_view text, int code) {
+    const std::string_view c = kCodeTexts[code];
+    const size_t n = c.size();
+    return text.size() == n &&
+           ((Load8(text.data()) ^ Load8(c.data())) | (Load8(text.data() + n - 8) ^ Load8(c.data() + n - 8))) == 0;
   }
 
   // Every footballer's are the same table until a load gives his own.
@@ -126,4 +108,35 @@ constexpr bool CodesOf8To16Bytes() {
   return true;
 }
 static_assert(CodesOf8To16Bytes(), "Position::CodeIndex compares a code as two eight-byte words");
+
+// The key of a text's first two letters: their low five bits each.
+constexpr int LettersKey(char first, char second) { return (first & 31) << 5 | (second & 31); }
+// By LettersKey of a code's first two letters: the code's index plus 1; 0
+// where no code starts so.
+inline constexpr std::array<int8_t, 1024> kCodeByLetters = [] {
+  std::array<int8_t, 1024> table{};
+  for (int k = 0; k < Position::kCount; ++k)
+    table[LettersKey(Position::kCodeTexts[k][0], Position::kCodeTexts[k][1])] = static_cast<int8_t>(k + 1);
+  return table;
+}();
+constexpr bool CodesKeyedApart() {
+  for (int k = 0; k < Position::kCount; ++k)
+    if (kCodeByLetters[LettersKey(Position::kCodeTexts[k][0], Position::kCodeTexts[k][1])] != k + 1) return false;
+  return true;
+}
+static_assert(CodesKeyedApart(), "Position::CodeIndex tells the codes apart by their first two letters");
 }  // namespace position_detail
+
+inline int Position::CodeIndex(std::string_view text) {
+  // Every code is 8 to 16 bytes long: its first and its last eight bytes
+  // cover it.
+  const size_t n = text.size();
+  if (n - 8 > 8) return -1;
+  const int k = position_detail::kCodeByLetters[position_detail::LettersKey(text[0], text[1])] - 1;
+  if (k < 0) return -1;
+  const std::string_view code = kCodeTexts[k];
+  if (n != code.size()) return -1;
+  return ((Load8(text.data()) ^ Load8(code.data())) | (Load8(text.data() + n - 8) ^ Load8(code.data() + n - 8))) == 0
+             ? k
+             : -1;
+}

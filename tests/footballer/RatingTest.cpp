@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "footballer/Character.h"
 #include "platform/Random.h"
 
@@ -154,6 +157,37 @@ TEST(Rating, SkillGroupsByPosition) {
     once.fill(1);
     EXPECT_EQ(seen, once) << code;
   }
+}
+
+TEST(Rating, HoldsGroupsOfAnswersAsTheGroupsCompared) {
+  // Groups of every code as GetSkillProp writes them, and changed: one
+  // entry, one entry more or fewer, none at all, two groups swapped.
+  using Change = void (*)(Skill&);
+  const std::vector<Change> changes{
+      [](Skill&) {},
+      [](Skill& s) { s.skillProp1.front() += 1; },
+      [](Skill& s) { s.skillProp1.back() -= 1; },
+      [](Skill& s) { s.skillProp2[s.skillProp2.size() / 2] += 1; },
+      [](Skill& s) { s.skillProp3.back() += 1; },
+      [](Skill& s) { s.skillProp3[s.skillProp3.size() - 5] += 1; },
+      [](Skill& s) { s.skillProp2.push_back(0); },
+      [](Skill& s) { s.skillProp3.pop_back(); },
+      [](Skill& s) { s.skillProp1.clear(), s.skillProp2.clear(), s.skillProp3.clear(); },
+      [](Skill& s) { std::swap(s.skillProp1, s.skillProp2); },
+  };
+  Character c;
+  for (const std::string& held : Position::Codes())
+    for (Change change : changes) {
+      c.position.position1 = held;
+      c.characterSkill.GetSkillProp(c);
+      change(c.characterSkill);
+      const Skill& s = c.characterSkill;
+      for (int code = 0; code < Position::kCount; ++code) {
+        const auto groups = Skill::GroupsOf(code);
+        const bool same = s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
+        EXPECT_EQ(s.HoldsGroupsOf(code), same) << held << " asked " << code;
+      }
+    }
 }
 
 TEST(Rating, UnratedRecordGivesZeroGroups) {
