@@ -196,12 +196,12 @@ class Team : public fc::Component {
   void SubIndex(int code, int index);
 
   // Candidate lists of one slot, ordered; each candidate's copy is left
-  // re-rated as the position he would play.
-  void GetListOrder(std::vector<int>& list, const std::string& positionStr);
-  void GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2);
-  void GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
-                    const std::string& positionStr3);
-  void GetGKListOrder(std::vector<int>& list, const std::string& positionStr);
+  // re-rated as the position he would play. One code: the members
+  // proficient at it (rated in goal for the goalkeeper's code); two or three
+  // codes: the members at their own code or proficient at one of them, each
+  // at the code he is listed as, which `positionList` names.
+  void GetListOrder(std::vector<int>& list, int code);
+  void GetListOrder(std::vector<int>& list, std::vector<std::string>& positionList, std::span<const int> codes);
 
   // Fills the places of one slot of these position codes (indexes 0..12):
   // trusted candidates, candidates, members of the slot's zone, then any
@@ -290,10 +290,13 @@ class Team : public fc::Component {
   // in member order.
   std::array<std::vector<int>, Position::kCount> proficientAt_;
   std::array<std::vector<int>, Position::kCount> ownAt_;
-  // By member: the bits of his own code and of those he is proficient at;
-  // a list of several codes visits the members whose mask meets MaskOf.
+  // By member: the bits of his own code and of those he is proficient at.
   std::vector<unsigned> codeMask_;
-  static unsigned MaskOf(std::initializer_list<int> codes);
+  // By code, words of member bits (bit i%64 of word i/64: member i's
+  // codeMask_ holds the code): a list of several codes visits the members
+  // of its codes' words, in member order.
+  std::vector<uint64_t> membersAt_;
+  size_t memberWords_ = 0;
   // Member lists of the stages, kept between builds so that a build does
   // not allocate them: every unplaced fit member (slot and goalkeeper
   // fallbacks), the core lists by zone, and two lists the rotation and the
@@ -303,23 +306,27 @@ class Team : public fc::Component {
   std::vector<int> firstList_, secondList_;
   // A candidate list's entries as they are noted, its trusted members' and
   // the others', each with its sort keys read once: the copy's rating where
-  // he is listed, reputation, fans.
+  // he is listed, reputation, fans, and the code he is listed at.
   struct ListEntry {
     double rating;
     int reputation;
     int fans;
     int member;
+    int code;
   };
-  std::vector<ListEntry> trustedEntries_, otherEntries_;
-  // Notes member i for the list being built, rated `rating`.
-  void NoteEntry(int i, double rating) {
-    const SheetMember& m = sheet_[i];
-    (Trusted(i) ? trustedEntries_ : otherEntries_).push_back({rating, m.reputation, m.fans, i});
+  std::vector<ListEntry> trustedEntries_, otherEntries_;  // one place per member
+  // The copy's rating at a code during a build (CopyGrade once re-rated
+  // there), worked out once per code.
+  double GradeAt(int i, int code) {
+    double& grade = copyGrade_[i][code];
+    if (grade != grade) grade = Character::GradeFrom(copyParts_[i], code);
+    return grade;
   }
-  // Appends the noted entries to `list`, the trusted first, each part in
-  // descending order (stable) by rating, reputation and fans, or by rating
-  // only; the notes are cleared.
-  void AppendNoted(std::vector<int>& list, bool ratingOnly);
+  double GKGradeAt(int i, int code) {
+    double& grade = copyGKGrade_[i][code];
+    if (grade != grade) grade = Character::GKGradeFrom(copyParts_[i], code);
+    return grade;
+  }
 
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are

@@ -19,10 +19,6 @@
 
 namespace {
 
-const std::string kST = "ST(中锋)", kCF = "CF(影锋)", kRW = "RW(右边锋)", kLW = "LW(左边锋)", kAM = "AM(前腰)",
-                  kCM = "CM(中卫)", kRM = "RM(右前卫)", kLM = "LM(左前卫)", kDM = "DM(后腰)", kCD = "CD(中后卫)",
-                  kRB = "RB(右边后卫)", kLB = "LB(左边后卫)", kGK = "GK(门将)";
-
 // The slot label of a slot of at most three position codes: their two-letter
 // codes joined by "_" (at most 8 letters).
 struct SlotLabel {
@@ -293,46 +289,42 @@ void Team::GetLineupOrder() {
   LM_AM = lineup.LM_AM;
   GK = 1;
 
-  for (auto* list : {&RBList, &LBList, &CDList, &CM_DMList, &RMList, &LMList, &AMList, &ST_CFList, &CMList, &RWList,
-                     &LWList, &DMList, &CM_AM_RMList, &CM_AM_LMList, &CM_AMList, &RM_AMList, &LM_AMList, &GKList})
-    list->clear();
+  // The members of each code, as bits.
+  const size_t count = codeMask_.size();
+  memberWords_ = (count + 63) / 64;
+  membersAt_.assign(Position::kCount * memberWords_, 0);
+  for (size_t i = 0; i < count; ++i)
+    for (unsigned bits = codeMask_[i]; bits != 0; bits &= bits - 1)
+      membersAt_[std::countr_zero(bits) * memberWords_ + i / 64] |= uint64_t{1} << (i % 64);
+  // A list holds a member at most once.
+  if (trustedEntries_.size() < count) {
+    trustedEntries_.resize(count);
+    otherEntries_.resize(count);
+  }
 
+  using P = Position;
   // The build order decides as what each copy is left re-rated.
-  GetListOrder(RBList, kRB);
-  GetGKListOrder(GKList, kGK);
-  GetListOrder(LBList, kLB);
-  GetListOrder(CDList, kCD);
-  GetListOrder(RMList, kRM);
-  GetListOrder(LMList, kLM);
-  GetListOrder(AMList, kAM);
-  GetListOrder(CMList, kCM);
-  GetListOrder(RWList, kRW);
-  GetListOrder(LWList, kLW);
-  GetListOrder(DMList, kDM);
-  // Each name list is written over in place: its texts keep their buffers.
-  // A name already the copy's code text (as the last build left it) stays.
-  auto positionsOf = [&](const std::vector<int>& list, std::vector<std::string>& names) {
-    names.resize(list.size());
-    for (size_t k = 0; k < list.size(); ++k) {
-      const int code = copyText_[list[k]];
-      if (code >= 0 && Position::CodeIndex(names[k]) == code) continue;
-      names[k] = CopyPosition(list[k]);
-    }
-  };
-  GetListOrder(CM_DMList, kCM, kDM);
-  positionsOf(CM_DMList, CM_DMPositionList);
-  GetListOrder(ST_CFList, kST, kCF);
-  positionsOf(ST_CFList, ST_CFPositionList);
-  GetListOrder(CM_AMList, kCM, kAM);
-  positionsOf(CM_AMList, CM_AMPositionList);
-  GetListOrder(RM_AMList, kRM, kAM);
-  positionsOf(RM_AMList, RM_AMPositionList);
-  GetListOrder(LM_AMList, kLM, kAM);
-  positionsOf(LM_AMList, LM_AMPositionList);
-  GetListOrder(CM_AM_RMList, kCM, kAM, kRM);
-  positionsOf(CM_AM_RMList, CM_AM_RMPositionList);
-  GetListOrder(CM_AM_LMList, kCM, kAM, kLM);
-  positionsOf(CM_AM_LMList, CM_AM_LMPositionList);
+  GetListOrder(RBList, P::kRB);
+  GetListOrder(GKList, P::kGK);
+  GetListOrder(LBList, P::kLB);
+  GetListOrder(CDList, P::kCD);
+  GetListOrder(RMList, P::kRM);
+  GetListOrder(LMList, P::kLM);
+  GetListOrder(AMList, P::kAM);
+  GetListOrder(CMList, P::kCM);
+  GetListOrder(RWList, P::kRW);
+  GetListOrder(LWList, P::kLW);
+  GetListOrder(DMList, P::kDM);
+  static constexpr int kCM_DM[] = {P::kCM, P::kDM}, kST_CF[] = {P::kST, P::kCF}, kCM_AM[] = {P::kCM, P::kAM},
+                       kRM_AM[] = {P::kRM, P::kAM}, kLM_AM[] = {P::kLM, P::kAM},
+                       kCM_AM_RM[] = {P::kCM, P::kAM, P::kRM}, kCM_AM_LM[] = {P::kCM, P::kAM, P::kLM};
+  GetListOrder(CM_DMList, CM_DMPositionList, kCM_DM);
+  GetListOrder(ST_CFList, ST_CFPositionList, kST_CF);
+  GetListOrder(CM_AMList, CM_AMPositionList, kCM_AM);
+  GetListOrder(RM_AMList, RM_AMPositionList, kRM_AM);
+  GetListOrder(LM_AMList, LM_AMPositionList, kLM_AM);
+  GetListOrder(CM_AM_RMList, CM_AM_RMPositionList, kCM_AM_RM);
+  GetListOrder(CM_AM_LMList, CM_AM_LMPositionList, kCM_AM_LM);
 }
 
 // Order A: the copy's rating, then reputation, then fans.
@@ -340,106 +332,131 @@ auto Team::OrderA() {
   return [this](int m) { return std::tuple(CopyGrade(m), sheet_[m].reputation, sheet_[m].fans); };
 }
 
-void Team::AppendNoted(std::vector<int>& list, bool ratingOnly) {
-  // The comparisons of the tuples (rating, reputation, fans) or of the
-  // ratings alone, written out (see sheet_order::Greater).
-  auto byKeys = [](const ListEntry& a, const ListEntry& b) {
+namespace {
+
+// Sorts entries [first, last) descending (stable) by rating, reputation and
+// fans, or by rating only, and writes their members from `out` on; returns
+// the end of what it wrote. The comparisons of the tuples (rating,
+// reputation, fans) or of the ratings alone are written out (see
+// sheet_order::Greater).
+template <class Entry>
+int* SortedMembers(Entry* first, Entry* last, bool ratingOnly, int* out) {
+  auto byKeys = [](const Entry& a, const Entry& b) {
     if (a.rating > b.rating) return true;
     if (!(a.rating == b.rating)) return false;
     if (a.reputation != b.reputation) return a.reputation > b.reputation;
     return a.fans > b.fans;
   };
-  auto byRating = [](const ListEntry& a, const ListEntry& b) { return a.rating > b.rating; };
-  for (std::vector<ListEntry>* entries : {&trustedEntries_, &otherEntries_}) {
-    if (ratingOnly) {
-      StableInsertionSort(*entries, byRating);
-    } else {
-      StableInsertionSort(*entries, byKeys);
-    }
-    for (const ListEntry& e : *entries) list.push_back(e.member);
-    entries->clear();
+  auto byRating = [](const Entry& a, const Entry& b) { return a.rating > b.rating; };
+  if (ratingOnly) {
+    StableInsertionSort(first, last, byRating);
+  } else {
+    StableInsertionSort(first, last, byKeys);
   }
+  for (const Entry* e = first; e != last; ++e) *out++ = e->member;
+  return out;
 }
 
-void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr) {
-  const int code = Position::CodeIndex(positionStr);
+// Whether `text` is the code text of index `code` (as Position::CodeIndex
+// would find it).
+bool IsCodeText(const std::string& text, int code) {
+  const std::string_view want = Position::kCodeTexts[code];
+  const size_t n = want.size();
+  if (text.size() != n) return false;
+  uint64_t a, b, c, d;  // every code is 8 to 16 bytes long
+  std::memcpy(&a, text.data(), 8);
+  std::memcpy(&b, want.data(), 8);
+  std::memcpy(&c, text.data() + n - 8, 8);
+  std::memcpy(&d, want.data() + n - 8, 8);
+  return a == b && c == d;
+}
+
+}  // namespace
+
+void Team::GetListOrder(std::vector<int>& list, int code) {
+  ListEntry* const trusted = trustedEntries_.data();
+  ListEntry* const others = otherEntries_.data();
+  size_t nTrusted = 0, nOthers = 0;
+  const bool inGoal = code == Position::kGoalkeeperIndex;
   for (int i : proficientAt_[code]) {
     Rerate(i, code);
-    NoteEntry(i, CopyGrade(i));
-  }
-  AppendNoted(list, false);
-}
-
-void Team::GetGKListOrder(std::vector<int>& list, const std::string& positionStr) {
-  const int code = Position::CodeIndex(positionStr);
-  for (int i : proficientAt_[code]) {
-    Rerate(i, code);
-    NoteEntry(i, CopyGKGrade(i));
-  }
-  AppendNoted(list, false);
-}
-
-unsigned Team::MaskOf(std::initializer_list<int> codes) {
-  unsigned wanted = 0;
-  for (int code : codes)
-    if (code >= 0) wanted |= 1u << code;
-  return wanted;
-}
-
-void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2) {
-  const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2);
-  // Any other member is neither at his own code nor proficient at these.
-  const unsigned wanted = MaskOf({code1, code2});
-  for (int i = 0; i < static_cast<int>(codeMask_.size()); ++i) {
-    if ((codeMask_[i] & wanted) == 0) continue;
-    // The slot's texts are codes: equal texts are equal code indexes.
-    const int own = sheet_[i].ownCode;
-    const std::string* at = nullptr;
-    if (own >= 0 && own == code1) {
-      at = &positionStr1;
-    } else if (own >= 0 && own == code2) {
-      at = &positionStr2;
+    const SheetMember& m = sheet_[i];
+    const ListEntry e{inGoal ? GKGradeAt(i, code) : GradeAt(i, code), m.reputation, m.fans, i, code};
+    if (Trusted(i)) {
+      trusted[nTrusted++] = e;
     } else {
-      const double r1 = Proficient(i, code1) ? RateCopyAs(i, code1) : 0;
-      const double r2 = Proficient(i, code2) ? RateCopyAs(i, code2) : 0;
-      if (r1 == 0 && r2 == 0) continue;
-      at = r1 >= r2 ? &positionStr1 : &positionStr2;
+      others[nOthers++] = e;
     }
-    RerateAt(i, at == &positionStr1 ? code1 : code2, *at);
-    NoteEntry(i, CopyGrade(i));
   }
-  AppendNoted(list, false);
+  list.resize(nTrusted + nOthers);
+  int* const out = SortedMembers(trusted, trusted + nTrusted, false, list.data());
+  SortedMembers(others, others + nOthers, false, out);
 }
 
-void Team::GetListOrder(std::vector<int>& list, const std::string& positionStr1, const std::string& positionStr2,
-                        const std::string& positionStr3) {
-  const int code1 = Position::CodeIndex(positionStr1), code2 = Position::CodeIndex(positionStr2), code3 = Position::CodeIndex(positionStr3);
+void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positionList,
+                        std::span<const int> codes) {
+  ListEntry* const trusted = trustedEntries_.data();
+  ListEntry* const others = otherEntries_.data();
+  size_t nTrusted = 0, nOthers = 0;
+  const bool three = codes.size() == 3;
+  const int code1 = codes[0], code2 = codes[1], code3 = three ? codes[2] : -1;
+  const uint64_t* const at1 = &membersAt_[code1 * memberWords_];
+  const uint64_t* const at2 = &membersAt_[code2 * memberWords_];
+  const uint64_t* const at3 = three ? &membersAt_[code3 * memberWords_] : nullptr;
   // Any other member is neither at his own code nor proficient at these.
-  const unsigned wanted = MaskOf({code1, code2, code3});
-  for (int i = 0; i < static_cast<int>(codeMask_.size()); ++i) {
-    if ((codeMask_[i] & wanted) == 0) continue;
-    const int own = sheet_[i].ownCode;
-    const std::string* at = nullptr;
-    if (own >= 0 && own == code1) {
-      at = &positionStr1;
-    } else if (own >= 0 && own == code2) {
-      at = &positionStr2;
-    } else if (own >= 0 && own == code3) {
-      at = &positionStr3;
-    } else {
-      const double r1 = Proficient(i, code1) ? RateCopyAs(i, code1) : 0;
-      const double r2 = Proficient(i, code2) ? RateCopyAs(i, code2) : 0;
-      const double r3 = Proficient(i, code3) ? RateCopyAs(i, code3) : 0;
-      if (r1 == 0 && r2 == 0) continue;
-      if (r1 >= r2)
-        at = r3 > r1 ? &positionStr3 : &positionStr1;
-      else
-        at = r3 > r2 ? &positionStr3 : &positionStr2;
+  for (size_t w = 0; w < memberWords_; ++w) {
+    for (uint64_t bits = at1[w] | at2[w] | (three ? at3[w] : 0); bits != 0; bits &= bits - 1) {
+      const int i = static_cast<int>(w * 64 + std::countr_zero(bits));
+      const SheetMember& m = sheet_[i];
+      const int own = m.ownCode;
+      int at;
+      if (own == code1 || own == code2 || (three && own == code3)) {
+        at = own;
+      } else {
+        // Rated at each of the codes he is proficient at; his copy stays at
+        // the last of them when he is not listed.
+        double r1 = 0, r2 = 0, r3 = 0;
+        if (Proficient(i, code1)) {
+          Rerate(i, code1);
+          r1 = GradeAt(i, code1);
+        }
+        if (Proficient(i, code2)) {
+          Rerate(i, code2);
+          r2 = GradeAt(i, code2);
+        }
+        if (three && Proficient(i, code3)) {
+          Rerate(i, code3);
+          r3 = GradeAt(i, code3);
+        }
+        if (r1 == 0 && r2 == 0) continue;
+        if (!three) {
+          at = r1 >= r2 ? code1 : code2;
+        } else if (r1 >= r2) {
+          at = r3 > r1 ? code3 : code1;
+        } else {
+          at = r3 > r2 ? code3 : code2;
+        }
+      }
+      Rerate(i, at);
+      const ListEntry e{GradeAt(i, at), m.reputation, m.fans, i, at};
+      if (Trusted(i)) {
+        trusted[nTrusted++] = e;
+      } else {
+        others[nOthers++] = e;
+      }
     }
-    RerateAt(i, at == &positionStr1 ? code1 : at == &positionStr2 ? code2 : code3, *at);
-    NoteEntry(i, CopyGrade(i));
   }
-  AppendNoted(list, true);  // by the rating alone
+  // Three codes: by the rating alone.
+  list.resize(nTrusted + nOthers);
+  int* const out = SortedMembers(trusted, trusted + nTrusted, three, list.data());
+  SortedMembers(others, others + nOthers, three, out);
+  // Each name is written over in place: its texts keep their buffers. A
+  // name already the code's text (as the last build left it) stays.
+  positionList.resize(list.size());
+  for (size_t k = 0; k < list.size(); ++k) {
+    const int code = copyText_[list[k]];
+    if (!IsCodeText(positionList[k], code)) positionList[k] = Position::Codes()[code];
+  }
 }
 
 void Team::GetMember(std::vector<int>& teamMember, int index, std::vector<int>& list, int position,

@@ -1,5 +1,6 @@
 // The match-day team sheet of a club: unavailable members, the zone cores,
 // the goalkeepers, the slot starters and the bench, in one build.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -247,26 +248,21 @@ bool Team::PlaceCores() {
   std::array<std::vector<int>, 3>& coreLists = coreLists_;
   for (std::vector<int>& list : coreLists) list.clear();
   const int count = static_cast<int>(characters.size());
-  auto fillTier = [&](int minTrust, bool onlyEmpty) {
-    for (int i = 0; i < count; ++i) {
-      if (!Unplaced(i) || !Fit(i) || sheet_[i].trust < minTrust) continue;
-      const int zone = CoreZone(sheet_[i].area);
-      if (zone < 0 || (onlyEmpty && !coreLists[zone].empty())) continue;
-      coreLists[zone].push_back(i);
-    }
-  };
-  fillTier(90, false);
-  // Lists still empty take the next tier; a list filled by this tier takes all of it.
-  auto fillEmptyLists = [&](int minTrust) {
-    bool empty[3] = {coreLists[0].empty(), coreLists[1].empty(), coreLists[2].empty()};
-    for (int i = 0; i < count; ++i) {
-      if (!Unplaced(i) || !Fit(i) || sheet_[i].trust < minTrust) continue;
-      const int zone = CoreZone(sheet_[i].area);
-      if (zone >= 0 && empty[zone]) coreLists[zone].push_back(i);
-    }
-  };
-  fillEmptyLists(70);
-  fillEmptyLists(0);
+  // A zone's list takes the unplaced fit members of the zone trusted 90 or
+  // more; a zone without any takes those trusted 70 or more, then those
+  // trusted 0 or more. The lowest trust each zone's list takes is found first.
+  auto tierOf = [](int trust) { return trust >= 90 ? 3 : trust >= 70 ? 2 : trust >= 0 ? 1 : 0; };
+  int tier[3] = {0, 0, 0};
+  for (int i = 0; i < count; ++i) {
+    if (!Unplaced(i) || !Fit(i)) continue;
+    const int zone = CoreZone(sheet_[i].area);
+    if (zone >= 0) tier[zone] = std::max(tier[zone], tierOf(sheet_[i].trust));
+  }
+  for (int i = 0; i < count; ++i) {
+    if (!Unplaced(i) || !Fit(i)) continue;
+    const int zone = CoreZone(sheet_[i].area);
+    if (zone >= 0 && tier[zone] > 0 && tierOf(sheet_[i].trust) >= tier[zone]) coreLists[zone].push_back(i);
+  }
   auto coreOrder = [&](int m) {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.grade, c.trust, c.reputation, c.fans);
@@ -275,23 +271,22 @@ bool Team::PlaceCores() {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.ownRating, c.trust, c.reputation, c.fans);
   };
-  SortMembersDescending(coreLists[kFront], coreOrder);
-  SortMembersDescending(coreLists[kMiddle], coreOrder);
-  SortMembersDescending(coreLists[kBack], backCoreOrder);
+  auto available = [&](int m) { return Unplaced(m) && Fit(m); };
 
   for (int zone : {kFront, kMiddle, kBack}) {
     if (coreLists[zone].empty()) {
       if (!PlaceCoreByFallback(zone, coreLists[zone])) return false;
       continue;
     }
-    for (int i : coreLists[zone]) {
-      if (!Unplaced(i) || !Fit(i)) continue;
-      SetRole(i, "核心");
-      coreTeamMember[zone] = i;
-      SubIndex(sheet_[i].ownCode, i);
-      RestoreCopy(i);
-      break;
-    }
+    // The first available member of the list in its order (a fallback core
+    // of an earlier zone may stand in it).
+    const int i = zone == kBack ? FirstInOrder(coreLists[zone], backCoreOrder, available)
+                                : FirstInOrder(coreLists[zone], coreOrder, available);
+    if (i < 0) continue;
+    SetRole(i, "核心");
+    coreTeamMember[zone] = i;
+    SubIndex(sheet_[i].ownCode, i);
+    RestoreCopy(i);
   }
   return true;
 }

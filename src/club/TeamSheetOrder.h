@@ -2,7 +2,9 @@
 // Descending sorts of member indexes by a chain of keys computed once per
 // member (ratings are costly), keeping the order of members equal on all keys.
 #include <cstddef>
+#include <span>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,14 +12,19 @@
 // buffer and few moves, and as every stable sort it gives the one order in
 // which equal entries keep their places.
 template <class Entry, class Before>
-void StableInsertionSort(std::vector<Entry>& entries, Before before) {
-  for (size_t i = 1; i < entries.size(); ++i) {
-    if (!before(entries[i], entries[i - 1])) continue;
-    Entry moving = std::move(entries[i]);
+void StableInsertionSort(Entry* first, Entry* last, Before before) {
+  const size_t size = static_cast<size_t>(last - first);
+  for (size_t i = 1; i < size; ++i) {
+    if (!before(first[i], first[i - 1])) continue;
+    Entry moving = std::move(first[i]);
     size_t j = i;
-    for (; j > 0 && before(moving, entries[j - 1]); --j) entries[j] = std::move(entries[j - 1]);
-    entries[j] = std::move(moving);
+    for (; j > 0 && before(moving, first[j - 1]); --j) first[j] = std::move(first[j - 1]);
+    first[j] = std::move(moving);
   }
+}
+template <class Entry, class Before>
+void StableInsertionSort(std::vector<Entry>& entries, Before before) {
+  StableInsertionSort(entries.data(), entries.data() + entries.size(), before);
 }
 
 namespace sheet_order {
@@ -39,6 +46,20 @@ bool Greater(const std::tuple<T...>& a, const std::tuple<T...>& b) {
   }(std::index_sequence_for<T...>{});
 }
 
+// Whether a key, or any element of a tuple of keys, is an unordered double.
+template <class T>
+bool Unordered(const T& key) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return key != key;
+  } else {
+    return false;
+  }
+}
+template <class... T>
+bool Unordered(const std::tuple<T...>& key) {
+  return std::apply([](const auto&... k) { return (Unordered(k) || ...); }, key);
+}
+
 }  // namespace sheet_order
 
 template <class KeyOf>
@@ -51,4 +72,33 @@ void SortMembersDescending(std::vector<int>& members, KeyOf keyOf) {
   for (int m : members) keyed.emplace_back(keyOf(m), m);
   StableInsertionSort(keyed, [](const auto& a, const auto& b) { return sheet_order::Greater(a.first, b.first); });
   for (size_t i = 0; i < members.size(); ++i) members[i] = keyed[i].second;
+}
+
+// The first member that `eligible` takes in the order SortMembersDescending
+// would give `members` (the first of the greatest keys among the eligible),
+// or -1: found in one pass, without sorting. An unordered key (any member's)
+// makes the comparison no order, where the places follow the sort's steps:
+// then the members are sorted as SortMembersDescending sorts them, in a
+// buffer.
+template <class KeyOf, class Eligible>
+int FirstInOrder(std::span<const int> members, KeyOf keyOf, Eligible eligible) {
+  using Key = decltype(keyOf(0));
+  int best = -1;
+  Key bestKey{};
+  for (int m : members) {
+    const Key key = keyOf(m);
+    if (sheet_order::Unordered(key)) [[unlikely]] {
+      thread_local std::vector<int> sorted;
+      sorted.assign(members.begin(), members.end());
+      SortMembersDescending(sorted, keyOf);
+      for (int s : sorted)
+        if (eligible(s)) return s;
+      return -1;
+    }
+    if (eligible(m) && (best < 0 || sheet_order::Greater(key, bestKey))) {
+      best = m;
+      bestKey = key;
+    }
+  }
+  return best;
 }

@@ -89,6 +89,35 @@ TEST(TeamSheetOrder, KeysCompareAsTheirTuples) {
   for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], expected[i].second) << i;
 }
 
+// The first eligible member found in one pass is the one the sort puts
+// first, over keys with ties, signed zeros and unordered values, whoever is
+// eligible.
+TEST(TeamSheetOrder, FirstInOrderIsTheSortsFirstEligible) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::vector<double>> gradeSets = {
+      {1.5, 2.25, 0.5, 2.25, 1.5}, {-0.0, 0.0, 0.0, -0.0}, {3, nan, 5, 1}, {nan, 4, 4, nan, 7}, {2}};
+  for (const auto& grades : gradeSets) {
+    const int n = static_cast<int>(grades.size());
+    std::vector<std::tuple<double, int>> keys;
+    for (int m = 0; m < n; ++m) keys.emplace_back(grades[m], m % 2);
+    std::vector<int> members(n);
+    for (int m = 0; m < n; ++m) members[m] = n - 1 - m;  // not in member order
+    auto keyOf = [&](int m) { return keys[m]; };
+    for (unsigned eligibleBits = 0; eligibleBits < (1u << n); ++eligibleBits) {
+      auto eligible = [&](int m) { return (eligibleBits >> m & 1u) != 0; };
+      std::vector<int> sorted = members;
+      SortMembersDescending(sorted, keyOf);
+      int expected = -1;
+      for (int m : sorted)
+        if (eligible(m)) {
+          expected = m;
+          break;
+        }
+      EXPECT_EQ(FirstInOrder(members, keyOf, eligible), expected) << "set " << grades.size() << " bits " << eligibleBits;
+    }
+  }
+}
+
 // Prints every club's sheet and its trace lines (run club_tests with
 // --gtest_filter=TeamSheet.EveryClub* to read them).
 TEST(TeamSheet, EveryClubOfANewCareerFieldsElevenDistinctStarters) {
