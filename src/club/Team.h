@@ -219,8 +219,10 @@ class Team : public fc::Component {
                 std::span<const int> codes);
   // Re-rates member i's copy for a slot of these codes (best of them).
   void RerateForSlot(int i, std::span<const int> codes);
-  // `position`: the copy's new position1 (nullptr: it keeps the one it has).
-  void PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label);
+  // The copy's new position1: the code of index `code`, else the text
+  // `position` (-1 and nullptr: it keeps the one it has).
+  void PickMember(std::vector<int>& teamMember, int i, int code, const std::string* position,
+                  std::string_view label);
 
   // Member tests on the real members, as read when the sheet began.
   bool Unplaced(int i) const { return !sheet_[i].placed; }
@@ -303,7 +305,9 @@ class Team : public fc::Component {
   // bench sort.
   std::vector<int> anyMember_;
   std::array<std::vector<int>, 3> coreLists_;
+  std::vector<int> coreNoted_;  // the core candidates by zone and trust class
   std::vector<int> firstList_, secondList_;
+  std::vector<int> picks_;  // the starters in the order they are picked
   // A candidate list's entries as they are noted, its trusted members' and
   // the others', each with its sort keys read once: the copy's rating where
   // he is listed, reputation, fans, and the code he is listed at.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <tuple>
@@ -23,6 +24,7 @@ namespace {
 // codes joined by "_" (at most 8 letters).
 struct SlotLabel {
   char text[9] = {};
+  size_t size = 0;
   explicit SlotLabel(std::span<const int> codes) {
     char* at = text;
     for (size_t k = 0; k < codes.size() && k < 3; ++k) {
@@ -30,7 +32,9 @@ struct SlotLabel {
       *at++ = Position::kCodeTexts[codes[k]][0];
       *at++ = Position::kCodeTexts[codes[k]][1];
     }
+    size = static_cast<size_t>(at - text);
   }
+  std::string_view view() const { return {text, size}; }
 };
 
 }  // namespace
@@ -101,12 +105,40 @@ void Team::ReadMember(size_t i) {
     proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
 }
 
+namespace {
+
+// text == role, compared inline for texts of up to 16 bytes (every role is).
+bool SameText(const std::string& text, std::string_view role) {
+  const size_t n = role.size();
+  if (text.size() != n) return false;
+  const char* const a = text.data();
+  const char* const b = role.data();
+  auto same = [&](auto word) {
+    // The first and the last words of the text, which overlap.
+    constexpr size_t w = sizeof word;
+    decltype(word) x, y, u, v;
+    std::memcpy(&x, a, w);
+    std::memcpy(&y, b, w);
+    std::memcpy(&u, a + n - w, w);
+    std::memcpy(&v, b + n - w, w);
+    return x == y && u == v;
+  };
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) return same(uint64_t{});
+  if (n >= 4) return same(uint32_t{});
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+}  // namespace
+
 void Team::WriteRoles() {
   // Mostly the role of the last build: written only when it differs.
   for (size_t i = 0; i < readMembers_ && i < characters.size(); ++i) {
     std::string& text = characters[i]->teamPosition;
     const std::string_view role = sheet_[i].role;
-    if (text != role) text.assign(role.data(), role.size());
+    if (!SameText(text, role)) text.assign(role.data(), role.size());
   }
 }
 
@@ -242,7 +274,7 @@ void Team::SubIndex(int code, int index) {
   // The slots a position code can take, in the order they are tried; the
   // single-code positions take their own slot even with no place left.
   struct Slot {
-    const char* name;
+    std::string_view name;
     int Team::*counter;
   };
   struct Row {
@@ -275,7 +307,7 @@ void Team::SubIndex(int code, int index) {
     int& counter = this->*row.slots[k].counter;
     if (row.always || counter >= 1) {
       counter -= 1;
-      cloneCharacter[index]->position.position2 = row.slots[k].name;
+      cloneCharacter[index]->position.position2.assign(row.slots[k].name.data(), row.slots[k].name.size());
       return;
     }
   }
@@ -494,11 +526,22 @@ void Team::RerateForSlot(int i, std::span<const int> codes) {
   Rerate(i, r1 >= r2 ? (r1 >= r3 ? codes[0] : codes[2]) : (r2 >= r3 ? codes[1] : codes[2]));
 }
 
-void Team::PickMember(std::vector<int>& teamMember, int i, const std::string* position, const char* label) {
+void Team::PickMember(std::vector<int>& teamMember, int i, int code, const std::string* position,
+                      std::string_view label) {
   teamMember.push_back(i);
-  if (position) SetCopyPosition(i, *position);
-  cloneCharacter[i]->position.position2 = label;
-  RegroupCopy(i);
+  cloneCharacter[i]->position.position2.assign(label.data(), label.size());
+  // A code: the copy takes it and its groups.
+  if (code >= 0 && sheetBuild_) {
+    copyText_[i] = code;
+    copyCode_[i] = code;
+  } else {
+    if (code >= 0) {
+      SetCopyPosition(i, Position::Codes()[code]);
+    } else if (position) {
+      SetCopyPosition(i, *position);
+    }
+    RegroupCopy(i);
+  }
   SetRole(i, "主力");
 }
 
@@ -507,8 +550,7 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
                     std::span<const int> codes) {
   if (index < 1) return;
   const SlotLabel slotLabel(codes);
-  const char* const label = slotLabel.text;
-  const auto& texts = Position::Codes();
+  const std::string_view label = slotLabel.view();
   int picked = 0;
 
   // Passes 1 and 2: the trusted candidates, then every candidate, in list order.
@@ -516,8 +558,10 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
     for (size_t k = 0; k < list.size(); ++k) {
       const int i = list[k];
       if ((trustedOnly && !Trusted(i)) || !Unplaced(i) || !Fit(i)) continue;
-      const std::string& at = positionList && k < positionList->size() ? (*positionList)[k] : texts[codes[0]];
-      PickMember(teamMember, i, &at, label);
+      // The name the list gives him, or the slot's code.
+      const std::string* const name = positionList && k < positionList->size() ? &(*positionList)[k] : nullptr;
+      const int code = name ? Position::CodeIndex(*name) : codes[0];
+      PickMember(teamMember, i, code, name, label);
       if (++picked == index) return;
     }
   }
@@ -526,6 +570,7 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
   // rating at the slot.
   auto logPick = [&](int i, bool sameZone) {
     if (!fc::Log::Tracing()) return;
+    const auto& texts = Position::Codes();
     std::string line = teamName;
     if (codes.size() == 1) {
       line += characters[i]->characterName + std::to_string(i) + (sameZone ? "进行了相同球员类型" : "进行了其他球员类型") +
@@ -548,7 +593,7 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
     SortMembersDescending(pool, OrderA());
     for (int i : pool) {
       if (!Unplaced(i) || !Fit(i)) continue;
-      PickMember(teamMember, i, nullptr, label);
+      PickMember(teamMember, i, -1, nullptr, label);
       logPick(i, pass == 3);
       if (++picked == index) {
         for (int other : pool)

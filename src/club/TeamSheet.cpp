@@ -150,7 +150,8 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   // logged and the places nobody can take stay -1, so the caller's action
   // (a league day, a date jump, a new season, the club choice) completes.
   if (!PlaceCores()) fc::Log::Write("人数都不够核心阵容，错误");
-  std::vector<int> picks;
+  std::vector<int>& picks = picks_;
+  picks.clear();
   PlaceStartingGoalkeeper(picks);
   PlaceRotationGoalkeeper();
   PlaceSlotStarters(picks);
@@ -215,17 +216,20 @@ void Team::MarkUnavailable(bool isAbsenteeism) {
 }
 
 void Team::BuildZoneLists() {
-  frontCourt.clear();
-  middleCourt.clear();
-  backCourt.clear();
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    switch (sheet_[i].area) {
-      case 0: frontCourt.push_back(i); break;
-      case 1: middleCourt.push_back(i); break;
-      case 2: backCourt.push_back(i); break;
-      default: break;
-    }
+  // Each list is written in place at its full length and cut to what it holds.
+  const size_t count = characters.size();
+  std::vector<int>* const lists[3] = {&frontCourt, &middleCourt, &backCourt};
+  int* out[3];
+  size_t sizes[3] = {0, 0, 0};
+  for (int zone = 0; zone < 3; ++zone) {
+    lists[zone]->resize(count);
+    out[zone] = lists[zone]->data();
   }
+  for (size_t i = 0; i < count; ++i) {
+    const unsigned area = static_cast<unsigned>(sheet_[i].area);
+    if (area < 3) out[area][sizes[area]++] = static_cast<int>(i);
+  }
+  for (int zone = 0; zone < 3; ++zone) lists[zone]->resize(sizes[zone]);
 }
 
 void Team::NewSheetArrays() {
@@ -248,21 +252,29 @@ bool Team::PlaceCores() {
   std::array<std::vector<int>, 3>& coreLists = coreLists_;
   for (std::vector<int>& list : coreLists) list.clear();
   const int count = static_cast<int>(characters.size());
+  coreNoted_.resize(9 * characters.size());
   // A zone's list takes the unplaced fit members of the zone trusted 90 or
   // more; a zone without any takes those trusted 70 or more, then those
-  // trusted 0 or more. The lowest trust each zone's list takes is found first.
-  auto tierOf = [](int trust) { return trust >= 90 ? 3 : trust >= 70 ? 2 : trust >= 0 ? 1 : 0; };
-  int tier[3] = {0, 0, 0};
+  // trusted 0 or more. The members are noted by zone and trust class in one
+  // pass: a zone's list is its highest class that holds anyone.
+  std::array<std::array<int, 3>, 3> classSize{};  // [zone][class: 90+, 70+, 0+]
+  int* const noted = coreNoted_.data();
+  const size_t stride = static_cast<size_t>(count);
   for (int i = 0; i < count; ++i) {
-    if (!Unplaced(i) || !Fit(i)) continue;
-    const int zone = CoreZone(sheet_[i].area);
-    if (zone >= 0) tier[zone] = std::max(tier[zone], tierOf(sheet_[i].trust));
+    const SheetMember& m = sheet_[i];
+    if (m.placed || m.brawn < 90 || m.trust < 0) continue;
+    const int zone = CoreZone(m.area);
+    if (zone < 0) continue;
+    const int trustClass = m.trust >= 90 ? 0 : m.trust >= 70 ? 1 : 2;
+    noted[(zone * 3 + trustClass) * stride + classSize[zone][trustClass]++] = i;
   }
-  for (int i = 0; i < count; ++i) {
-    if (!Unplaced(i) || !Fit(i)) continue;
-    const int zone = CoreZone(sheet_[i].area);
-    if (zone >= 0 && tier[zone] > 0 && tierOf(sheet_[i].trust) >= tier[zone]) coreLists[zone].push_back(i);
-  }
+  for (int zone = 0; zone < 3; ++zone)
+    for (int trustClass = 0; trustClass < 3; ++trustClass) {
+      if (classSize[zone][trustClass] == 0) continue;
+      const int* const first = noted + (zone * 3 + trustClass) * stride;
+      coreLists[zone].assign(first, first + classSize[zone][trustClass]);
+      break;
+    }
   auto coreOrder = [&](int m) {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.grade, c.trust, c.reputation, c.fans);
@@ -485,15 +497,43 @@ void Team::PlaceRotationPlayers() {
     const SheetMember& c = sheet_[m];
     return std::tuple(c.ownRating, c.reputation, c.fans);
   };
+  auto candidate = [&](int i) {
+    const SheetMember& c = sheet_[i];
+    return Unplaced(i) && c.brawn >= 60 && !c.goalkeeper;
+  };
+  const int count = static_cast<int>(characters.size());
+  // The places after the goalkeeper's go to the candidates trusted 50 or
+  // more in their order, then to the others in theirs: only the first of
+  // each group are looked for.
+  const size_t places = rotationTeamMembers.empty() ? 0 : rotationTeamMembers.size() - 1;
+  using Keyed = std::pair<decltype(rotationOrder(0)), int>;
+  thread_local std::vector<Keyed> trustedTop, otherTop;
+  trustedTop.clear();
+  otherTop.clear();
+  bool ordered = true;
+  for (int i = 0; i < count && ordered; ++i) {
+    if (!candidate(i)) continue;
+    const auto key = rotationOrder(i);
+    ordered = !sheet_order::Unordered(key);
+    OfferTop(sheet_[i].trust >= 50 ? trustedTop : otherTop, places, key, i);
+  }
+  if (ordered) {
+    size_t place = 1;
+    for (const auto* top : {&trustedTop, &otherTop})
+      for (const Keyed& k : *top) {
+        if (place >= rotationTeamMembers.size()) return;
+        SetRole(k.second, "轮换");
+        rotationTeamMembers[place++] = k.second;
+      }
+    return;
+  }
+  // An unordered rating: the whole list is sorted.
   std::vector<int>& trustedList = firstList_;
   std::vector<int>& anyList = secondList_;
   trustedList.clear();
   anyList.clear();
-  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
-    const SheetMember& c = sheet_[i];
-    if (!Unplaced(i) || c.brawn < 60 || c.goalkeeper) continue;
-    anyList.push_back(i);
-  }
+  for (int i = 0; i < count; ++i)
+    if (candidate(i)) anyList.push_back(i);
   // The sort is stable: the trusted members' order is theirs in the whole list.
   SortMembersDescending(anyList, rotationOrder);
   for (int i : anyList)

@@ -102,3 +102,19 @@ int FirstInOrder(std::span<const int> members, KeyOf keyOf, Eligible eligible) {
   }
   return best;
 }
+
+// Offers member m, keyed `key`, to `top`: the first `places` members of the
+// order SortMembersDescending gives, with members offered in their order
+// (a member after an equal one stays after him). Keys must be ordered.
+template <class Key>
+void OfferTop(std::vector<std::pair<Key, int>>& top, size_t places, const Key& key, int m) {
+  if (places == 0) return;
+  if (top.size() == places) {
+    if (!sheet_order::Greater(key, top.back().first)) return;
+  } else {
+    top.emplace_back();
+  }
+  size_t j = top.size() - 1;
+  for (; j > 0 && sheet_order::Greater(key, top[j - 1].first); --j) top[j] = top[j - 1];
+  top[j] = {key, m};
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <tuple>
@@ -115,6 +116,22 @@ TEST(TeamSheetOrder, FirstInOrderIsTheSortsFirstEligible) {
         }
       EXPECT_EQ(FirstInOrder(members, keyOf, eligible), expected) << "set " << grades.size() << " bits " << eligibleBits;
     }
+  }
+}
+
+// The first places kept while members are offered one by one are the sort's
+// first members, ties in member order included.
+TEST(TeamSheetOrder, OfferTopKeepsTheSortsFirstPlaces) {
+  const std::vector<std::tuple<double, int>> keys = {{1.5, 0}, {2.25, 3}, {-0.0, 1}, {1.5, 0}, {0.0, 1},
+                                                     {2.25, 3}, {2.25, 4}, {-1, 0}, {1.5, 2}};
+  std::vector<int> sorted(keys.size());
+  for (size_t m = 0; m < keys.size(); ++m) sorted[m] = static_cast<int>(m);
+  SortMembersDescending(sorted, [&](int m) { return keys[m]; });
+  for (size_t places = 0; places <= keys.size() + 1; ++places) {
+    std::vector<std::pair<std::tuple<double, int>, int>> top;
+    for (size_t m = 0; m < keys.size(); ++m) OfferTop(top, places, keys[m], static_cast<int>(m));
+    ASSERT_EQ(top.size(), std::min(places, keys.size()));
+    for (size_t k = 0; k < top.size(); ++k) EXPECT_EQ(top[k].second, sorted[k]) << places << " places, place " << k;
   }
 }
 
