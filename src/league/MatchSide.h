@@ -271,7 +271,7 @@ namespace substitutions {
 void InjuryRotation(MatchSide& home, MatchSide& away);
 void KeeperRedCards(MatchSide& home, MatchSide& away);
 // The rotation players take their turns in order of form, leaving out the
-// turns that would change nothing; `wholeOrder` takes every turn (the same
-// outcome, as a check).
+// turns that would change nothing; `wholeOrder` takes every turn, against the
+// starters sorted whole (the same outcome, as a check).
 void NormalRotation(MatchSide& home, MatchSide& away, bool wholeOrder = false);
 }  // namespace substitutions

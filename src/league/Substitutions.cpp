@@ -5,6 +5,7 @@
 // the used marker on the match-day copies.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -35,6 +36,14 @@ struct Lists {
   std::vector<int> active;
   std::vector<int> starters;
   std::vector<unsigned> slotCodes;
+  struct StarterKeys {  // StarterWalk's sort keys, the rating read when asked
+    int form;
+    int reputation;
+    int fans;
+    bool rated;
+    double rating;
+  };
+  std::vector<StarterKeys> starterKeys;
   std::vector<int> chain;
 };
 
@@ -307,47 +316,126 @@ bool Swap(MatchSide& side, WholeBench wholeBench, int s, int c, int g) {
   return true;
 }
 
-// Whether the turn of rotation player c, were it now, would change nothing:
-// he is used; or no starter he fits is left; or the first one (worst form
-// first) is one whose form and cards leave him on the pitch to the end (he
-// is at the end already, and c's record is the zero one), so that c is
-// blocked. Until a chain of injury replacements moves the bench players,
-// such a turn stays idle: starters only get used, and a blocking starter
-// never is.
-bool IdleTurn(MatchSide& side, int c, const std::vector<int>& starters, const std::vector<unsigned>& slotCodes) {
-  if (side.IsUsed(c)) return true;
-  const int pair = side.PositionPair(c);
-  for (size_t i = 0; i < starters.size(); ++i) {
-    const int s = starters[i];
-    if (side.IsUsed(s) || !side.FitsAs(pair, c, side.Copy(s).position.position2, slotCodes[i])) continue;
-    const Member& m = side.Record(s);
-    const int form = MatchTables::FormIndex(side.Copy(s).state);
-    const bool blocks = m.redCard == 0 && m.yellowCard == 0 && (form < 2 || form > 5) && m.endTime == side.FullLength();
-    const Member& in = side.Record(c);
-    return blocks && in.startTime == 0 && in.endTime == 0;
+// The starters who are no keepers and not used when the form substitutions
+// begin, in the order in which a rotation player looks for one to come on
+// for: worst form first, as SortByForm orders them (form, rating, reputation,
+// fans, then member order). A player takes the first one he fits who is not
+// used, or the next after one sent off; only those few are asked for, so the
+// order is not made whole: each one is the least of the fitting starters
+// after the last one taken, and a rating is read only to tell apart two of
+// one form. `sorted` makes the whole order by SortByForm and walks it (a
+// check of the other way).
+class StarterWalk {
+ public:
+  StarterWalk(MatchSide& side, bool sorted) : side_(side), sorted_(sorted), lists_(Scratch()) {
+    std::vector<int>& starters = lists_.starters;
+    starters.clear();
+    side.ForEachStarter([&side, &starters](int k) {
+      if (!side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
+    });
+    if (sorted) side.SortByForm(starters, true);
+    const size_t n = starters.size();
+    lists_.starterKeys.resize(n);
+    lists_.slotCodes.resize(n);
+    byPlaces_ = !sorted && n <= 64;
+    fitPlaces_.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+      const Character& copy = side.Copy(starters[i]);
+      lists_.starterKeys[i] = {MatchSide::StateSort(copy.state), copy.reputation, copy.fansNumber, false, 0.0};
+      const unsigned codes = MatchSide::SlotCodes(copy.position.position2);
+      lists_.slotCodes[i] = codes;
+      if (byPlaces_)
+        for (unsigned rest = codes; rest != 0; rest &= rest - 1)
+          fitPlaces_[static_cast<size_t>(std::countr_zero(rest))] |= uint64_t{1} << i;
+    }
   }
-  return true;
+  int Starter(int place) const { return lists_.starters[static_cast<size_t>(place)]; }
+  // The place of the first starter after place `after` (-1: the first of
+  // all) who is not used and whom c, whose PositionPair is `pair`, fits; -1
+  // when there is none.
+  int Next(int c, int pair, int after) {
+    const int n = static_cast<int>(lists_.starters.size());
+    int best = -1;
+    const auto consider = [&](int i) {
+      if (side_.IsUsed(Starter(i))) return;
+      if (after >= 0 && !Before(after, i)) return;
+      if (best < 0 || Before(i, best)) best = i;
+    };
+    if (byPlaces_ && pair >= 0) {
+      // The places whose slot holds his code, read as bits.
+      for (uint64_t rest = fitPlaces_[static_cast<size_t>(pair)]; rest != 0; rest &= rest - 1)
+        consider(std::countr_zero(rest));
+      return best;
+    }
+    for (int i = sorted_ ? after + 1 : 0; i < n; ++i) {
+      if (!side_.FitsAs(pair, c, side_.Copy(Starter(i)).position.position2, lists_.slotCodes[static_cast<size_t>(i)]))
+        continue;
+      if (sorted_) {
+        if (!side_.IsUsed(Starter(i))) return i;
+        continue;
+      }
+      consider(i);
+    }
+    return best;
+  }
+
+ private:
+  double Rating(int i) {
+    Lists::StarterKeys& k = lists_.starterKeys[static_cast<size_t>(i)];
+    if (!k.rated) {
+      const int s = Starter(i);
+      k.rating = CompetitionSystem::CopyRating(side_.Copy(s), side_.Record(s), false);
+      k.rated = true;
+    }
+    return k.rating;
+  }
+  // Whether the starter at place i comes before the one at place j.
+  bool Before(int i, int j) {
+    const Lists::StarterKeys& a = lists_.starterKeys[static_cast<size_t>(i)];
+    const Lists::StarterKeys& b = lists_.starterKeys[static_cast<size_t>(j)];
+    if (a.form != b.form) return a.form < b.form;
+    const double ra = Rating(i), rb = Rating(j);
+    if (ra < rb) return true;
+    if (rb < ra) return false;
+    if (a.reputation != b.reputation) return a.reputation < b.reputation;
+    if (a.fans != b.fans) return a.fans < b.fans;
+    return i < j;
+  }
+  MatchSide& side_;
+  const bool sorted_;
+  Lists& lists_;
+  // Whether the places are read as bits (64 starters or fewer, not sorted):
+  // bit i of fitPlaces_[c] is set when the slot at place i holds code c.
+  bool byPlaces_ = false;
+  std::array<uint64_t, Position::kCount> fitPlaces_;
+};
+
+// Whether the turn of rotation player c, were it now, would change nothing:
+// he is used; or no starter he fits is left; or the first one is one whose
+// form and cards leave him on the pitch to the end (he is at the end
+// already, and c's record is the zero one), so that c is blocked. Until a
+// chain of injury replacements moves the bench players, such a turn stays
+// idle: starters only get used, and a blocking starter never is.
+bool IdleTurn(MatchSide& side, int c, StarterWalk& walk) {
+  if (side.IsUsed(c)) return true;
+  const int first = walk.Next(c, side.PositionPair(c), -1);
+  if (first < 0) return true;
+  const int s = walk.Starter(first);
+  const Member& m = side.Record(s);
+  const int form = MatchTables::FormIndex(side.Copy(s).state);
+  const bool blocks = m.redCard == 0 && m.yellowCard == 0 && (form < 2 || form > 5) && m.endTime == side.FullLength();
+  const Member& in = side.Record(c);
+  return blocks && in.startTime == 0 && in.endTime == 0;
 }
 
-// `wholeOrder`: every turn is taken, in the whole order (a check of the
-// shortened order).
+// `wholeOrder`: every turn is taken, in the whole order, and the starters
+// are sorted whole (a check of the shortened ways).
 void RotateByForm(MatchSide& side, fc::Random& rng, bool wholeOrder) {
   Lists& lists = Scratch();
   std::vector<int>& bench = lists.bench;
   RotationBench(side, bench);
   if (bench.empty()) return;
-  // The starters who are no keepers and not used yet, worst form first, and
-  // each one's slot codes.
-  std::vector<int>& starters = lists.starters;
-  starters.clear();
-  side.ForEachStarter([&side, &starters](int k) {
-    if (!side.IsKeeper(k) && !side.IsUsed(k)) starters.push_back(k);
-  });
-  side.SortByForm(starters, true);
-  std::vector<unsigned>& slotCodes = lists.slotCodes;
-  slotCodes.resize(starters.size());
-  for (size_t i = 0; i < starters.size(); ++i)
-    slotCodes[i] = MatchSide::SlotCodes(side.Copy(starters[i]).position.position2);
+  StarterWalk walk(side, wholeOrder);
 
   // The rotation players take their turns best form first. An idle turn
   // changes nothing wherever it comes, so the players whose turns are idle
@@ -360,7 +448,7 @@ void RotateByForm(MatchSide& side, fc::Random& rng, bool wholeOrder) {
   active.clear();
   if (!wholeOrder)
     for (int c : bench)
-      if (!IdleTurn(side, c, starters, slotCodes)) active.push_back(c);
+      if (!IdleTurn(side, c, walk)) active.push_back(c);
   side.SortByForm(active, false);
   bool whole = false;
   const auto wholeBench = [&side, &bench, &whole]() -> const std::vector<int>& {
@@ -376,10 +464,8 @@ void RotateByForm(MatchSide& side, fc::Random& rng, bool wholeOrder) {
     if (side.IsUsed(c)) continue;
     // His position stays as it is until he is swapped.
     const int pair = side.PositionPair(c);
-    for (size_t i = 0; i < starters.size(); ++i) {
-      const int s = starters[i];
-      if (side.IsUsed(s)) continue;
-      if (!side.FitsAs(pair, c, side.Copy(s).position.position2, slotCodes[i])) continue;
+    for (int i = walk.Next(c, pair, -1); i >= 0; i = walk.Next(c, pair, i)) {
+      const int s = walk.Starter(i);
       int g = 0;
       if (!PlanStarterOff(side, rng, s, g)) continue;
       Swap(side, wholeBench, s, c, g);

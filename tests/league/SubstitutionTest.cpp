@@ -451,9 +451,10 @@ TEST_F(SubstitutionFixture, WholeMatchesStayConsistentOverManySeeds) {
 }
 
 // The rotation players' turns in mixed forms, with booked and sent-off
-// starters and budgets of 0 to 5: leaving out the turns that change nothing
-// comes out as taking every turn in the whole order (the same events, draws,
-// records and copies).
+// starters and budgets of 0 to 5: leaving out the turns that change nothing,
+// and finding each one's starter without sorting them all, comes out as
+// taking every turn in the whole order against the starters sorted whole (the
+// same events, draws, records and copies).
 TEST_F(SubstitutionFixture, FormTurnsLeftOutChangeNothing) {
   const char* states[] = {"S", "A", "B", "C", "D", "E", "X"};
   using Outcome = std::tuple<std::vector<std::tuple<std::string, int, int, int, int>>,
