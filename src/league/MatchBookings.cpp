@@ -39,7 +39,8 @@ bool IsStoryInjuryDay() { return GameDate::year == 2022 && GameDate::month == 9 
 
 void BookInjuries(const Team& club, const std::vector<Member>& members) {
   const bool story = IsStoryInjuryDay();
-  for (size_t k = 0; k < members.size() && k < club.characters.size(); ++k) {
+  const size_t n = std::min(members.size(), club.characters.size());
+  for (size_t k = 0; k < n; ++k) {
     if (!members[k].isInjury) continue;
     Character& f = *club.characters[k];
     if (story && &f == LoadPlayer::playerCharacter)
@@ -56,7 +57,8 @@ void CompetitionSystem::GetSuspension(const std::vector<Team*>& team, int compet
   const CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   for (auto [index, members] : {std::pair{team1Index, &match.team1Members}, {team2Index, &match.team2Members}}) {
     const Team& club = *team.at(index);
-    for (size_t k = 0; k < members->size() && k < club.characters.size(); ++k) BookCards((*members)[k], *club.characters[k]);
+    const size_t n = std::min(members->size(), club.characters.size());
+    for (size_t k = 0; k < n; ++k) BookCards((*members)[k], *club.characters[k]);
   }
 }
 

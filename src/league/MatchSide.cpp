@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -122,16 +123,29 @@ bool MarkedUsed(const Character& copy) {
 constexpr unsigned char kStarterRole = 1;
 constexpr unsigned char kFitBenchRole = 2;
 
-bool Is(const std::string& text, const char (&role)[7]) { return std::memcmp(text.data(), role, 6) == 0; }
+// A six-byte text (two Chinese characters) as one word.
+constexpr uint64_t Word6(const char (&text)[7]) {
+  uint64_t word = 0;
+  for (int i = 5; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(text[i]);
+  return word;
+}
+
+uint64_t Word6(const std::string& text) {
+  static_assert(std::endian::native == std::endian::little, "the first byte is the word's lowest");
+  uint64_t word = 0;
+  std::memcpy(&word, text.data(), 6);
+  return word;
+}
 
 unsigned char RolesOf(const Character& f) {
   // The sheet's own role texts are matched whole first.
   const std::string& role = f.teamPosition;
   if (role.empty()) return kFitBenchRole;
   if (role.size() == 6) {
-    if (Is(role, "主力") || Is(role, "核心")) return kStarterRole;
-    if (Is(role, "轮换") || Is(role, "替补") || Is(role, "潜力")) return kFitBenchRole;
-    if (Is(role, "伤病") || Is(role, "禁赛") || Is(role, "旷工")) return 0;  // kept out
+    const uint64_t word = Word6(role);
+    if (word == Word6("主力") || word == Word6("核心")) return kStarterRole;
+    if (word == Word6("轮换") || word == Word6("替补") || word == Word6("潜力")) return kFitBenchRole;
+    if (word == Word6("伤病") || word == Word6("禁赛") || word == Word6("旷工")) return 0;  // kept out
   } else if (role.size() == 9 && std::memcmp(role.data(), "预备队", 9) == 0) {
     return kFitBenchRole;
   } else if (role.size() == 15 && std::memcmp(role.data(), "剧情不上场", 15) == 0) {
@@ -201,7 +215,6 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
       const Character& copy = *club.cloneCharacter[k];
       f |= kNoted;
       if (MarkedUsed(copy)) f |= kUsedFlag;
-      if (PlaysInGoal(copy)) f |= kKeeper;
     }
     flags_[k] = f;
     if (k < 64 && (f & kStarter) != 0) starterBits_ |= uint64_t{1} << k;
@@ -229,8 +242,17 @@ MatchSide::MatchSide(const MatchSide& other)
 
 void MatchSide::NoMember(int k) { throw std::out_of_range("MatchSide: no member " + std::to_string(k)); }
 
+bool MatchSide::ReadKeeper(int k) const {
+  const bool keeper = PlaysInGoal(Copy(k));
+  unsigned char& f = FlagData()[k];
+  f = static_cast<unsigned char>((keeper ? f | kKeeper : f & ~kKeeper) | kKeeperRead);
+  return keeper;
+}
+
 bool MatchSide::CopyIsKeeper(int k) const {
   const bool keeper = PlaysInGoal(Copy(k));
+  // Debug builds note a flag not read yet, and check one read.
+  if (Noted(k) && (FlagData()[k] & kKeeperRead) == 0) return ReadKeeper(k);
   CheckNote(k, kKeeper, keeper, "the keeper flag differs from the copy's position");
   return keeper;
 }
@@ -260,7 +282,7 @@ void MatchSide::MarkUsed(int k) {
 void MatchSide::NoteMoved(int k) {
   if (!Noted(k)) return;
   unsigned char& flags = FlagData()[k];
-  flags = static_cast<unsigned char>(PlaysInGoal(Copy(k)) ? flags | kKeeper : flags & ~kKeeper);
+  flags = static_cast<unsigned char>((PlaysInGoal(Copy(k)) ? flags | kKeeper : flags & ~kKeeper) | kKeeperRead);
   flags = static_cast<unsigned char>(flags & ~kAtHome);
 }
 

@@ -104,7 +104,10 @@ class MatchSide {
   bool IsFitBench(int k) const { return (FlagAt(k) & kFitBench) != 0; }
   bool IsKeeper(int k) const {
 #ifdef NDEBUG
-    if (Noted(k)) return (flags_[k] & kKeeper) != 0;
+    if (Noted(k)) {
+      const unsigned char f = flags_[k];
+      return (f & kKeeperRead) != 0 ? (f & kKeeper) != 0 : ReadKeeper(k);
+    }
 #endif
     return CopyIsKeeper(k);
   }
@@ -211,14 +214,17 @@ class MatchSide {
   // Each member's role read once from his sheet text (it stays as it is
   // while a match is computed), with what the steps ask of his copy: used
   // (the copy's marker, read once and kept in step by MarkUsed), keeper
-  // (kept in step with the copy's position by PlayAt, the only way the steps
-  // move a copy) and at home (his copy back at his own position by
+  // (read when first asked for, then kept in step with the copy's position
+  // by PlayAt, the only way the steps move a copy) and at home (his copy back at his own position by
   // ResetPositions and not moved since).
   static constexpr unsigned char kStarter = 1;
   static constexpr unsigned char kFitBench = 2;
   static constexpr unsigned char kUsedFlag = 4;
   static constexpr unsigned char kKeeper = 8;
   static constexpr unsigned char kAtHome = 16;
+  // The keeper flag is read (from the copy, when first asked for: many
+  // members are never asked).
+  static constexpr unsigned char kKeeperRead = 32;
   // The used, keeper and at-home flags are noted (see Noted).
   static constexpr unsigned char kNoted = 64;
   // The flags of the side that holds them (this one or sameClub_): a
@@ -238,6 +244,8 @@ class MatchSide {
 #endif
     return CopyIsUsed(k);
   }
+  // Notes and answers noted member k's keeper flag from his copy.
+  bool ReadKeeper(int k) const;
   // After k's copy moved: his keeper flag anew, no longer at home.
   void NoteMoved(int k);
   // Whether k's used, keeper and at-home flags are noted (a member with a

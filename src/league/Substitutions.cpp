@@ -80,15 +80,16 @@ void ReplaceKeeper(MatchSide& side, int G);
 
 // ---- Injury substitutions.
 
+// The injured, worst injury first. Only the starters have played when the
+// substitutions begin (everyone else's line is a fresh one).
 void InjuredStarters(MatchSide& side, std::vector<int>& list) {
   auto& keyed = Scratch().injuredKeyed;
   keyed.clear();
-  const int n = side.MemberCount();
-  for (int k = 0; k < n; ++k) {
-    if (!side.Record(k).isInjury) continue;
+  side.ForEachStarter([&side, &keyed](int k) {
+    if (!side.Record(k).isInjury) return;
     const Injury& injury = side.Footballer(k).injury;
     keyed.push_back({{injury.injuryGrade, injury.injuryTime}, k});
-  }
+  });
   StableInsertionSort(keyed, [](const auto& a, const auto& b) { return b.first < a.first; });
   list.clear();
   for (const auto& entry : keyed) list.push_back(entry.second);
@@ -499,7 +500,7 @@ void substitutions::InjuryRotation(MatchSide& home, MatchSide& away) {
 
 void substitutions::KeeperRedCards(MatchSide& home, MatchSide& away) {
   for (MatchSide* side : {&home, &away}) {
-    const int k = side->FirstStarter([side](int k) { return side->IsKeeper(k) && side->Record(k).redCard > 0; });
+    const int k = side->FirstStarter([side](int k) { return side->Record(k).redCard > 0 && side->IsKeeper(k); });
     if (k >= 0) ReplaceKeeper(*side, k);
   }
 }
