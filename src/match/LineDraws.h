@@ -52,17 +52,66 @@ FC_LINE_STEP int Rounded(double x) {
   return fc::RoundAwayToInt(x);
 }
 
+// Rounded(x) of an x at or above zero and below 2^30 (a count of the tables
+// times factors at or above zero): the double below one half added and the
+// sum truncated, as Rounded does it.
+FC_LINE_STEP int RoundedCount(double x) { return static_cast<int>(x + 0.49999999999999994); }
+
 // RoundAwayToInt(n / 2.0) and RoundAwayToInt(n / 3.0) in whole numbers: a
 // half goes away from zero, and a third never lies half-way (its double is
 // far nearer its own value than a half).
-inline int HalfRounded(int n) { return n / 2 + n % 2; }
-inline int ThirdRounded(int n) {
+constexpr int HalfRounded(int n) { return n / 2 + n % 2; }
+constexpr int ThirdRounded(int n) {
   // (n + 1) / 3 at or above zero (the sums of props the line rounds are)
   // and (n - 1) / 3 below it, truncated.
   if (n >= 0) [[likely]]
     return static_cast<int>((static_cast<uint32_t>(n) + 1u) / 3u);
   return static_cast<int>((static_cast<long long>(n) - 1) / 3);
 }
+// A grade a line works out from a sum of props: HalfRounded(sum) or
+// ThirdRounded(sum). The generators below take one of these or a whole
+// grade, and read its table's row through RowOf.
+struct HalfOf {
+  int sum;
+};
+struct ThirdOf {
+  int sum;
+};
+
+// The row index ForGrade picks for the grade of each sum 0..kSums-1, by the
+// table's first grade and size: one byte read in place of the rounding and
+// the clamp (sums outside that span take both).
+constexpr int kSums = 64;
+template <int kFirst, size_t kRows, int kDivisor>
+inline constexpr std::array<uint8_t, kSums> kRowOfSum = [] {
+  std::array<uint8_t, kSums> rows{};
+  for (int sum = 0; sum < kSums; ++sum) {
+    const long index = static_cast<long>(kDivisor == 2 ? HalfRounded(sum) : ThirdRounded(sum)) - kFirst;
+    rows[static_cast<size_t>(sum)] =
+        static_cast<uint8_t>(index < 0 ? 0 : index >= static_cast<long>(kRows) ? static_cast<long>(kRows) - 1 : index);
+  }
+  return rows;
+}();
+
+template <const auto& kTable>
+FC_LINE_STEP const auto& RowOf(int grade) {
+  return kTable.ForGrade(grade);
+}
+template <const auto& kTable, int kDivisor>
+FC_LINE_STEP const auto& RowOfSum(int sum) {
+  if (static_cast<unsigned>(sum) < static_cast<unsigned>(kSums)) [[likely]]
+    return kTable.rows[kRowOfSum<kTable.firstGrade, kTable.rows.size(), kDivisor>[static_cast<size_t>(sum)]];
+  return kTable.ForGrade(kDivisor == 2 ? HalfRounded(sum) : ThirdRounded(sum));
+}
+template <const auto& kTable>
+FC_LINE_STEP const auto& RowOf(HalfOf grade) {
+  return RowOfSum<kTable, 2>(grade.sum);
+}
+template <const auto& kTable>
+FC_LINE_STEP const auto& RowOf(ThirdOf grade) {
+  return RowOfSum<kTable, 3>(grade.sum);
+}
+
 // RoundAwayToInt(a - n / 3.0): a whole number less the third, held in the
 // int range as the rounding holds it.
 inline int LessThirdRounded(int a, int n) {
@@ -88,61 +137,61 @@ inline int InjuryModifierOf(int weatherTerm, bool lightInjury, bool glass, bool 
 template <typename Gens>
 FC_LINE_STEP int Shoots(Gens&& gens, int grade) {
   auto rng = gens.Make();
-  return MatchTables::DrawCount(rng, MatchTables::kShots.ForGrade(grade));
+  return MatchTables::DrawCount(rng, RowOf<MatchTables::kShots>(grade));
 }
 
-template <typename Gens>
-FC_LINE_STEP int ShotsOnTarget(Gens&& gens, int numberOfShoot, int form, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int ShotsOnTarget(Gens&& gens, int numberOfShoot, int form, Grade grade) {
   if (numberOfShoot < 0) return -1;
   if (numberOfShoot == 0) return 0;
   if (form < 0) return -1;
   auto rng = gens.Make();
   switch (numberOfShoot) {
-    case 1: return MatchTables::DrawCount(rng, MatchTables::kOnTarget1.ForGrade(grade)[form]);
-    case 2: return MatchTables::DrawCount(rng, MatchTables::kOnTarget2.ForGrade(grade)[form]);
-    case 3: return MatchTables::DrawCount(rng, MatchTables::kOnTarget3.ForGrade(grade)[form]);
-    default: return MatchTables::DrawCount(rng, MatchTables::kOnTarget4.ForGrade(grade)[form]);
+    case 1: return MatchTables::DrawCount(rng, RowOf<MatchTables::kOnTarget1>(grade)[form]);
+    case 2: return MatchTables::DrawCount(rng, RowOf<MatchTables::kOnTarget2>(grade)[form]);
+    case 3: return MatchTables::DrawCount(rng, RowOf<MatchTables::kOnTarget3>(grade)[form]);
+    default: return MatchTables::DrawCount(rng, RowOf<MatchTables::kOnTarget4>(grade)[form]);
   }
 }
 
-template <typename Gens>
-FC_LINE_STEP int Goals(Gens&& gens, int numberOfShootOnTarget, int form, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int Goals(Gens&& gens, int numberOfShootOnTarget, int form, Grade grade) {
   if (numberOfShootOnTarget < 0) return -1;
   if (numberOfShootOnTarget == 0) return 0;
   if (form < 0) return -1;
   auto rng = gens.Make();
   switch (numberOfShootOnTarget) {
-    case 1: return MatchTables::DrawCount(rng, MatchTables::kGoals1.ForGrade(grade)[form]);
-    case 2: return MatchTables::DrawCount(rng, MatchTables::kGoals2.ForGrade(grade)[form]);
-    default: return MatchTables::DrawCount(rng, MatchTables::kGoals3.ForGrade(grade)[form]);
+    case 1: return MatchTables::DrawCount(rng, RowOf<MatchTables::kGoals1>(grade)[form]);
+    case 2: return MatchTables::DrawCount(rng, RowOf<MatchTables::kGoals2>(grade)[form]);
+    default: return MatchTables::DrawCount(rng, RowOf<MatchTables::kGoals3>(grade)[form]);
   }
 }
 
 // ---- Passing.
-template <typename Gens>
-FC_LINE_STEP int ShortPassCount(Gens&& gens, int grade, int form, double positionFactor) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int ShortPassCount(Gens&& gens, Grade grade, int form, double positionFactor) {
   auto rng = gens.Make();
-  const MatchTables::Range baseRange = MatchTables::kShortPassBase.ForGrade(grade);
+  const MatchTables::Range baseRange = RowOf<MatchTables::kShortPassBase>(grade);
   const int base = rng.Next(baseRange.lo, baseRange.hi);
   double f = 1.0;
   if (form >= 0) {
     const MatchTables::Range p = MatchTables::kShortPassForm[form];
     f = rng.Next(p.lo, p.hi) * 0.01 + 1.0;
   }
-  return Rounded((f * base) * positionFactor);
+  return RoundedCount((f * base) * positionFactor);  // f at least 0.9, base and factor at or above 0
 }
 
-template <typename Gens>
-FC_LINE_STEP int KillerPassCount(Gens&& gens, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int KillerPassCount(Gens&& gens, Grade grade) {
   auto rng = gens.Make();
-  const MatchTables::Range r = MatchTables::kKillerPasses.ForGrade(grade);
+  const MatchTables::Range r = RowOf<MatchTables::kKillerPasses>(grade);
   return rng.Next(r.lo, r.hi);
 }
 
-template <typename Gens>
-FC_LINE_STEP int CrossCount(Gens&& gens, int grade, MatchTables::Range positionTerm) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int CrossCount(Gens&& gens, Grade grade, MatchTables::Range positionTerm) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, MatchTables::kCrosses.ForGrade(grade));
+  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kCrosses>(grade));
   return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 
@@ -153,43 +202,43 @@ FC_LINE_STEP int FormTerm(Rng& rng, const std::array<MatchTables::Range, 6>& ter
 }
 
 // Base x aggressiveness factor, plus the form term, rounded half away from zero.
-template <typename Gens>
-FC_LINE_STEP int ScaledAction(Gens&& gens, int grade, int aggressiveness, int form,
+template <typename Gens, typename Grade>
+FC_LINE_STEP int ScaledAction(Gens&& gens, Grade grade, int aggressiveness, int form,
                  const std::array<MatchTables::Range, 6>& formTerms) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, MatchTables::kDefensiveActions.ForGrade(grade));
+  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kDefensiveActions>(grade));
   const double x = base * MatchTables::kAggressiveness.ForGrade(aggressiveness);
-  return Rounded(x + FormTerm(rng, formTerms, form));
+  return RoundedCount(x + FormTerm(rng, formTerms, form));  // a count times a factor, a term at or above 0
 }
 
-template <typename Gens>
-FC_LINE_STEP int Tackle(Gens&& gens, int grade, int aggressiveness, int form) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int Tackle(Gens&& gens, Grade grade, int aggressiveness, int form) {
   return ScaledAction(gens, grade, aggressiveness, form, MatchTables::kTackleForm);
 }
 
-template <typename Gens>
-FC_LINE_STEP int Interception(Gens&& gens, int grade, int aggressiveness, int form) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int Interception(Gens&& gens, Grade grade, int aggressiveness, int form) {
   return ScaledAction(gens, grade, aggressiveness, form, MatchTables::kInterceptionForm);
 }
 
-template <typename Gens>
-FC_LINE_STEP int ClearanceKick(Gens&& gens, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int ClearanceKick(Gens&& gens, Grade grade) {
   auto rng = gens.Make();
-  return MatchTables::DrawCount(rng, MatchTables::kDefensiveActions.ForGrade(grade));
+  return MatchTables::DrawCount(rng, RowOf<MatchTables::kDefensiveActions>(grade));
 }
 
-template <typename Gens>
-FC_LINE_STEP int Save(Gens&& gens, bool keeper, int form, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int Save(Gens&& gens, bool keeper, int form, Grade grade) {
   if (!keeper) return 0;
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, MatchTables::kSaves.ForGrade(grade));
+  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kSaves>(grade));
   return base + FormTerm(rng, MatchTables::kSaveForm, form);
 }
 
-template <typename Gens>
-FC_LINE_STEP int PossessionLost(Gens&& gens, int grade, int form, MatchTables::Range positionTerm) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int PossessionLost(Gens&& gens, Grade grade, int form, MatchTables::Range positionTerm) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, MatchTables::kPossessionLost.ForGrade(grade));
+  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kPossessionLost>(grade));
   const int term = MatchTables::DrawTerm(rng, positionTerm);
   return base + term + FormTerm(rng, MatchTables::kPossessionLostForm, form);
 }
@@ -208,10 +257,10 @@ FC_LINE_STEP int Offside(Gens&& gens, MatchTables::Range positionTerm) {
   return MatchTables::DrawTerm(rng, positionTerm);
 }
 
-template <typename Gens>
-FC_LINE_STEP int PenaltiesWon(Gens&& gens, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int PenaltiesWon(Gens&& gens, Grade grade) {
   auto rng = gens.Make();
-  return MatchTables::DrawCount(rng, MatchTables::kPenaltiesWon.ForGrade(grade));
+  return MatchTables::DrawCount(rng, RowOf<MatchTables::kPenaltiesWon>(grade));
 }
 
 template <typename Gens>

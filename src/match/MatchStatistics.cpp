@@ -24,11 +24,17 @@ using Member = CompetitionSystem::TeamMemberInformation;
 
 // fc::RoundAwayToInt(x).
 FC_LINE_STEP int R(double x) { return linedraws::Rounded(x); }
-// R(n / 2.0) and R(n / 3.0) of a whole number.
-FC_LINE_STEP int H(int n) { return linedraws::HalfRounded(n); }
-FC_LINE_STEP int T(int n) { return linedraws::ThirdRounded(n); }
-// R(factor x count), where the product is small: see linedraws::Rounded.
-FC_LINE_STEP int Scaled(double factor, int count) { return linedraws::Rounded(factor * count); }
+// The grades R(n / 2.0) and R(n / 3.0) of a sum of props.
+FC_LINE_STEP linedraws::HalfOf H(int n) { return {n}; }
+FC_LINE_STEP linedraws::ThirdOf T(int n) { return {n}; }
+// R(factor x count) of a count the tables give (at or above 0 and small):
+// with the side's factors at or above 0 and below 2^20 (kPlainFactors) the
+// product is too, and rounds as a count.
+template <bool kPlainFactors>
+FC_LINE_STEP int Scaled(double factor, int count) {
+  if constexpr (kPlainFactors) return linedraws::RoundedCount(factor * count);
+  return linedraws::Rounded(factor * count);
+}
 
 // How the position played caps the snatch, breakthrough and long-range shots.
 enum class ShotCap { kNone, kDM, kCD, kFullBack, kGK };
@@ -90,13 +96,17 @@ PossessionFactors PossessionFactorsOf(double ownRate, double opponentRate) {
 
 // The quiet source of a line's generators (only while nobody watches the
 // draws): the seed source held in FreshGenerators for all the lines of a
-// side, and the seeds of the next sixteen generators with their first
-// draws' bits worked out ahead, eight at a time with AVX2. A generator
+// side, and the seeds of the generators ahead with their first draws' bits
+// worked out in blocks of eight (with AVX2 eight at a time). A generator
 // takes the seeds in order, as `fc::Random` made one after another would,
 // so every value and the source's end stay as they are; working out more
 // than are made changes nothing.
-constexpr int kBlock = 16;
+constexpr int kBlock = 8;
 constexpr uint64_t kStep = fc::kSplitMixStep;
+// The most generators one line makes (an outfield player's line with every
+// count drawn), and the seeds held at a time.
+constexpr int kMostPerLine = 23;
+constexpr int kHeld = 256;
 
 // Seeds of the kBlock generators after `counter`, and the high halves of
 // their first draws' bits (what a draw's pick reads).
@@ -110,32 +120,22 @@ void PeekPlain(uint64_t counter, uint64_t* seeds, uint32_t* first) {
 #ifdef FC_SPLITMIX_LANES
 FC_AVX2 void PeekAvx2(uint64_t counter, uint64_t* seeds, uint32_t* first) {
   namespace lanes = fc::lanes;
-  lanes::Block b = lanes::BlockAt(counter);
+  const lanes::Block b = lanes::BlockAt(counter);
   const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
-  for (int k = 0; k < kBlock; k += 8) {
-    // Generators k, k + 2, .. in `even`, k + 1, k + 3, .. in `odd`.
-    const __m256i even = lanes::Mix4(b.even);
-    const __m256i odd = lanes::Mix4(b.odd);
-    const __m256i low = _mm256_unpacklo_epi64(even, odd);   // k, k + 1 | k + 4, k + 5
-    const __m256i high = _mm256_unpackhi_epi64(even, odd);  // k + 2, k + 3 | k + 6, k + 7
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k), _mm256_permute2x128_si256(low, high, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k + 4), _mm256_permute2x128_si256(low, high, 0x31));
-    // The first draws' top halves, low in each lane: the odd ones moved up.
-    const __m256i evenTop = lanes::MixTop4(_mm256_add_epi64(even, step));
-    const __m256i oddTop = lanes::MixTop4(_mm256_add_epi64(odd, step));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + k),
-                        _mm256_blend_epi32(evenTop, _mm256_slli_epi64(oddTop, 32), 0xAA));
-    lanes::Advance(b);
-  }
+  // Generators 0, 2, .. in `even`, 1, 3, .. in `odd`.
+  const __m256i even = lanes::Mix4(b.even);
+  const __m256i odd = lanes::Mix4(b.odd);
+  const __m256i low = _mm256_unpacklo_epi64(even, odd);   // 0, 1 | 4, 5
+  const __m256i high = _mm256_unpackhi_epi64(even, odd);  // 2, 3 | 6, 7
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds), _mm256_permute2x128_si256(low, high, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + 4), _mm256_permute2x128_si256(low, high, 0x31));
+  // The first draws' top halves, low in each lane: the odd ones moved up.
+  const __m256i evenTop = lanes::MixTop4(_mm256_add_epi64(even, step));
+  const __m256i oddTop = lanes::MixTop4(_mm256_add_epi64(odd, step));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(first),
+                      _mm256_blend_epi32(evenTop, _mm256_slli_epi64(oddTop, 32), 0xAA));
 }
 #endif
-
-void Peek(uint64_t counter, uint64_t* seeds, uint32_t* first) {
-#ifdef FC_SPLITMIX_LANES
-  if (fc::Random::Vectors()) return PeekAvx2(counter, seeds, first);
-#endif
-  PeekPlain(counter, seeds, first);
-}
 
 // A generator of the quiet source: its first draw read from the block,
 // later ones from its seed, quiet draws all (an empty range returns lo
@@ -158,28 +158,66 @@ class BlockRandom {
   uint64_t drawn_ = 0;
 };
 
+// The generators of one line: the next seeds held, taken one after another
+// with no check (the source holds enough for a whole line before it starts).
+struct LineGenerators {
+  const uint64_t* seeds;
+  const uint32_t* first;
+  int made = 0;
+  [[gnu::always_inline]] BlockRandom Make() {
+    const int k = made++;
+    return BlockRandom(seeds[k], first[k]);
+  }
+};
+
 class BlockGenerators {
  public:
-  BlockGenerators() { Peek(fresh_.Counter(), seeds_, first_); }
-  ~BlockGenerators() { fresh_.Skip(next_); }
+  BlockGenerators() = default;
+  ~BlockGenerators() { fresh_.Skip(before_ + next_); }
   BlockGenerators(const BlockGenerators&) = delete;
   BlockGenerators& operator=(const BlockGenerators&) = delete;
-  [[gnu::always_inline]] BlockRandom Make() {
-    if (next_ == kBlock) [[unlikely]] {
-      fresh_.Skip(kBlock);
-      Peek(fresh_.Counter(), seeds_, first_);
-      next_ = 0;
-    }
-    const int k = next_++;
-    return BlockRandom(seeds_[k], first_[k]);
+  // The generators of the next line, with the seeds of a whole line ahead.
+  [[gnu::always_inline]] LineGenerators NextLine() {
+    if (held_ - next_ < kMostPerLine) [[unlikely]] HoldMore();
+    return {seeds_ + next_, first_ + next_};
   }
+  // The line made `made` generators.
+  [[gnu::always_inline]] void Made(int made) { next_ += made; }
 
  private:
+  [[gnu::noinline]] void HoldMore();
+
   fc::FreshGenerators fresh_;
-  int next_ = 0;
-  uint64_t seeds_[kBlock];
-  uint32_t first_[kBlock];
+  int before_ = 0;  // generators made before seeds_[0]
+  int next_ = 0;    // the next generator's seed in seeds_
+  int held_ = 0;    // seeds worked out in seeds_
+  uint64_t seeds_[kHeld];
+  uint32_t first_[kHeld];
 };
+
+void BlockGenerators::HoldMore() {
+  if (held_ + kMostPerLine + kBlock > kHeld) {
+    // The seeds not yet taken moved to the front.
+    std::copy(seeds_ + next_, seeds_ + held_, seeds_);
+    std::copy(first_ + next_, first_ + held_, first_);
+    before_ += next_;
+    held_ -= next_;
+    next_ = 0;
+  }
+#ifdef FC_SPLITMIX_LANES
+  const bool vectors = fc::Random::Vectors();
+#endif
+  while (held_ - next_ < kMostPerLine) {
+    const uint64_t counter = fresh_.Counter() + static_cast<uint64_t>(before_ + held_) * kStep;
+#ifdef FC_SPLITMIX_LANES
+    if (vectors)
+      PeekAvx2(counter, seeds_ + held_, first_ + held_);
+    else
+#endif
+      PeekPlain(counter, seeds_ + held_, first_ + held_);
+    held_ += kBlock;
+  }
+}
 
 // What the position played tells the line: in goal or not, the shot caps
 // and the terms of the position tables.
@@ -204,9 +242,14 @@ const std::array<PositionFacts, Position::kCount> kFactsOfCode = [] {
   return facts;
 }();
 
-FC_LINE_STEP PositionFacts FactsOf(const std::string& position) {
+// The facts of a code read in place; those of any other text worked out
+// into `other`.
+FC_LINE_STEP const PositionFacts* FactsOf(const std::string& position, PositionFacts& other) {
   const int code = Position::CodeIndex(position);
-  return code >= 0 ? kFactsOfCode[static_cast<size_t>(code)] : FactsOfText(position);
+  if (code >= 0) [[likely]]
+    return &kFactsOfCode[static_cast<size_t>(code)];
+  other = FactsOfText(position);
+  return &other;
 }
 
 // Traits kFirstTrait..kLastTrait held (level above 0) as bits from bit 0.
@@ -235,7 +278,7 @@ FC_LINE_STEP unsigned TraitBits(const std::array<int, Trait::kCount>& levels) {
 // What the line reads of the copy (position, form, body, pass) and of the
 // footballer (traits, injury chance), read once.
 struct LineInputs {
-  PositionFacts position;
+  const PositionFacts* position = nullptr;
   int form = -1;
   unsigned traits = 0;  // bit t - kFirstTrait: trait t held
   int limitingVelocity = 0, flexible = 0, strong = 0, balence = 0, pass = 0;
@@ -245,9 +288,10 @@ struct LineInputs {
   bool Has(int trait) const { return (traits >> (trait - kFirstTrait)) & 1u; }
 };
 
-FC_LINE_STEP LineInputs ReadLine(const Character& C, const Character& F, int weatherInjuryTerm) {
+FC_LINE_STEP LineInputs ReadLine(const Character& C, const Character& F, int weatherInjuryTerm,
+                                  PositionFacts& otherPosition) {
   LineInputs in;
-  in.position = FactsOf(C.position.position1);
+  in.position = FactsOf(C.position.position1, otherPosition);
   in.form = MatchTables::FormIndex(C.state);
   in.traits = TraitBits(F.trait.traitIsTrue);
   const Skeleton& body = C.characterSkeleton;
@@ -268,8 +312,8 @@ FC_LINE_STEP LineInputs ReadLine(const Character& C, const Character& F, int wea
 // from a form letter it does not know, counts as none), one more shot and
 // one more on target for each of the kind's two traits, and never more on
 // target than shots.
-template <typename Gens>
-FC_LINE_STEP void ShotsOnTarget(Gens& gens, const LineInputs& in, int grade, int traitA, int traitB, int& shots, int& onTarget) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP void ShotsOnTarget(Gens& gens, const LineInputs& in, Grade grade, int traitA, int traitB, int& shots, int& onTarget) {
   onTarget = std::max(linedraws::ShotsOnTarget(gens, shots, in.form, grade), 0);
   for (int trait : {traitA, traitB}) {
     if (in.Has(trait)) {
@@ -280,8 +324,8 @@ FC_LINE_STEP void ShotsOnTarget(Gens& gens, const LineInputs& in, int grade, int
   onTarget = std::min(onTarget, shots);
 }
 
-template <typename Gens>
-FC_LINE_STEP int Goals(Gens& gens, int onTarget, int form, int grade) {
+template <typename Gens, typename Grade>
+FC_LINE_STEP int Goals(Gens& gens, int onTarget, int form, Grade grade) {
   return std::max(linedraws::Goals(gens, onTarget, form, grade), 0);
 }
 
@@ -314,11 +358,13 @@ FC_LINE_STEP void DrawCards(Gens& gens, Rng& rng, int cardGrade, Member& m) {
 // opponent's back-court combat power.
 struct SideTerms {
   double own, opponent, opponentBackCourt;
+  // Both factors at or above 0 and below 2^20 (false for not-a-number).
+  bool PlainFactors() const { return own >= 0 && own < 0x1p20 && opponent >= 0 && opponent < 0x1p20; }
 };
 
 // The line's draws, every generator made from `gens` in the order the
 // counts are worked out; the line's own generator first.
-template <typename Gens>
+template <bool kPlainFactors, typename Gens>
 FC_LINE_STEP void DrawLine(Gens&& gens, const LineInputs& in, const SideTerms& side, Member& m) {
   auto rng = gens.Make();
 
@@ -326,32 +372,32 @@ FC_LINE_STEP void DrawLine(Gens&& gens, const LineInputs& in, const SideTerms& s
   const int Pdefend = m.reactionProp.defendReactionProp;
   const CompetitionSystem::GradeProp& G = m.gradeProp;
   const int form = in.form;
-  const linedraws::PositionTerms& terms = in.position.terms;
+  const linedraws::PositionTerms& terms = in.position->terms;
   const double own = side.own;
   const double opponent = side.opponent;
   const double opponentBackCourt = side.opponentBackCourt;
 
-  if (in.position.keeper) {
+  if (in.position->keeper) {
     m.numberOfSnatchShoot = 0;
     m.numberOfBreakthroughShoot = 0;
     m.crossCount = 0;
     m.tackleCount = 0;
   } else {
-    m.numberOfSnatchShoot = Scaled(
+    m.numberOfSnatchShoot = Scaled<kPlainFactors>(
         own, linedraws::Shoots(
                  gens, R((G.bounceGradeProp + G.offendGradeProp + G.skillGradeProp[12]) / 3 - opponentBackCourt)));
-    m.numberOfBreakthroughShoot = Scaled(
+    m.numberOfBreakthroughShoot = Scaled<kPlainFactors>(
         own, linedraws::Shoots(gens, R((G.explosivenessGradeProp + G.offendGradeProp + G.skillGradeProp[1]) / 3 -
                                        opponentBackCourt)));
     m.crossCount = linedraws::CrossCount(gens, H(P[15] + P[28]), terms.cross);
     if (in.Has(35)) m.crossCount += rng.Next(1, 3);
-    m.tackleCount = Scaled(own, linedraws::Tackle(gens, T(Pdefend + P[20] + P[21]), P[22], form));
+    m.tackleCount = Scaled<kPlainFactors>(own, linedraws::Tackle(gens, T(Pdefend + P[20] + P[21]), P[22], form));
     if (in.Has(37)) m.tackleCount += rng.Next(1, 4);
   }
-  m.numberOfLongRangeShoot = Scaled(
+  m.numberOfLongRangeShoot = Scaled<kPlainFactors>(
       own, linedraws::Shoots(
                gens, R((G.legStrengthGradeProp + G.offendGradeProp + G.skillGradeProp[10]) / 3 - opponentBackCourt)));
-  CapShotsByPosition(in.position.cap, m);
+  CapShotsByPosition(in.position->cap, m);
 
   ShotsOnTarget(gens, in, H(P[6] + P[8]), 28, 30, m.numberOfSnatchShoot, m.numberOfSnatchShootsOnTarget);
   ShotsOnTarget(gens, in, H(in.limitingVelocity + P[2]), 27, 31, m.numberOfBreakthroughShoot,
@@ -363,19 +409,19 @@ FC_LINE_STEP void DrawLine(Gens&& gens, const LineInputs& in, const SideTerms& s
   m.numberOfLongRangeGoals = Goals(gens, m.numberOfLongRangeShootsOnTarget, form, H(P[7] + P[11]));
 
   m.shortPassCount =
-      Scaled(own, linedraws::ShortPassCount(gens, T(in.pass + P[13] + P[16]), form, terms.shortPassFactor));
+      Scaled<kPlainFactors>(own, linedraws::ShortPassCount(gens, T(in.pass + P[13] + P[16]), form, terms.shortPassFactor));
   if (in.Has(33)) m.shortPassCount += rng.Next(10, 21);
   m.killerPassCount = linedraws::KillerPassCount(gens, H(P[14] + P[16]));
   if (in.Has(34)) m.killerPassCount += rng.Next(1, 4);
-  m.possessionLost = Scaled(opponent, linedraws::PossessionLost(gens, H(P[4] + P[5]), form, terms.possessionLost));
+  m.possessionLost = Scaled<kPlainFactors>(opponent, linedraws::PossessionLost(gens, H(P[4] + P[5]), form, terms.possessionLost));
   if (in.Has(39)) m.possessionLost += rng.Next(1, 4);
-  m.interceptionCount = Scaled(own, linedraws::Interception(gens, T(Pdefend + P[18] + P[19]), P[22], form));
+  m.interceptionCount = Scaled<kPlainFactors>(own, linedraws::Interception(gens, T(Pdefend + P[18] + P[19]), P[22], form));
   if (in.Has(36)) m.interceptionCount += rng.Next(1, 4);
-  m.clearanceKickCount = Scaled(own, linedraws::ClearanceKick(gens, T(Pdefend + P[11] + P[17])));
+  m.clearanceKickCount = Scaled<kPlainFactors>(own, linedraws::ClearanceKick(gens, T(Pdefend + P[11] + P[17])));
   if (in.Has(38)) m.clearanceKickCount += rng.Next(1, 4);
-  m.saveCount = Scaled(own, linedraws::Save(gens, in.position.keeper, form, H(P[24] + P[25])));
+  m.saveCount = Scaled<kPlainFactors>(own, linedraws::Save(gens, in.position->keeper, form, H(P[24] + P[25])));
 
-  m.foulCount = Scaled(opponent, linedraws::Foul(gens, linedraws::LessThirdRounded(P[22], in.flexible + in.strong + in.balence),
+  m.foulCount = Scaled<kPlainFactors>(opponent, linedraws::Foul(gens, linedraws::LessThirdRounded(P[22], in.flexible + in.strong + in.balence),
                                                  terms.foul));
   if (in.Has(43)) m.foulCount += rng.Next(0, 3);
   if (in.Has(40)) m.foulCount += rng.Next(0, 3);
@@ -396,14 +442,37 @@ struct LineSide {
   int weatherInjuryTerm;
 };
 
-template <typename Gens>
-FC_LINE_STEP void DrawLines(Gens&& gens, const LineSide& side, const int* members, int count) {
+FC_LINE_STEP LineInputs ReadLine(const LineSide& side, int k, PositionFacts& otherPosition) {
+  return ReadLine(*side.club.cloneCharacter.at(static_cast<size_t>(k)),
+                  *side.club.characters.at(static_cast<size_t>(k)), side.weatherInjuryTerm, otherPosition);
+}
+
+void DrawWatchedLines(const LineSide& side, const int* members, int count) {
   for (int i = 0; i < count; ++i) {
     const int k = members[i];
     Member& m = side.records.at(static_cast<size_t>(k));
-    const LineInputs in = ReadLine(*side.club.cloneCharacter.at(static_cast<size_t>(k)),
-                                   *side.club.characters.at(static_cast<size_t>(k)), side.weatherInjuryTerm);
-    DrawLine(gens, in, side.terms, m);
+    PositionFacts otherPosition;
+    DrawLine<false>(linedraws::WatchedGenerators{}, ReadLine(side, k, otherPosition), side.terms, m);
+  }
+}
+
+template <bool kPlainFactors>
+void DrawQuietLines(const LineSide& side, const int* members, int count) {
+  BlockGenerators source;
+  PositionFacts otherPosition;
+  // Members below every list's size are read without a check each; any
+  // other takes the checked reads (which throw).
+  const size_t fits = std::min({side.records.size(), side.club.cloneCharacter.size(), side.club.characters.size()});
+  for (int i = 0; i < count; ++i) {
+    const size_t k = static_cast<size_t>(members[i]);
+    if (k >= fits) [[unlikely]]
+      (void)ReadLine(side, static_cast<int>(k), otherPosition), (void)side.records.at(k);
+    Member& m = side.records[k];
+    const LineInputs in =
+        ReadLine(*side.club.cloneCharacter[k], *side.club.characters[k], side.weatherInjuryTerm, otherPosition);
+    LineGenerators gens = source.NextLine();
+    DrawLine<kPlainFactors>(gens, in, side.terms, m);
+    source.Made(gens.made);
   }
 }
 
@@ -437,10 +506,10 @@ void CompetitionSystem::GetSideLines(const std::vector<Team*>& team, int competi
   const int weatherTerm = linedraws::WeatherInjuryTerm(weather.at(competitionInformationIndex));
 
   const LineSide lines{records, club, terms, weatherTerm};
-  if (fc::RandomSource::Watched()) {
-    DrawLines(linedraws::WatchedGenerators{}, lines, members, count);
-  } else {
-    BlockGenerators gens;
-    DrawLines(gens, lines, members, count);
-  }
+  if (fc::RandomSource::Watched())
+    DrawWatchedLines(lines, members, count);
+  else if (terms.PlainFactors())
+    DrawQuietLines<true>(lines, members, count);
+  else
+    DrawQuietLines<false>(lines, members, count);
 }
