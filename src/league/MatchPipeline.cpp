@@ -45,11 +45,7 @@ void CompetitionSystem::GetCompetitionData(const std::vector<Team*>& team, int i
   for (MatchSide* side : {&home, &away})
     for (Member& m : side->members) m.playingTime = m.endTime - m.startTime;
 
-  GetRealData(i);
-  GetAssisting(team, team1Index, team2Index, i);
-  GetPenaltyGoals(team, team1Index, team2Index, i);
-  GetFreeGoals(team, i, team1Index, team2Index);
-  GetCornerCount(i);
+  SettleMatch(team, i, team1Index, team2Index);
 }
 
 int CompetitionSystem::SideGoals(const std::vector<TeamMemberInformation>& members) {

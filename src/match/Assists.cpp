@@ -7,6 +7,7 @@
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "match/MatchTables.h"
+#include "match/PlayedMembers.h"
 #include "match/PositionText.h"
 #include "platform/Rounding.h"
 
@@ -52,29 +53,25 @@ double AbilityOf(const Team& club, const Member& m, int j) {
 
 }  // namespace
 
-void CompetitionSystem::GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng) {
+void aftermatch::GiveAssists(const Team& club, std::vector<Member>& members, Played played, fc::Random& rng) {
   // Before any draw nothing is given yet, so a candidate draws first only
   // when his teammates scored in open play and he made a killer pass: when
   // nobody is such, nobody draws in any order and every assist stays 0.
   int allGoals = 0;
-  for (size_t j = 0; j < club.characters.size(); ++j)
-    if (members.at(j).playingTime > 0) allGoals += OpenPlayGoals(members[j]);
+  for (int j : played) allGoals += OpenPlayGoals(members[static_cast<size_t>(j)]);
   bool anyDraw = false;
-  for (size_t j = 0; j < club.characters.size() && !anyDraw; ++j) {
-    const Member& c = members[j];
-    anyDraw = c.playingTime > 0 && allGoals - OpenPlayGoals(c) > 0 && c.killerPassCount > 0;
+  for (int j : played) {
+    const Member& c = members[static_cast<size_t>(j)];
+    anyDraw = anyDraw || (allGoals - OpenPlayGoals(c) > 0 && c.killerPassCount > 0);
   }
   if (!anyDraw) {
-    for (size_t j = 0; j < club.characters.size(); ++j)
-      if (members[j].playingTime > 0) members[j].assistCount = 0;
+    for (int j : played) members[static_cast<size_t>(j)].assistCount = 0;
     return;
   }
 
   std::vector<std::pair<AssistKeys, int>> candidates;
-  candidates.reserve(members.size());
-  for (size_t j = 0; j < club.characters.size(); ++j)
-    if (members.at(j).playingTime > 0)
-      candidates.push_back({KeysOf(club, members[j], static_cast<int>(j)), static_cast<int>(j)});
+  candidates.reserve(played.size());
+  for (int j : played) candidates.push_back({KeysOf(club, members[static_cast<size_t>(j)], j), j});
   // The ability is compared only between candidates level on killer passes
   // and position: the others' comparisons are decided before it, whatever it is.
   for (auto& [keys, j] : candidates)
@@ -104,6 +101,6 @@ void CompetitionSystem::GetAssisting(const std::vector<Team*>& teams, int team1I
                                      int competitionInformationIndex) {
   CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   fc::Random rng;
-  GiveAssists(*teams.at(team1Index), match.team1Members, rng);
-  GiveAssists(*teams.at(team2Index), match.team2Members, rng);
+  for (auto [club, members] : {std::pair{teams.at(team1Index), &match.team1Members}, {teams.at(team2Index), &match.team2Members}})
+    aftermatch::GiveAssists(*club, *members, PlayedMembers(*members, aftermatch::ClubLimit(club->characters.size(), *members)).List(), rng);
 }

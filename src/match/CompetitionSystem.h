@@ -294,6 +294,9 @@ class CompetitionSystem {
   static void GetFreeGoals(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                            int team2Index);
   static void GetCornerCount(int competitionInformationIndex);
+  // The five in that order, with each side's members who played found once.
+  static void SettleMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                          int team2Index);
 
   // ---- League round (src/league/): the round driver and the steps of one
   // match that it runs, in the order it runs them.
@@ -383,8 +386,6 @@ class CompetitionSystem {
                                      int characterIndex, int side);
   static void GetHotNews(const std::vector<Team*>& team, int competitionInformationIndex, int team1Index,
                          int team2Index, const std::vector<int>& tableOrder, fc::Random& rng);
-  static void SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
-  static void GiveAssists(const Team& club, std::vector<TeamMemberInformation>& members, fc::Random& rng);
 };
 
 // Statics whose types are nested records are defined once the class is complete.

@@ -7,6 +7,7 @@
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "match/MatchTables.h"
+#include "match/PlayedMembers.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
@@ -22,13 +23,10 @@ bool WonPenalty(const Member& m) { return m.creatingPenaltyCount == 1 || m.creat
 
 // Gives every member who played fresh lists and his penalty minutes;
 // returns the members who played, in member order.
-std::vector<int> DrawPenaltyMinutes(const Team& club, std::vector<Member>& members, fc::Random& rng) {
-  std::vector<int> takers;
-  takers.reserve(club.characters.size());
-  for (size_t i = 0; i < club.characters.size(); ++i) {
-    Member& m = members.at(i);
-    if (m.playingTime <= 0) continue;
-    takers.push_back(static_cast<int>(i));
+std::vector<int> DrawPenaltyMinutes(std::vector<Member>& members, aftermatch::Played played, fc::Random& rng) {
+  std::vector<int> takers(played.begin(), played.end());
+  for (int i : played) {
+    Member& m = members[static_cast<size_t>(i)];
     m.creatingPenaltyTime.clear();
     m.penaltyGoalsTime.clear();
     m.penaltyNotGoalsTime.clear();
@@ -98,26 +96,21 @@ void TakePenalties(Entry& entry, Member& taker, fc::Random& rng) {
 
 }  // namespace
 
-void CompetitionSystem::SettlePenalties(const Team& club, std::vector<TeamMemberInformation>& members,
-                                        fc::Random& rng) {
+void aftermatch::SettlePenalties(const Team& club, std::vector<Member>& members, Played played, fc::Random& rng) {
   // Nobody who played won a penalty (most sides): no minute is drawn and
   // nobody takes one; the players' lists are only emptied.
   bool won = false;
-  for (size_t i = 0; i < club.characters.size() && !won; ++i) {
-    const Member& m = members.at(i);
-    won = m.playingTime > 0 && WonPenalty(m);
-  }
+  for (int i : played) won = won || WonPenalty(members[static_cast<size_t>(i)]);
   if (!won) {
-    for (size_t i = 0; i < club.characters.size(); ++i) {
-      Member& m = members[i];
-      if (m.playingTime <= 0) continue;
+    for (int i : played) {
+      Member& m = members[static_cast<size_t>(i)];
       m.creatingPenaltyTime.clear();
       m.penaltyGoalsTime.clear();
       m.penaltyNotGoalsTime.clear();
     }
     return;
   }
-  std::vector<int> takers = DrawPenaltyMinutes(club, members, rng);
+  std::vector<int> takers = DrawPenaltyMinutes(members, played, rng);
   // No penalty won: nobody takes one and nothing more is drawn.
   if (std::all_of(takers.begin(), takers.end(), [&members](int k) { return members[k].creatingPenaltyTime.empty(); }))
     return;
@@ -132,6 +125,6 @@ void CompetitionSystem::GetPenaltyGoals(const std::vector<Team*>& teams, int tea
                                         int competitionInformationIndex) {
   CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   fc::Random rng;
-  SettlePenalties(*teams.at(team1Index), match.team1Members, rng);
-  SettlePenalties(*teams.at(team2Index), match.team2Members, rng);
+  for (auto [club, members] : {std::pair{teams.at(team1Index), &match.team1Members}, {teams.at(team2Index), &match.team2Members}})
+    aftermatch::SettlePenalties(*club, *members, PlayedMembers(*members, aftermatch::ClubLimit(club->characters.size(), *members)).List(), rng);
 }
