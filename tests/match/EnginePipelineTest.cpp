@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 
 #include "WorldFixture.h"
 #include "club/Team.h"
@@ -111,4 +113,78 @@ TEST(EnginePipeline, MatchesOnRealTeamSheetsGiveConsistentNumbers) {
       EXPECT_LE(freeKickTakers, 1);
     }
   }
+}
+
+// The settlement after the substitutions in one pass (each side's members
+// who played found once) against the five steps one after another, from one
+// seed, over lines of every kind: benched, cut short, come on, penalties won
+// (none, one, two, more), goals with and without killer passes, fouls and
+// cards; the steps' draws, every count, list and corner, and the seed
+// source's next seed must agree.
+TEST(EnginePipeline, SettlementInOnePassEqualsTheStepsOneAfterAnother) {
+  WorldFixture world;
+  const auto& clubs = world.clubs();
+  for (Team* club : clubs) {
+    club->CreateTeamPositioning(false);
+    club->CreatePenaltyOrder();
+    club->CreateFreeKickOrder();
+  }
+  const int home = 2, away = 5, slot = 3;
+  std::mt19937 pick(7);
+  auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+  auto& match = [&]() -> CompetitionSystem::CompetitionInformation& {
+    CompetitionSystem::competitionInformation.assign(8, {});
+    return CompetitionSystem::competitionInformation[slot];
+  }();
+  for (int round = 0; round < 30; ++round) {
+    for (auto [club, members] : {std::pair{clubs[home], &match.team1Members}, {clubs[away], &match.team2Members}}) {
+      members->assign(club->characters.size(), Member{});
+      for (Member& m : *members) {
+        m.startTime = below(3) == 0 ? below(80) : 0;
+        m.endTime = below(4) == 0 ? 0 : std::max(m.startTime, 98 - below(3) * below(40));
+        m.playingTime = m.endTime - m.startTime;
+        for (int* count : {&m.numberOfSnatchShoot, &m.numberOfLongRangeShoot, &m.numberOfSnatchGoals,
+                           &m.numberOfBreakthroughGoals, &m.killerPassCount, &m.shortPassCount, &m.foulCount,
+                           &m.clearanceKickCount, &m.tackleCount, &m.offsideCount})
+          *count = below(5) == 0 ? below(4) : 0;
+        m.creatingPenaltyCount = below(12) == 0 ? 1 + below(3) : 0;
+        m.yellowCard = below(6) == 0 ? 1 : 0;
+        for (int& p : m.reactionProp.skillReactionProp) p = 1 + below(15);
+      }
+    }
+    const auto lines1 = match.team1Members;
+    const auto lines2 = match.team2Members;
+    auto settle = [&](bool together) {
+      match.team1Members = lines1;
+      match.team2Members = lines2;
+      fc::RandomSource::Reset();
+      fc::RandomSource::Seed(500 + static_cast<uint64_t>(round));
+      fc::RandomSource::StopRecording();
+      if (together) {
+        CompetitionSystem::SettleMatch(clubs, slot, home, away);
+      } else {
+        CompetitionSystem::GetRealData(slot);
+        CompetitionSystem::GetAssisting(clubs, home, away, slot);
+        CompetitionSystem::GetPenaltyGoals(clubs, home, away, slot);
+        CompetitionSystem::GetFreeGoals(clubs, slot, home, away);
+        CompetitionSystem::GetCornerCount(slot);
+      }
+      std::vector<std::vector<int>> out = {{match.team1Corner, match.team2Corner, fc::Random().Next(0, 1 << 30)}};
+      for (const auto* members : {&match.team1Members, &match.team2Members})
+        for (const Member& m : *members) {
+          std::vector<int> line = {m.numberOfSnatchShoot, m.numberOfLongRangeShoot, m.killerPassCount,
+                                   m.shortPassCount, m.foulCount, m.clearanceKickCount, m.tackleCount,
+                                   m.offsideCount, m.assistCount, m.penaltyGoalsCount, m.freeGoals};
+          for (const auto& p : m.creatingPenaltyTime) line.insert(line.end(), {p.time, p.isUse ? 1 : 0});
+          line.push_back(-1);
+          line.insert(line.end(), m.penaltyGoalsTime.begin(), m.penaltyGoalsTime.end());
+          line.push_back(-1);
+          line.insert(line.end(), m.penaltyNotGoalsTime.begin(), m.penaltyNotGoalsTime.end());
+          out.push_back(line);
+        }
+      return out;
+    };
+    EXPECT_EQ(settle(true), settle(false)) << round;
+  }
+  fc::RandomSource::Reset();
 }
