@@ -1,12 +1,15 @@
 // After the substitutions: whole-match counts scaled to the minutes played
 // (cards then booked as fouls), and each side's corners from its shots and
 // clearances.
+#include <cstddef>
+
 #include "club/Team.h"
 #include "match/CompetitionSystem.h"
 #include "match/PlayedMembers.h"
 #include "match/LineDraws.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "platform/SplitMixLanes.h"
 
 namespace {
 
@@ -42,9 +45,56 @@ void ScaleMember(Member& m) {
   m.foulCount += m.yellowCard + m.redCard;
 }
 
+#ifdef FC_SPLITMIX_LANES
+// ScaleMember four counts at a time: the record's first twenty counts run
+// from numberOfSnatchShoot to penaltyGoalsCount, of which the last two stay
+// as they are; the tackles are the one count after them.
+using Tally = CompetitionSystem::MatchTally;
+static_assert(offsetof(Tally, offsideCount) == offsetof(Tally, numberOfSnatchShoot) + 17 * sizeof(int) &&
+              offsetof(Tally, creatingPenaltyCount) == offsetof(Tally, numberOfSnatchShoot) + 18 * sizeof(int) &&
+              offsetof(Tally, penaltyGoalsCount) == offsetof(Tally, numberOfSnatchShoot) + 19 * sizeof(int) &&
+              offsetof(Tally, tackleCount) == offsetof(Tally, numberOfSnatchShoot) + 20 * sizeof(int));
+
+// linedraws::Rounded(factor x count) of four counts, and whether every
+// product lay within the span that rounding takes without the library.
+FC_AVX2_LANE __m128i ScaleFour(__m128i counts, __m256d factor, __m256d& outside) {
+  const __m256d x = _mm256_mul_pd(_mm256_cvtepi32_pd(counts), factor);
+  const __m256d sign = _mm256_and_pd(x, _mm256_set1_pd(-0.0));
+  const __m256d half = _mm256_or_pd(sign, _mm256_set1_pd(0.49999999999999994));
+  outside = _mm256_or_pd(outside, _mm256_cmp_pd(_mm256_andnot_pd(_mm256_set1_pd(-0.0), x), _mm256_set1_pd(0x1p30),
+                                                _CMP_NLT_UQ));
+  return _mm256_cvttpd_epi32(_mm256_add_pd(x, half));
+}
+
+FC_AVX2 void ScaleToMinutesAvx2(std::vector<Member>& members, aftermatch::Played played) {
+  for (int i : played) {
+    Member& m = members[static_cast<size_t>(i)];
+    if (m.playingTime <= 0) continue;
+    const double by = static_cast<double>(m.playingTime - 90) * 0.01 + 1.0;
+    const __m256d factor = _mm256_set1_pd(by);
+    auto* counts = reinterpret_cast<__m128i*>(&m.numberOfSnatchShoot);
+    __m256d outside = _mm256_setzero_pd();
+    __m128i scaled[5];
+    for (int k = 0; k < 5; ++k) scaled[k] = ScaleFour(_mm_loadu_si128(counts + k), factor, outside);
+    if (_mm256_movemask_pd(outside) != 0) [[unlikely]] {
+      ScaleMember(m);
+      continue;
+    }
+    // The penalties won and scored kept.
+    scaled[4] = _mm_blend_epi32(scaled[4], _mm_loadu_si128(counts + 4), 0xC);
+    for (int k = 0; k < 5; ++k) _mm_storeu_si128(counts + k, scaled[k]);
+    if (m.tackleCount != 0) m.tackleCount = linedraws::Rounded(by * m.tackleCount);
+    m.foulCount += m.yellowCard + m.redCard;
+  }
+}
+#endif
+
 }  // namespace
 
 void aftermatch::ScaleToMinutes(std::vector<Member>& members, Played played) {
+#ifdef FC_SPLITMIX_LANES
+  if (fc::Random::Vectors()) return ScaleToMinutesAvx2(members, played);
+#endif
   for (int i : played) ScaleMember(members[static_cast<size_t>(i)]);
 }
 
