@@ -17,6 +17,7 @@
 #include "match/PositionText.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ShortCompare.h"
 
 namespace {
 
@@ -64,40 +65,14 @@ int CodeOf(std::string_view text) {
                                                                                                            : -1;
 }
 
-bool SameInts(const std::vector<int>& a, const std::vector<int>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(int)) == 0);
-}
-
-// Equal texts; one of 8 to 16 bytes (a code's length) as two words.
-bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n >= 8 && n <= 16) return Load8(a.data()) == Load8(b.data()) && Load8(a.data() + n - 8) == Load8(b.data() + n - 8);
-  return std::memcmp(a.data(), b.data(), n) == 0;
-}
-
-// The skill groups of each code, looked up once.
-const std::array<std::array<const std::vector<int>*, 3>, Position::kCount>& CodeGroups() {
-  static const auto groups = [] {
-    std::array<std::array<const std::vector<int>*, 3>, Position::kCount> table{};
-    for (int c = 0; c < Position::kCount; ++c) table[c] = Skill::GroupsOf(c);
-    return table;
-  }();
-  return groups;
-}
-
 // The copy holds the footballer's position and the skill groups that
 // playing him there writes (a text that is no code writes none).
 bool AtOwnPosition(const Character& copy, const Character& footballer) {
   const std::string& code = copy.position.position1;
   const std::string& own = footballer.position.position1;
-  if (!SameText(code, own)) return false;
+  if (!fc::SameText(code, own)) return false;
   const int index = CodeOf(code);
-  if (index < 0) return true;
-  const auto& groups = CodeGroups()[index];
-  const Skill& skill = copy.characterSkill;
-  return SameInts(*groups[0], skill.skillProp1) && SameInts(*groups[1], skill.skillProp2) &&
-         SameInts(*groups[2], skill.skillProp3);
+  return index < 0 || copy.characterSkill.HoldsGroupsOf(index);
 }
 
 // Whether the word holds the byte 'G'.
