@@ -97,6 +97,9 @@ bool MarkedUsed(const Character& copy) {
 // The role bits of MatchSide's member flags.
 constexpr unsigned char kStarterRole = 1;
 constexpr unsigned char kFitBenchRole = 2;
+// Not a flag: the sheet's rotation role, whose keepers (like the starters')
+// the steps always ask for.
+constexpr unsigned char kRotationRole = 128;
 
 // A six-byte text (two Chinese characters) as one word.
 constexpr uint64_t Word6(const char (&text)[7]) {
@@ -119,7 +122,8 @@ unsigned char RolesOf(const Character& f) {
   if (role.size() == 6) {
     const uint64_t word = Word6(role);
     if (word == Word6("主力") || word == Word6("核心")) return kStarterRole;
-    if (word == Word6("轮换") || word == Word6("替补") || word == Word6("潜力")) return kFitBenchRole;
+    if (word == Word6("轮换")) return kFitBenchRole | kRotationRole;
+    if (word == Word6("替补") || word == Word6("潜力")) return kFitBenchRole;
     if (word == Word6("伤病") || word == Word6("禁赛") || word == Word6("旷工")) return 0;  // kept out
   } else if (role.size() == 9 && std::memcmp(role.data(), "预备队", 9) == 0) {
     return kFitBenchRole;
@@ -190,8 +194,11 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
       const Character& copy = *club.cloneCharacter[k];
       f |= kNoted;
       if (MarkedUsed(copy)) f |= kUsedFlag;
+      // The starters' and the rotation's keepers are read at once (the steps
+      // ask for them every match), anyone else's when first asked for.
+      if ((f & (kStarterRole | kRotationRole)) != 0) f |= PlaysInGoal(copy) ? kKeeper | kKeeperRead : kKeeperRead;
     }
-    flags_[k] = f;
+    flags_[k] = static_cast<unsigned char>(f & ~kRotationRole);
     if (k < 64 && (f & kStarter) != 0) starterBits_ |= uint64_t{1} << k;
   }
 }
