@@ -1,6 +1,7 @@
 // Form of the day: every member of both clubs gets stability props drawn
 // around his levels, reaction props moved by his reaction level, and weights.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -244,6 +245,18 @@ FC_AVX2_LANE Weights8 WeighLevels8(__m256i level, const __m256i (&rows)[4]) {
 FC_AVX2_LANE void StoreInts(void* to, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(to), v); }
 FC_AVX2_LANE __m256i LoadInts(const void* from) { return _mm256_loadu_si256(static_cast<const __m256i*>(from)); }
 
+// ReactionLevel's band edges as "the draw above t" for each reaction level
+// 1..15 (read only with reaction, where levels are drawn): 32 - r, 66 - 2r,
+// 90 - r and 79 - 5r.
+struct BandEdges {
+  int edge[4];
+};
+constexpr std::array<BandEdges, 16> kBandEdges = [] {
+  std::array<BandEdges, 16> edges{};
+  for (int r = 1; r < 16; ++r) edges[static_cast<size_t>(r)] = {{32 - r, 66 - 2 * r, 90 - r, 79 - 5 * r}};
+  return edges;
+}();
+
 // FormOfSidePlain eight values at a time: every member's 32 values, their
 // stability and reaction draws, levels and weights held in vector registers.
 FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const Team& club, std::vector<Member>& lines) {
@@ -255,11 +268,13 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
   const __m256i hundred = _mm256_set1_epi32(100);
   // The last five skills (read as skills 21..28) to lanes 0..4.
   const __m256i lastSkills = _mm256_setr_epi32(3, 4, 5, 6, 7, 0, 0, 0);
-  for (size_t j = 0; j < club.characters.size(); ++j) {
+  // Members below every list's size are read without a check each.
+  const size_t fits = std::min({club.characters.size(), club.cloneCharacter.size(), lines.size()});
+  for (size_t j = 0; j < fits; ++j) {
     FetchNext(club, j);
-    const Character& copy = *club.cloneCharacter.at(j);
+    const Character& copy = *club.cloneCharacter[j];
     const int reaction = club.characters[j]->characterSkeleton.reaction;
-    Member& m = lines.at(j);
+    Member& m = lines[j];
     const int* skills = copy.characterSkill.skillProp.data();
     const Mentality& mind = copy.mentality;
     // determinacy, offend, defend, pass in lanes 0..3 and again in 4..7.
@@ -273,11 +288,11 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
     // ReactionLevel's band edges as "the draw above t" (read only with
     // reaction, where levels are drawn).
     const bool drawsLevels = reaction >= 1;
-    const int r = std::clamp(reaction, 1, 15);
-    const __m256i edge1 = _mm256_set1_epi32(32 - r);
-    const __m256i edge2 = _mm256_set1_epi32(66 - 2 * r);
-    const __m256i edge3 = _mm256_set1_epi32(90 - r);
-    const __m256i edgeLowest = _mm256_set1_epi32(79 - 5 * r);
+    const BandEdges& edges = kBandEdges[static_cast<size_t>(std::clamp(reaction, 1, 15))];
+    const __m256i edge1 = _mm256_set1_epi32(edges.edge[0]);
+    const __m256i edge2 = _mm256_set1_epi32(edges.edge[1]);
+    const __m256i edge3 = _mm256_set1_epi32(edges.edge[2]);
+    const __m256i edgeLowest = _mm256_set1_epi32(edges.edge[3]);
     fc::lanes::Block quiet = fc::lanes::BlockAt(rng.QuietState());
     fc::lanes::Block generators = fc::lanes::BlockAt(fresh.Counter());
     rng.SkipQuiet(kFormDraws);
@@ -286,6 +301,7 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
     char* levelOut = reinterpret_cast<char*>(&m.reactionProp);
     double* grades = reinterpret_cast<double*>(&m.gradeProp);
     // Eight values at a time: their stability, level and weight.
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
       const __m256i lo = _mm256_sub_epi32(_mm256_min_epi32(det, value[i]), two);
       const __m256i range = _mm256_sub_epi32(_mm256_add_epi32(value[i], two), lo);
@@ -315,6 +331,12 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
     const Weights8 rest =
         WeighLevels8(_mm256_setr_epi32(body.stamina, body.antipodal, mind.determinacy, mind.attitude, 0, 0, 0, 0), rows);
     _mm256_storeu_pd(grades + 40, rest.low);
+  }
+  // A club longer than its copies or lines: read past their end as the
+  // checked reads do (they throw).
+  if (fits < club.characters.size()) {
+    (void)club.cloneCharacter.at(fits);
+    (void)lines.at(fits);
   }
 }
 #endif
