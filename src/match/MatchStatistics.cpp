@@ -108,32 +108,35 @@ constexpr uint64_t kStep = fc::kSplitMixStep;
 constexpr int kMostPerLine = 23;
 constexpr int kHeld = 256;
 
-// Seeds of the kBlock generators after `counter`, and the high halves of
-// their first draws' bits (what a draw's pick reads).
-void PeekPlain(uint64_t counter, uint64_t* seeds, uint32_t* first) {
-  for (int k = 0; k < kBlock; ++k) {
+// Seeds of the kBlock x `blocks` generators after `counter`, and the high
+// halves of their first draws' bits (what a draw's pick reads).
+void PeekPlain(uint64_t counter, int blocks, uint64_t* seeds, uint32_t* first) {
+  for (int k = 0; k < kBlock * blocks; ++k) {
     seeds[k] = fc::SplitMix(counter += kStep);
     first[k] = static_cast<uint32_t>(fc::SplitMix(seeds[k] + kStep) >> 32);
   }
 }
 
 #ifdef FC_SPLITMIX_LANES
-FC_AVX2 void PeekAvx2(uint64_t counter, uint64_t* seeds, uint32_t* first) {
+FC_AVX2 void PeekAvx2(uint64_t counter, int blocks, uint64_t* seeds, uint32_t* first) {
   namespace lanes = fc::lanes;
-  const lanes::Block b = lanes::BlockAt(counter);
+  lanes::Block b = lanes::BlockAt(counter);
   const __m256i step = _mm256_set1_epi64x(static_cast<long long>(kStep));
-  // Generators 0, 2, .. in `even`, 1, 3, .. in `odd`.
-  const __m256i even = lanes::Mix4(b.even);
-  const __m256i odd = lanes::Mix4(b.odd);
-  const __m256i low = _mm256_unpacklo_epi64(even, odd);   // 0, 1 | 4, 5
-  const __m256i high = _mm256_unpackhi_epi64(even, odd);  // 2, 3 | 6, 7
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds), _mm256_permute2x128_si256(low, high, 0x20));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + 4), _mm256_permute2x128_si256(low, high, 0x31));
-  // The first draws' top halves, low in each lane: the odd ones moved up.
-  const __m256i evenTop = lanes::MixTop4(_mm256_add_epi64(even, step));
-  const __m256i oddTop = lanes::MixTop4(_mm256_add_epi64(odd, step));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(first),
-                      _mm256_blend_epi32(evenTop, _mm256_slli_epi64(oddTop, 32), 0xAA));
+  for (int k = 0; k < kBlock * blocks; k += kBlock) {
+    // Generators k, k + 2, .. in `even`, k + 1, k + 3, .. in `odd`.
+    const __m256i even = lanes::Mix4(b.even);
+    const __m256i odd = lanes::Mix4(b.odd);
+    const __m256i low = _mm256_unpacklo_epi64(even, odd);   // k, k + 1 | k + 4, k + 5
+    const __m256i high = _mm256_unpackhi_epi64(even, odd);  // k + 2, k + 3 | k + 6, k + 7
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k), _mm256_permute2x128_si256(low, high, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(seeds + k + 4), _mm256_permute2x128_si256(low, high, 0x31));
+    // The first draws' top halves, low in each lane: the odd ones moved up.
+    const __m256i evenTop = lanes::MixTop4(_mm256_add_epi64(even, step));
+    const __m256i oddTop = lanes::MixTop4(_mm256_add_epi64(odd, step));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + k),
+                        _mm256_blend_epi32(evenTop, _mm256_slli_epi64(oddTop, 32), 0xAA));
+    lanes::Advance(b);
+  }
 }
 #endif
 
@@ -204,19 +207,15 @@ void BlockGenerators::HoldMore() {
     held_ -= next_;
     next_ = 0;
   }
+  const int blocks = (kMostPerLine - (held_ - next_) + kBlock - 1) / kBlock;
+  const uint64_t counter = fresh_.Counter() + static_cast<uint64_t>(before_ + held_) * kStep;
 #ifdef FC_SPLITMIX_LANES
-  const bool vectors = fc::Random::Vectors();
+  if (fc::Random::Vectors())
+    PeekAvx2(counter, blocks, seeds_ + held_, first_ + held_);
+  else
 #endif
-  while (held_ - next_ < kMostPerLine) {
-    const uint64_t counter = fresh_.Counter() + static_cast<uint64_t>(before_ + held_) * kStep;
-#ifdef FC_SPLITMIX_LANES
-    if (vectors)
-      PeekAvx2(counter, seeds_ + held_, first_ + held_);
-    else
-#endif
-      PeekPlain(counter, seeds_ + held_, first_ + held_);
-    held_ += kBlock;
-  }
+    PeekPlain(counter, blocks, seeds_ + held_, first_ + held_);
+  held_ += kBlock * blocks;
 }
 
 // What the position played tells the line: in goal or not, the shot caps
