@@ -93,23 +93,59 @@ inline constexpr std::array<uint8_t, kSums> kRowOfSum = [] {
   return rows;
 }();
 
+// The index of the row a grade picks in `kTable`, as ForGrade picks it.
 template <const auto& kTable>
-FC_LINE_STEP const auto& RowOf(int grade) {
-  return kTable.ForGrade(grade);
+FC_LINE_STEP size_t RowIndexOf(int grade) {
+  long index = static_cast<long>(grade) - kTable.firstGrade;
+  if (index < 0) index = 0;
+  if (index >= static_cast<long>(kTable.rows.size())) index = static_cast<long>(kTable.rows.size()) - 1;
+  return static_cast<size_t>(index);
 }
 template <const auto& kTable, int kDivisor>
-FC_LINE_STEP const auto& RowOfSum(int sum) {
+FC_LINE_STEP size_t RowIndexOfSum(int sum) {
   if (static_cast<unsigned>(sum) < static_cast<unsigned>(kSums)) [[likely]]
-    return kTable.rows[kRowOfSum<kTable.firstGrade, kTable.rows.size(), kDivisor>[static_cast<size_t>(sum)]];
-  return kTable.ForGrade(kDivisor == 2 ? HalfRounded(sum) : ThirdRounded(sum));
+    return kRowOfSum<kTable.firstGrade, kTable.rows.size(), kDivisor>[static_cast<size_t>(sum)];
+  return RowIndexOf<kTable>(kDivisor == 2 ? HalfRounded(sum) : ThirdRounded(sum));
 }
 template <const auto& kTable>
-FC_LINE_STEP const auto& RowOf(HalfOf grade) {
-  return RowOfSum<kTable, 2>(grade.sum);
+FC_LINE_STEP size_t RowIndexOf(HalfOf grade) {
+  return RowIndexOfSum<kTable, 2>(grade.sum);
 }
 template <const auto& kTable>
-FC_LINE_STEP const auto& RowOf(ThirdOf grade) {
-  return RowOfSum<kTable, 3>(grade.sum);
+FC_LINE_STEP size_t RowIndexOf(ThirdOf grade) {
+  return RowIndexOfSum<kTable, 3>(grade.sum);
+}
+template <const auto& kTable, typename Grade>
+FC_LINE_STEP const auto& RowOf(Grade grade) {
+  return kTable.rows[RowIndexOf<kTable>(grade)];
+}
+
+// The count of every draw 0..99 against each row of a cut table, as
+// CountAtOrBelow gives it.
+template <const auto& kTable>
+inline constexpr auto kCountsOf = [] {
+  std::array<std::array<uint8_t, 100>, kTable.rows.size()> counts{};
+  for (size_t row = 0; row < counts.size(); ++row)
+    for (int d = 0; d < 100; ++d)
+      counts[row][static_cast<size_t>(d)] = static_cast<uint8_t>(MatchTables::CountAtOrBelow(kTable.rows[row], d));
+  return counts;
+}();
+
+// A generator whose draws always lie in their range (a quiet line's) says so
+// with kDrawsInRange; a scripted one may answer anything.
+template <typename Rng>
+concept DrawsInRange = Rng::kDrawsInRange;
+
+// One draw of Next(100) counted against the row of `grade` in a cut table:
+// read from the row's counts where the draw lies in its range, else counted
+// against the cut points.
+template <const auto& kTable, typename Rng, typename Grade>
+FC_LINE_STEP int DrawCountAt(Rng& rng, Grade grade) {
+  const size_t row = RowIndexOf<kTable>(grade);
+  if constexpr (DrawsInRange<Rng>)
+    return kCountsOf<kTable>[row][static_cast<size_t>(rng.Next(100))];
+  else
+    return MatchTables::DrawCount(rng, kTable.rows[row]);
 }
 
 // RoundAwayToInt(a - n / 3.0): a whole number less the third, held in the
@@ -137,7 +173,7 @@ inline int InjuryModifierOf(int weatherTerm, bool lightInjury, bool glass, bool 
 template <typename Gens>
 FC_LINE_STEP int Shoots(Gens&& gens, int grade) {
   auto rng = gens.Make();
-  return MatchTables::DrawCount(rng, RowOf<MatchTables::kShots>(grade));
+  return DrawCountAt<MatchTables::kShots>(rng, grade);
 }
 
 template <typename Gens, typename Grade>
@@ -191,7 +227,7 @@ FC_LINE_STEP int KillerPassCount(Gens&& gens, Grade grade) {
 template <typename Gens, typename Grade>
 FC_LINE_STEP int CrossCount(Gens&& gens, Grade grade, MatchTables::Range positionTerm) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kCrosses>(grade));
+  const int base = DrawCountAt<MatchTables::kCrosses>(rng, grade);
   return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 
@@ -206,7 +242,7 @@ template <typename Gens, typename Grade>
 FC_LINE_STEP int ScaledAction(Gens&& gens, Grade grade, int aggressiveness, int form,
                  const std::array<MatchTables::Range, 6>& formTerms) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kDefensiveActions>(grade));
+  const int base = DrawCountAt<MatchTables::kDefensiveActions>(rng, grade);
   const double x = base * MatchTables::kAggressiveness.ForGrade(aggressiveness);
   return RoundedCount(x + FormTerm(rng, formTerms, form));  // a count times a factor, a term at or above 0
 }
@@ -224,21 +260,21 @@ FC_LINE_STEP int Interception(Gens&& gens, Grade grade, int aggressiveness, int 
 template <typename Gens, typename Grade>
 FC_LINE_STEP int ClearanceKick(Gens&& gens, Grade grade) {
   auto rng = gens.Make();
-  return MatchTables::DrawCount(rng, RowOf<MatchTables::kDefensiveActions>(grade));
+  return DrawCountAt<MatchTables::kDefensiveActions>(rng, grade);
 }
 
 template <typename Gens, typename Grade>
 FC_LINE_STEP int Save(Gens&& gens, bool keeper, int form, Grade grade) {
   if (!keeper) return 0;
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kSaves>(grade));
+  const int base = DrawCountAt<MatchTables::kSaves>(rng, grade);
   return base + FormTerm(rng, MatchTables::kSaveForm, form);
 }
 
 template <typename Gens, typename Grade>
 FC_LINE_STEP int PossessionLost(Gens&& gens, Grade grade, int form, MatchTables::Range positionTerm) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, RowOf<MatchTables::kPossessionLost>(grade));
+  const int base = DrawCountAt<MatchTables::kPossessionLost>(rng, grade);
   const int term = MatchTables::DrawTerm(rng, positionTerm);
   return base + term + FormTerm(rng, MatchTables::kPossessionLostForm, form);
 }
@@ -247,7 +283,7 @@ FC_LINE_STEP int PossessionLost(Gens&& gens, Grade grade, int form, MatchTables:
 template <typename Gens>
 FC_LINE_STEP int Foul(Gens&& gens, int grade, MatchTables::Range positionTerm) {
   auto rng = gens.Make();
-  const int base = MatchTables::DrawCount(rng, MatchTables::kFouls.ForGrade(grade));
+  const int base = DrawCountAt<MatchTables::kFouls>(rng, grade);
   return base + MatchTables::DrawTerm(rng, positionTerm);
 }
 

@@ -145,6 +145,7 @@ FC_AVX2 void PeekAvx2(uint64_t counter, int blocks, uint64_t* seeds, uint32_t* f
 // without a draw, as Next does).
 class BlockRandom {
  public:
+  static constexpr bool kDrawsInRange = true;
   BlockRandom(uint64_t seed, uint32_t first) : seed_(seed), first_(first) {}
   [[gnu::always_inline]] int Next(int lo, int hi) {
     if (hi <= lo) return lo;
