@@ -17,6 +17,7 @@
 #include "footballer/Character.h"
 #include "platform/Log.h"
 #include "platform/ShortCompare.h"
+#include "platform/ShortCompare.h"
 
 namespace {
 
@@ -105,40 +106,12 @@ void Team::ReadMember(size_t i) {
     proficientAt_[std::countr_zero(bits)].push_back(static_cast<int>(i));
 }
 
-namespace {
-
-// text == role, compared inline for texts of up to 16 bytes (every role is).
-bool SameText(const std::string& text, std::string_view role) {
-  const size_t n = role.size();
-  if (text.size() != n) return false;
-  const char* const a = text.data();
-  const char* const b = role.data();
-  auto same = [&](auto word) {
-    // The first and the last words of the text, which overlap.
-    constexpr size_t w = sizeof word;
-    decltype(word) x, y, u, v;
-    std::memcpy(&x, a, w);
-    std::memcpy(&y, b, w);
-    std::memcpy(&u, a + n - w, w);
-    std::memcpy(&v, b + n - w, w);
-    return x == y && u == v;
-  };
-  if (n > 16) return std::memcmp(a, b, n) == 0;
-  if (n >= 8) return same(uint64_t{});
-  if (n >= 4) return same(uint32_t{});
-  for (size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
-
-}  // namespace
-
 void Team::WriteRoles() {
   // Mostly the role of the last build: written only when it differs.
   for (size_t i = 0; i < readMembers_ && i < characters.size(); ++i) {
     std::string& text = characters[i]->teamPosition;
     const std::string_view role = sheet_[i].role;
-    if (!SameText(text, role)) text.assign(role.data(), role.size());
+    if (!fc::SameText(text, role)) text.assign(role.data(), role.size());
   }
 }
 
@@ -391,17 +364,7 @@ int* SortedMembers(Entry* first, Entry* last, bool ratingOnly, int* out) {
 
 // Whether `text` is the code text of index `code` (as Position::CodeIndex
 // would find it).
-bool IsCodeText(const std::string& text, int code) {
-  const std::string_view want = Position::kCodeTexts[code];
-  const size_t n = want.size();
-  if (text.size() != n) return false;
-  uint64_t a, b, c, d;  // every code is 8 to 16 bytes long
-  std::memcpy(&a, text.data(), 8);
-  std::memcpy(&b, want.data(), 8);
-  std::memcpy(&c, text.data() + n - 8, 8);
-  std::memcpy(&d, want.data() + n - 8, 8);
-  return a == b && c == d;
-}
+bool IsCodeText(const std::string& text, int code) { return fc::SameText(text, Position::kCodeTexts[code]); }
 
 }  // namespace
 

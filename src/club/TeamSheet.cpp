@@ -131,10 +131,12 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
   const size_t count = characters.size();
   copyCode_.assign(count, -1);  // fresh copies hold no code's groups
   copyText_.assign(count, kEmptyText);  // and an empty position1
-  std::array<double, Position::kCount> unknown;
-  unknown.fill(std::numeric_limits<double>::quiet_NaN());
-  copyGrade_.assign(count, unknown);
-  copyGKGrade_.assign(count, unknown);
+  // Every rating unknown (NaN), each record filled in place.
+  const double unknown = std::numeric_limits<double>::quiet_NaN();
+  copyGrade_.resize(count);
+  copyGKGrade_.resize(count);
+  for (auto& grades : copyGrade_) grades.fill(unknown);
+  for (auto& grades : copyGKGrade_) grades.fill(unknown);
   copyParts_.resize(count);
   sheet_.resize(count);
   codeMask_.resize(count);
@@ -506,28 +508,42 @@ void Team::PlaceRotationPlayers() {
   // more in their order, then to the others in theirs: only the first of
   // each group are looked for.
   const size_t places = rotationTeamMembers.empty() ? 0 : rotationTeamMembers.size() - 1;
-  using Keyed = std::pair<decltype(rotationOrder(0)), int>;
-  thread_local std::vector<Keyed> trustedTop, otherTop;
-  trustedTop.clear();
-  otherTop.clear();
-  bool ordered = true;
+  struct Ranked {
+    double rating;
+    int reputation;
+    int fans;
+    int member;
+  };
+  // rotationOrder's comparison of the tuples, written out (see sheet_order::Greater).
+  auto before = [](const Ranked& a, const Ranked& b) {
+    if (a.rating > b.rating) return true;
+    if (!(a.rating == b.rating)) return false;
+    if (a.reputation != b.reputation) return a.reputation > b.reputation;
+    return a.fans > b.fans;
+  };
+  constexpr size_t kMostPlaces = 8;
+  Ranked top[2][kMostPlaces];  // the trusted, the others
+  size_t size[2] = {0, 0};
+  bool ordered = places <= kMostPlaces;
   for (int i = 0; i < count && ordered; ++i) {
     if (!candidate(i)) continue;
-    const auto key = rotationOrder(i);
-    ordered = !sheet_order::Unordered(key);
-    OfferTop(sheet_[i].trust >= 50 ? trustedTop : otherTop, places, key, i);
+    const SheetMember& c = sheet_[i];
+    const Ranked r{c.ownRating, c.reputation, c.fans, i};
+    ordered = r.rating == r.rating;
+    const int group = c.trust >= 50 ? 0 : 1;
+    OfferTop(top[group], size[group], places, r, before);
   }
   if (ordered) {
     size_t place = 1;
-    for (const auto* top : {&trustedTop, &otherTop})
-      for (const Keyed& k : *top) {
+    for (int group = 0; group < 2; ++group)
+      for (size_t k = 0; k < size[group]; ++k) {
         if (place >= rotationTeamMembers.size()) return;
-        SetRole(k.second, "轮换");
-        rotationTeamMembers[place++] = k.second;
+        SetRole(top[group][k].member, "轮换");
+        rotationTeamMembers[place++] = top[group][k].member;
       }
     return;
   }
-  // An unordered rating: the whole list is sorted.
+  // An unordered rating (or more places than kept): the whole list is sorted.
   std::vector<int>& trustedList = firstList_;
   std::vector<int>& anyList = secondList_;
   trustedList.clear();

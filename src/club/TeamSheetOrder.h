@@ -103,18 +103,18 @@ int FirstInOrder(std::span<const int> members, KeyOf keyOf, Eligible eligible) {
   return best;
 }
 
-// Offers member m, keyed `key`, to `top`: the first `places` members of the
-// order SortMembersDescending gives, with members offered in their order
-// (a member after an equal one stays after him). Keys must be ordered.
-template <class Key>
-void OfferTop(std::vector<std::pair<Key, int>>& top, size_t places, const Key& key, int m) {
-  if (places == 0) return;
-  if (top.size() == places) {
-    if (!sheet_order::Greater(key, top.back().first)) return;
+// Offers entry e to top[0, size): the first `places` entries of the order
+// `before` gives, of the entries offered (an entry offered after an equal
+// one stays after it, as in a stable sort). `before` must be an order.
+template <class Entry, class Before>
+void OfferTop(Entry* top, size_t& size, size_t places, const Entry& e, Before before) {
+  size_t j;
+  if (size == places) {
+    if (places == 0 || !before(e, top[size - 1])) return;
+    j = size - 1;
   } else {
-    top.emplace_back();
+    j = size++;
   }
-  size_t j = top.size() - 1;
-  for (; j > 0 && sheet_order::Greater(key, top[j - 1].first); --j) top[j] = top[j - 1];
-  top[j] = {key, m};
+  for (; j > 0 && before(e, top[j - 1]); --j) top[j] = top[j - 1];
+  top[j] = e;
 }

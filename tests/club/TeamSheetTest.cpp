@@ -128,10 +128,13 @@ TEST(TeamSheetOrder, OfferTopKeepsTheSortsFirstPlaces) {
   for (size_t m = 0; m < keys.size(); ++m) sorted[m] = static_cast<int>(m);
   SortMembersDescending(sorted, [&](int m) { return keys[m]; });
   for (size_t places = 0; places <= keys.size() + 1; ++places) {
-    std::vector<std::pair<std::tuple<double, int>, int>> top;
-    for (size_t m = 0; m < keys.size(); ++m) OfferTop(top, places, keys[m], static_cast<int>(m));
-    ASSERT_EQ(top.size(), std::min(places, keys.size()));
-    for (size_t k = 0; k < top.size(); ++k) EXPECT_EQ(top[k].second, sorted[k]) << places << " places, place " << k;
+    using Keyed = std::pair<std::tuple<double, int>, int>;
+    std::vector<Keyed> top(places);
+    size_t size = 0;
+    auto before = [](const Keyed& a, const Keyed& b) { return sheet_order::Greater(a.first, b.first); };
+    for (size_t m = 0; m < keys.size(); ++m) OfferTop(top.data(), size, places, Keyed(keys[m], static_cast<int>(m)), before);
+    ASSERT_EQ(size, std::min(places, keys.size()));
+    for (size_t k = 0; k < size; ++k) EXPECT_EQ(top[k].second, sorted[k]) << places << " places, place " << k;
   }
 }
 
