@@ -187,20 +187,27 @@ MatchSide::MatchSide(Steps, const std::vector<Team*>& teams, int slot, int teamI
     heapFlags_.resize(n);
     flags_ = heapFlags_.data();
   }
+  // Read into locals: the flags' bytes could alias anything, so the members'
+  // arrays would be read again after every store.
+  Character* const* const footballers = club.characters.data();
+  Character* const* const clones = club.cloneCharacter.data();
   const size_t copies = club.cloneCharacter.size();
+  unsigned char* const flags = flags_;
+  uint64_t starters = 0;
   for (size_t k = 0; k < n; ++k) {
-    unsigned char f = RolesOf(*club.characters[k]);
-    if (k < copies && club.cloneCharacter[k] != nullptr) {
-      const Character& copy = *club.cloneCharacter[k];
+    unsigned char f = RolesOf(*footballers[k]);
+    if (k < copies && clones[k] != nullptr) {
+      const Character& copy = *clones[k];
       f |= kNoted;
       if (MarkedUsed(copy)) f |= kUsedFlag;
       // The starters' and the rotation's keepers are read at once (the steps
       // ask for them every match), anyone else's when first asked for.
       if ((f & (kStarterRole | kRotationRole)) != 0) f |= PlaysInGoal(copy) ? kKeeper | kKeeperRead : kKeeperRead;
     }
-    flags_[k] = static_cast<unsigned char>(f & ~kRotationRole);
-    if (k < 64 && (f & kStarter) != 0) starterBits_ |= uint64_t{1} << k;
+    flags[k] = static_cast<unsigned char>(f & ~kRotationRole);
+    if (k < 64) starters |= static_cast<uint64_t>(f & kStarter) << k;
   }
+  starterBits_ = starters;
 }
 
 MatchSide::MatchSide(const MatchSide& other)
