@@ -226,15 +226,17 @@ struct Weights8 {
   __m256d low;
   __m256d high;
 };
-// Each lane of `high` where `upper`'s sign bit is set, else of `low`.
+// Each lane of `high` where `upper` is set, else of `low`.
 FC_AVX2_LANE __m256i PickRow(__m256i low, __m256i high, __m256 upper) {
   return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(low), _mm256_castsi256_ps(high), upper));
 }
-FC_AVX2_LANE Weights8 WeighLevels8(__m256i level, const __m256i (&rows)[4]) {
-  __m256i index = _mm256_min_epi32(_mm256_max_epi32(level, _mm256_setzero_si256()), _mm256_set1_epi32(15));
+// Levels never below 0 (the drawn ones) skip the clamp from below.
+FC_AVX2_LANE Weights8 WeighLevels8(__m256i level, const __m256i (&rows)[4], bool fromZero = false) {
+  if (!fromZero) level = _mm256_max_epi32(level, _mm256_setzero_si256());
+  __m256i index = _mm256_min_epi32(level, _mm256_set1_epi32(15));
   index = _mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-  // Levels 8..15 (bit 3) with the sign bit set, which picks the second row.
-  const __m256 upper = _mm256_castsi256_ps(_mm256_slli_epi32(index, 28));
+  // Levels 8..15 pick the second row.
+  const __m256 upper = _mm256_castsi256_ps(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
   const __m256i hi =
       PickRow(_mm256_permutevar8x32_epi32(rows[0], index), _mm256_permutevar8x32_epi32(rows[1], index), upper);
   const __m256i lo =
@@ -318,7 +320,7 @@ FC_AVX2 void FormOfSideAvx2(fc::Random& rng, fc::FreshGenerators& fresh, const T
       }
       StoreInts(stabilityOut + 32 * i, stability);
       StoreInts(levelOut + 32 * i, level);
-      const Weights8 w = WeighLevels8(level, rows);
+      const Weights8 w = WeighLevels8(level, rows, true);
       _mm256_storeu_pd(grades + 8 * i, w.low);
       _mm256_storeu_pd(grades + 8 * i + 4, w.high);
       fc::lanes::Advance(quiet);
