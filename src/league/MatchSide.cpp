@@ -506,39 +506,46 @@ int MatchSide::InjuryChain(const std::vector<int>& list, int firstOff, int minut
       nullptr, firstOff, minute);
 }
 
-int MatchSide::InjuryChainForSlot(std::vector<int>& list, const std::string& slotText, int firstOff, int minute) {
-  // Members 0..127 are told apart by bit, any other by a search of the list.
-  uint64_t seen[2] = {0, 0};
-  size_t kept = 0;
-  const auto inList = [&seen, &list, &kept](int k) {
-    if (k >= 0 && k < 128) return (seen[k >> 6] >> (k & 63) & 1u) != 0;
-    return std::find(list.begin(), list.begin() + static_cast<long>(kept), k) != list.begin() + static_cast<long>(kept);
-  };
-  for (size_t i = 0; i < list.size(); ++i) {
-    const int k = list[i];
-    if (inList(k)) continue;
-    if (k >= 0 && k < 128) seen[k >> 6] |= uint64_t{1} << (k & 63);
-    list[kept++] = k;
-  }
-  list.resize(kept);
-  // A fit bench player not used comes on placed; the chain brings on nobody
-  // twice, so one not used now was not used when it began.
-  const auto placed = [this](int r) {
-    return r >= 0 && static_cast<size_t>(r) < FlagCount() && IsFitBench(r) && !IsUsed(r);
-  };
-  size_t j = 0;
-  int member = 0;
+int MatchSide::InjuryChainForSlot(std::span<const std::vector<int>* const> groups, int firstMember,
+                                  const std::string& slotText, int firstOff, int minute) {
+  const unsigned codes = SlotCodes(slotText);
   const int n = MemberCount();
+  // The candidates taken: members 0..127 by bit, any other in a list.
+  uint64_t seen[2] = {0, 0};
+  std::vector<int> others;
+  const auto taken = [&seen, &others](int k) {
+    if (k >= 0 && k < 128) return (seen[k >> 6] >> (k & 63) & 1u) != 0;
+    return std::find(others.begin(), others.end(), k) != others.end();
+  };
+  size_t group = 0, at = 0;
+  int member = 0;
   return Chain(
       [&](int& r, bool& place) {
-        if (j < list.size()) {
-          r = list[j++];
-        } else {
-          while (member < n && (!IsFitBench(member) || IsUsed(member) || inList(member))) ++member;
-          if (member >= n) return false;
-          r = member++;
+        for (;;) {
+          if (group < groups.size()) {
+            const std::vector<int>& list = *groups[group];
+            if (at >= list.size()) {
+              ++group;
+              at = 0;
+              continue;
+            }
+            const int k = list[at++];
+            if (k < firstMember || k >= n || taken(k) || !Fits(k, slotText, codes) || IsUsed(k)) continue;
+            r = k;
+          } else {
+            while (member < n && (!IsFitBench(member) || IsUsed(member) || taken(member))) ++member;
+            if (member >= n) return false;
+            r = member++;
+          }
+          break;
         }
-        place = placed(r);
+        if (r >= 0 && r < 128)
+          seen[r >> 6] |= uint64_t{1} << (r & 63);
+        else
+          others.push_back(r);
+        // Everyone the chain has brought on is taken: one not used now was
+        // not used when it began.
+        place = IsFitBench(r) && !IsUsed(r);
         return true;
       },
       &slotText, firstOff, minute);

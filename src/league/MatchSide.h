@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,15 +201,18 @@ class MatchSide {
   // runs out the side plays short (a log line says so). The last one brought
   // on, or -1.
   int InjuryChain(const std::vector<int>& list, int firstOff, int minute);
-  // The same for a slot: from `list` (its repeats dropped, the first of each
-  // member kept), then every fit bench player not used and not in it, in
-  // member order, each fit bench player not used played at the code among
-  // the slot's codes where he grades best as he comes on. The chain mostly
-  // takes the first one, so the fit bench is read only when `list` runs out;
-  // and only those who come on are placed: a placed player who never came on
-  // would go back to his own position in the ResetPositions that follows,
-  // which puts him back whether he was moved or not.
-  int InjuryChainForSlot(std::vector<int>& list, const std::string& slotText, int firstOff, int minute);
+  // The same for a slot: the candidates are the members of `groups` in turn
+  // who fit the slot and are not used (none below `firstMember`), each once,
+  // then every fit bench player not used who was not one of them, in member
+  // order; a fit bench player not used comes on at the code among the slot's
+  // codes where he grades best. The chain mostly takes the first candidate,
+  // so they are found one at a time as it goes on (who it brought on is
+  // used and taken; nobody else changes meanwhile); and only those who come
+  // on are placed: a placed player who never came on would go back to his
+  // own position in the ResetPositions that follows, which puts him back
+  // whether he was moved or not.
+  int InjuryChainForSlot(std::span<const std::vector<int>* const> groups, int firstMember, const std::string& slotText,
+                         int firstOff, int minute);
 
  private:
   // Each member's role read once from his sheet text (it stays as it is

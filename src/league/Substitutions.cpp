@@ -28,8 +28,7 @@ using Member = CompetitionSystem::TeamMemberInformation;
 // same list).
 struct Lists {
   std::vector<std::pair<std::pair<int, int>, int>> injuredKeyed;
-  std::vector<int> injured;     // ReplaceInjured's starters, in their order
-  std::vector<int> candidates;  // and the replacements of one of them
+  std::vector<int> injured;  // ReplaceInjured's starters, in their order
   std::vector<int> outfield;    // ReplaceKeeper's
   std::vector<int> keepers;
   std::vector<int> bench;  // RotateByForm's
@@ -44,7 +43,6 @@ struct Lists {
     double rating;
   };
   std::vector<StarterKeys> starterKeys;
-  std::vector<int> chain;
 };
 
 Lists& Scratch() {
@@ -95,17 +93,6 @@ void InjuredStarters(MatchSide& side, std::vector<int>& list) {
   for (const auto& entry : keyed) list.push_back(entry.second);
 }
 
-// The sheet groups' members who fit the slot and are not used (the injury
-// chain goes on with the fit bench).
-void InjuryCandidates(MatchSide& side, const std::string& slotText, std::vector<int>& list) {
-  list.clear();
-  const unsigned codes = MatchSide::SlotCodes(slotText);
-  const int n = side.MemberCount();
-  for (const std::vector<int>* group : SheetGroups(side.club))
-    for (int k : *group)
-      if (k >= 0 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
-}
-
 void ReplaceInjured(MatchSide& side, fc::Random& rng) {
   const int L = side.FullLength();
   Lists& lists = Scratch();
@@ -125,9 +112,9 @@ void ReplaceInjured(MatchSide& side, fc::Random& rng) {
     const int t = off.endTime;
     MatchSide::OneYellowCut(off);
     side.MarkUsed(s);
-    const std::string& slot = side.Copy(s).position.position2;
-    InjuryCandidates(side, slot, lists.candidates);
-    const int last = side.InjuryChainForSlot(lists.candidates, slot, s, t);
+    // The sheet groups' members who fit his slot, then the fit bench.
+    const auto groups = SheetGroups(side.club);
+    const int last = side.InjuryChainForSlot(groups, 0, side.Copy(s).position.position2, s, t);
     side.ResetPositions();
     if (last >= 0 && side.Record(last).redCard >= 1 && side.IsKeeper(last)) ReplaceKeeper(side, last);
   }
@@ -268,21 +255,6 @@ bool PlanStarterOff(MatchSide& side, fc::Random& rng, int s, int& g) {
   return true;
 }
 
-// The rotation bench, then the substitutes, prospects and reserves, who fit
-// the slot and are not used (member 0 never; the injury chain goes on with
-// the fit bench).
-void ChainCandidates(MatchSide& side, const std::vector<int>& bench, const std::string& slotText,
-                     std::vector<int>& list) {
-  list.clear();
-  const unsigned codes = MatchSide::SlotCodes(slotText);
-  const int n = side.MemberCount();
-  const std::array<const std::vector<int>*, 4> groups = {
-      &bench, &side.club.substituteTeamMember, &side.club.potentialTeamMember, &side.club.ReserveTeamMember};
-  for (const std::vector<int>* group : groups)
-    for (int k : *group)
-      if (k >= 1 && k < n && side.Fits(k, slotText, codes) && !side.IsUsed(k)) list.push_back(k);
-}
-
 // Brings c on for s at L - g; false when that is the final whistle. When he
 // is injured in turn, the chain of replacements that follows takes its
 // candidates from the rotation bench in its whole order, asked of
@@ -307,11 +279,11 @@ bool Swap(MatchSide& side, WholeBench wholeBench, int s, int c, int g) {
   const bool injured = MatchSide::SettleEntry(in, L, false);
   side.budget -= 1;
   if (injured && side.budget >= 1) {
-    const std::vector<int>& bench = wholeBench();
-    std::vector<int>& chain = Scratch().chain;
-    const std::string& slot = side.Copy(s).position.position2;
-    ChainCandidates(side, bench, slot, chain);
-    side.InjuryChainForSlot(chain, slot, c, in.injuryTime);
+    // The rotation bench, then the substitutes, prospects and reserves, who
+    // fit the slot (member 0 never), then the fit bench.
+    const std::array<const std::vector<int>*, 4> groups = {
+        &wholeBench(), &side.club.substituteTeamMember, &side.club.potentialTeamMember, &side.club.ReserveTeamMember};
+    side.InjuryChainForSlot(groups, 1, side.Copy(s).position.position2, c, in.injuryTime);
     side.ResetPositions();
   }
   return true;

@@ -342,40 +342,54 @@ TEST_F(SubstitutionFixture, AnInjuryChainWithNoOneLeftPlaysShortAndGoesOn) {
   fc::Log::StopCapture();
 }
 
-// An injury chain for a slot takes its list (repeats dropped), then the fit
-// bench players not used in member order; a fit bench player comes on at one
-// of the slot's codes, anyone else where he is.
-TEST_F(SubstitutionFixture, SlotChainTakesItsListThenTheFitBench) {
+// An injury chain for a slot takes the members of its groups who fit the slot
+// and are not used, each once, then the fit bench players not used in member
+// order; a fit bench player comes on at one of the slot's codes, anyone else
+// where he is.
+TEST_F(SubstitutionFixture, SlotChainTakesItsGroupsThenTheFitBench) {
   MatchSide probe = Home();
   const std::vector<int> starters = OutfieldStarters();
   const int off = starters[0], other = starters[1];
-  const std::string slot = probe.Copy(off).position.position2;
-  std::vector<int> bench;
-  for (int k = 0; k < probe.MemberCount(); ++k)
-    if (probe.IsFitBench(k)) bench.push_back(k);
-  ASSERT_GE(bench.size(), 3u);
+  // The slot of the starter going off, and the code of another starter.
+  const std::string slot = probe.Copy(off).position.position2 + "_" + probe.Copy(other).position.position1.substr(0, 2);
+  std::vector<int> bench, fitting, unfitting;
+  for (int k = 0; k < probe.MemberCount(); ++k) {
+    if (!probe.IsFitBench(k)) continue;
+    bench.push_back(k);
+    (probe.Fits(k, slot) ? fitting : unfitting).push_back(k);
+  }
+  ASSERT_GE(bench.size(), 2u);
+  ASSERT_FALSE(fitting.empty());
+  ASSERT_FALSE(unfitting.empty());
+  const int x = fitting.back(), y = unfitting.front();
+  const int firstOther = bench[0] == x ? bench[1] : bench[0];
   struct Case {
-    std::vector<int> list;
+    std::vector<std::vector<int>> groups;
     std::vector<int> used;
+    int firstMember;
     int comesOn;
   };
   const Case cases[] = {
-      {{}, {}, bench[0]},
-      {{}, {bench[0]}, bench[1]},
-      {{bench[2], bench[2], bench[1]}, {}, bench[2]},
-      {{other}, {}, other},
+      {{}, {}, 0, bench[0]},
+      {{}, {bench[0]}, 0, bench[1]},
+      {{{y, x, x}}, {}, 0, x},
+      {{{y}, {other}}, {}, 0, other},
+      {{{x}}, {x}, 0, firstOther},
+      {{{x, other}}, {}, x + 1, other > x ? other : bench[0]},
   };
   std::vector<Character> copies;
   for (Character* copy : home().cloneCharacter) copies.push_back(*copy);
   const auto records = Match().team1Members;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.comesOn);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
     MatchSide side(MatchSide::Steps::kTogether, clubs(), 0, 0, 1);
     side.budget = 1;
     for (int k : c.used) side.MarkUsed(k);
     const std::string before = side.Copy(c.comesOn).position.position1;
-    std::vector<int> list = c.list;
-    EXPECT_EQ(side.InjuryChainForSlot(list, slot, off, 30), c.comesOn);
+    std::vector<const std::vector<int>*> groups;
+    for (const std::vector<int>& group : c.groups) groups.push_back(&group);
+    EXPECT_EQ(side.InjuryChainForSlot(groups, c.firstMember, slot, off, 30), c.comesOn);
     ASSERT_EQ(side.events.size(), 1u);
     EXPECT_EQ(side.events[0].member1, off);
     EXPECT_EQ(side.events[0].member2, c.comesOn);
