@@ -276,10 +276,38 @@ void MatchSide::NoteMoved(int k) {
 }
 
 void MatchSide::PlayAt(int k, const std::string& code) {
+  const int index = CodeOf(code);
+  if (index >= 0) return PlayAtCode(k, index);
   Character& copy = Copy(k);
   copy.position.position1 = code;
   copy.characterSkill.GetSkillProp(copy);
   NoteMoved(k);
+}
+
+namespace {
+constexpr bool OnlyTheGoalkeepersCodeHoldsGK() {
+  for (int c = 0; c < Position::kCount; ++c)
+    if ((Position::kCodeTexts[c].find("GK") != std::string_view::npos) != (c == Position::kGK)) return false;
+  return true;
+}
+static_assert(OnlyTheGoalkeepersCodeHoldsGK(), "a copy at a code plays in goal at the goalkeeper's alone");
+}  // namespace
+
+void MatchSide::PlayAtCode(int k, int code) {
+  Character& copy = Copy(k);
+  fc::AssignText(copy.position.position1, Position::Codes()[code]);
+  // The code's skill groups, as GetSkillProp writes them, where they differ.
+  Skill& skill = copy.characterSkill;
+  if (!skill.HoldsGroupsOf(code)) {
+    const auto groups = Skill::GroupsOf(code);
+    skill.skillProp1 = *groups[0];
+    skill.skillProp2 = *groups[1];
+    skill.skillProp3 = *groups[2];
+  }
+  if (!Noted(k)) return;
+  unsigned char& flags = FlagData()[k];
+  flags = static_cast<unsigned char>((code == Position::kGK ? flags | kKeeper : flags & ~kKeeper) | kKeeperRead);
+  flags = static_cast<unsigned char>(flags & ~kAtHome);
 }
 
 void MatchSide::Generate(int k) {
@@ -304,9 +332,7 @@ void MatchSide::PlaceAtBestPosition(int k, const std::string& slotText) {
     grades[c] = Character::GradeFrom(parts, kPlacingCodes[c]);
   }
   const size_t best = std::max_element(grades.begin(), grades.end()) - grades.begin();
-  copy.position.position1 = Position::kCodeTexts[kPlacingCodes[best]];
-  copy.characterSkill.GetSkillProp(copy);
-  NoteMoved(k);
+  PlayAtCode(k, kPlacingCodes[best]);
 }
 
 void MatchSide::ResetPositions() {

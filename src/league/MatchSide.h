@@ -165,6 +165,8 @@ class MatchSide {
   }
   // Plays k's copy at `code` (its skill groups follow).
   void PlayAt(int k, const std::string& code);
+  // The same at the code of index `code` (0..12).
+  void PlayAtCode(int k, int code);
 
   // The side's statistics operation for member k.
   void Generate(int k);
