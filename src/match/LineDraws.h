@@ -136,6 +136,18 @@ inline constexpr auto kCountsOf = [] {
 template <typename Rng>
 concept DrawsInRange = Rng::kDrawsInRange;
 
+// Rounded(x) of a count of the tables times factors at or above 0 (plus a
+// term at or above 0): as a count on generators whose draws lie in their
+// ranges (they keep x so), with the sign and span tests on any other (a
+// scripted draw may be anything).
+template <typename Rng>
+FC_LINE_STEP int RoundedOfDraws(double x) {
+  if constexpr (DrawsInRange<Rng>)
+    return RoundedCount(x);
+  else
+    return Rounded(x);
+}
+
 // One draw of Next(100) counted against the row of `grade` in a cut table:
 // read from the row's counts where the draw lies in its range, else counted
 // against the cut points.
@@ -214,7 +226,7 @@ FC_LINE_STEP int ShortPassCount(Gens&& gens, Grade grade, int form, double posit
     const MatchTables::Range p = MatchTables::kShortPassForm[form];
     f = rng.Next(p.lo, p.hi) * 0.01 + 1.0;
   }
-  return RoundedCount((f * base) * positionFactor);  // f at least 0.9, base and factor at or above 0
+  return RoundedOfDraws<decltype(rng)>((f * base) * positionFactor);  // f at least 0.9, base and factor at or above 0
 }
 
 template <typename Gens, typename Grade>
@@ -244,7 +256,7 @@ FC_LINE_STEP int ScaledAction(Gens&& gens, Grade grade, int aggressiveness, int 
   auto rng = gens.Make();
   const int base = DrawCountAt<MatchTables::kDefensiveActions>(rng, grade);
   const double x = base * MatchTables::kAggressiveness.ForGrade(aggressiveness);
-  return RoundedCount(x + FormTerm(rng, formTerms, form));  // a count times a factor, a term at or above 0
+  return RoundedOfDraws<decltype(rng)>(x + FormTerm(rng, formTerms, form));  // a count times a factor, a term at or above 0
 }
 
 template <typename Gens, typename Grade>

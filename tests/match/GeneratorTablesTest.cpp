@@ -135,6 +135,7 @@ TEST(PassingGenerators, ShortPassesMultiplyInDoublePrecisionThenRound) {
       {"57.4999..", {50, 15}, [] { return CS::GetShortPassCount(12, "S", "LM(左前卫)"); }, 57, 2},
       {"31.4999..", {45, 0}, [] { return CS::GetShortPassCount(11, "C", "LB(左边后卫)"); }, 31, 2},
       {"too short a code", {45, 0}, [] { return CS::GetShortPassCount(11, "C", "L"); }, 0, 2},
+      {"a scripted base below 0, -7.5", {-5, 50}, [] { return CS::GetShortPassCount(11, "C", "LM(左前卫)"); }, -8, 2},
   });
   fc::RandomSource::Script({});
   CS::GetShortPassCount(9, "D", "ST(中锋)");
