@@ -319,18 +319,6 @@ class Team : public fc::Component {
     int code;
   };
   std::vector<ListEntry> trustedEntries_, otherEntries_;  // one place per member
-  // The copy's rating at a code during a build (CopyGrade once re-rated
-  // there), worked out once per code.
-  double GradeAt(int i, int code) {
-    double& grade = copyGrade_[i][code];
-    if (grade != grade) grade = Character::GradeFrom(copyParts_[i], code);
-    return grade;
-  }
-  double GKGradeAt(int i, int code) {
-    double& grade = copyGKGrade_[i][code];
-    if (grade != grade) grade = Character::GKGradeFrom(copyParts_[i], code);
-    return grade;
-  }
 
   // The copies' re-rating during one team sheet build. Only the copies'
   // positions and skill groups change while it runs, so a copy's ratings are

@@ -346,12 +346,7 @@ namespace {
 // sheet_order::Greater).
 template <class Entry>
 int* SortedMembers(Entry* first, Entry* last, bool ratingOnly, int* out) {
-  auto byKeys = [](const Entry& a, const Entry& b) {
-    if (a.rating > b.rating) return true;
-    if (!(a.rating == b.rating)) return false;
-    if (a.reputation != b.reputation) return a.reputation > b.reputation;
-    return a.fans > b.fans;
-  };
+  auto byKeys = [](const Entry& a, const Entry& b) { return sheet_order::ByRatingReputationFans(a, b); };
   auto byRating = [](const Entry& a, const Entry& b) { return a.rating > b.rating; };
   if (ratingOnly) {
     StableInsertionSort(first, last, byRating);
@@ -368,20 +363,53 @@ bool IsCodeText(const std::string& text, int code) { return fc::SameText(text, P
 
 }  // namespace
 
+namespace {
+
+// The lists are a stage of the build: re-rating a copy at a code only notes
+// the code as its position and its groups (Team::Rerate), and its rating
+// there is worked out once. The records are reached through pointers held
+// for the whole list, which its stores leave as they are.
+struct ListCopies {
+  int* texts;   // copyText_
+  int* groups;  // copyCode_
+  const Character::RatingParts* parts;
+  std::array<double, Position::kCount>* grades;  // copyGrade_
+  std::array<double, Position::kCount>* gkGrades;  // copyGKGrade_
+  void Rerate(int i, int code) const {
+    texts[i] = code;
+    groups[i] = code;
+  }
+  double GradeAt(int i, int code) const {
+    double& grade = grades[i][code];
+    if (grade != grade) [[unlikely]]
+      grade = Character::GradeFrom(parts[i], code);
+    return grade;
+  }
+  double GKGradeAt(int i, int code) const {
+    double& grade = gkGrades[i][code];
+    if (grade != grade) [[unlikely]]
+      grade = Character::GKGradeFrom(parts[i], code);
+    return grade;
+  }
+};
+
+}  // namespace
+
 void Team::GetListOrder(std::vector<int>& list, int code) {
+  assert(sheetBuild_);
+  const ListCopies copies{copyText_.data(), copyCode_.data(), copyParts_.data(), copyGrade_.data(),
+                          copyGKGrade_.data()};
+  const SheetMember* const sheet = sheet_.data();
   ListEntry* const trusted = trustedEntries_.data();
   ListEntry* const others = otherEntries_.data();
   size_t nTrusted = 0, nOthers = 0;
   const bool inGoal = code == Position::kGoalkeeperIndex;
   for (int i : proficientAt_[code]) {
-    Rerate(i, code);
-    const SheetMember& m = sheet_[i];
-    const ListEntry e{inGoal ? GKGradeAt(i, code) : GradeAt(i, code), m.reputation, m.fans, i, code};
-    if (Trusted(i)) {
-      trusted[nTrusted++] = e;
-    } else {
-      others[nOthers++] = e;
-    }
+    copies.Rerate(i, code);
+    const double rating = inGoal ? copies.GKGradeAt(i, code) : copies.GradeAt(i, code);
+    const SheetMember& m = sheet[i];
+    ListEntry* const to = m.trust >= 70 ? &trusted[nTrusted++] : &others[nOthers++];  // Trusted
+    *to = {rating, m.reputation, m.fans, i, code};
   }
   list.resize(nTrusted + nOthers);
   int* const out = SortedMembers(trusted, trusted + nTrusted, false, list.data());
@@ -390,11 +418,16 @@ void Team::GetListOrder(std::vector<int>& list, int code) {
 
 void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positionList,
                         std::span<const int> codes) {
+  assert(sheetBuild_);
+  const ListCopies copies{copyText_.data(), copyCode_.data(), copyParts_.data(), copyGrade_.data(),
+                          copyGKGrade_.data()};
+  const SheetMember* const sheet = sheet_.data();
   ListEntry* const trusted = trustedEntries_.data();
   ListEntry* const others = otherEntries_.data();
   size_t nTrusted = 0, nOthers = 0;
   const bool three = codes.size() == 3;
   const int code1 = codes[0], code2 = codes[1], code3 = three ? codes[2] : -1;
+  const unsigned bit1 = 1u << code1, bit2 = 1u << code2, bit3 = three ? 1u << code3 : 0u;
   const uint64_t* const at1 = &membersAt_[code1 * memberWords_];
   const uint64_t* const at2 = &membersAt_[code2 * memberWords_];
   const uint64_t* const at3 = three ? &membersAt_[code3 * memberWords_] : nullptr;
@@ -402,7 +435,7 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
   for (size_t w = 0; w < memberWords_; ++w) {
     for (uint64_t bits = at1[w] | at2[w] | (three ? at3[w] : 0); bits != 0; bits &= bits - 1) {
       const int i = static_cast<int>(w * 64 + std::countr_zero(bits));
-      const SheetMember& m = sheet_[i];
+      const SheetMember& m = sheet[i];
       const int own = m.ownCode;
       int at;
       if (own == code1 || own == code2 || (three && own == code3)) {
@@ -411,17 +444,17 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
         // Rated at each of the codes he is proficient at; his copy stays at
         // the last of them when he is not listed.
         double r1 = 0, r2 = 0, r3 = 0;
-        if (Proficient(i, code1)) {
-          Rerate(i, code1);
-          r1 = GradeAt(i, code1);
+        if (m.proficient & bit1) {
+          copies.Rerate(i, code1);
+          r1 = copies.GradeAt(i, code1);
         }
-        if (Proficient(i, code2)) {
-          Rerate(i, code2);
-          r2 = GradeAt(i, code2);
+        if (m.proficient & bit2) {
+          copies.Rerate(i, code2);
+          r2 = copies.GradeAt(i, code2);
         }
-        if (three && Proficient(i, code3)) {
-          Rerate(i, code3);
-          r3 = GradeAt(i, code3);
+        if (m.proficient & bit3) {
+          copies.Rerate(i, code3);
+          r3 = copies.GradeAt(i, code3);
         }
         if (r1 == 0 && r2 == 0) continue;
         if (!three) {
@@ -432,13 +465,9 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
           at = r3 > r2 ? code3 : code2;
         }
       }
-      Rerate(i, at);
-      const ListEntry e{GradeAt(i, at), m.reputation, m.fans, i, at};
-      if (Trusted(i)) {
-        trusted[nTrusted++] = e;
-      } else {
-        others[nOthers++] = e;
-      }
+      copies.Rerate(i, at);
+      ListEntry* const to = m.trust >= 70 ? &trusted[nTrusted++] : &others[nOthers++];  // Trusted
+      *to = {copies.GradeAt(i, at), m.reputation, m.fans, i, at};
     }
   }
   // Three codes: by the rating alone.
@@ -449,7 +478,7 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
   // name already the code's text (as the last build left it) stays.
   positionList.resize(list.size());
   for (size_t k = 0; k < list.size(); ++k) {
-    const int code = copyText_[list[k]];
+    const int code = copies.texts[list[k]];
     if (!IsCodeText(positionList[k], code)) positionList[k] = Position::Codes()[code];
   }
 }

@@ -383,9 +383,24 @@ bool Team::PlaceCoreByFallback(int zone, std::vector<int>& coreList) {
 int Team::TakeGoalkeeperFrom(std::vector<int>& candidates, bool starting, const char* trace) {
   for (int i : candidates)
     if (Unplaced(i) && Fit(i)) Rerate(i, Position::kGK);
-  SortMembersDescending(candidates, [&](int m) {
-    return std::tuple(CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans);
-  });
+  // Sorted in place (stable) by the copies' ratings in goal, reputation and fans.
+  if (candidates.size() >= 2) {
+    struct Keyed {
+      double rating;
+      int reputation;
+      int fans;
+      int member;
+    };
+    thread_local std::vector<Keyed> keyed;
+    keyed.resize(candidates.size());
+    for (size_t k = 0; k < candidates.size(); ++k) {
+      const int m = candidates[k];
+      keyed[k] = {CopyGKGrade(m), sheet_[m].reputation, sheet_[m].fans, m};
+    }
+    StableInsertionSort(keyed.data(), keyed.data() + keyed.size(),
+                        [](const Keyed& a, const Keyed& b) { return sheet_order::ByRatingReputationFans(a, b); });
+    for (size_t k = 0; k < candidates.size(); ++k) candidates[k] = keyed[k].member;
+  }
   int taken = -1;
   for (int i : candidates) {
     if (!Unplaced(i) || !Fit(i)) continue;
@@ -514,13 +529,8 @@ void Team::PlaceRotationPlayers() {
     int fans;
     int member;
   };
-  // rotationOrder's comparison of the tuples, written out (see sheet_order::Greater).
-  auto before = [](const Ranked& a, const Ranked& b) {
-    if (a.rating > b.rating) return true;
-    if (!(a.rating == b.rating)) return false;
-    if (a.reputation != b.reputation) return a.reputation > b.reputation;
-    return a.fans > b.fans;
-  };
+  // rotationOrder's comparison
+  auto before = [](const Ranked& a, const Ranked& b) { return sheet_order::ByRatingReputationFans(a, b); };
   constexpr size_t kMostPlaces = 8;
   Ranked top[2][kMostPlaces];  // the trusted, the others
   size_t size[2] = {0, 0};
@@ -568,18 +578,36 @@ void Team::PlaceRotationPlayers() {
 }
 
 void Team::PlaceBench() {
-  auto benchOrder = [&](int m) {
-    const SheetMember& c = sheet_[m];
-    return std::tuple(c.trust, c.ownRating, c.reputation, c.fans);
+  // Every member still unplaced, sorted once by trust, rating, reputation
+  // and fans: the sort is stable, so the substitutes', the prospects' and
+  // the reserves' orders are theirs in it.
+  struct Benched {
+    int trust;
+    double rating;
+    int reputation;
+    int fans;
+    int member;
   };
-  // Every member still unplaced, sorted once: the sort is stable, so the
-  // substitutes', the prospects' and the reserves' orders are theirs in it.
+  // The tuples' comparison written out (see sheet_order::Greater).
+  auto before = [](const Benched& a, const Benched& b) {
+    if (a.trust != b.trust) return a.trust > b.trust;
+    if (a.rating > b.rating) return true;
+    if (!(a.rating == b.rating)) return false;
+    if (a.reputation != b.reputation) return a.reputation > b.reputation;
+    return a.fans > b.fans;
+  };
   const int count = static_cast<int>(characters.size());
+  thread_local std::vector<Benched> benched;
+  benched.resize(characters.size());
+  size_t unplaced = 0;
+  for (int i = 0; i < count; ++i) {
+    const SheetMember& c = sheet_[i];
+    if (!c.placed) benched[unplaced++] = {c.trust, c.ownRating, c.reputation, c.fans, i};
+  }
+  StableInsertionSort(benched.data(), benched.data() + unplaced, before);
   std::vector<int>& pool = firstList_;
-  pool.clear();
-  for (int i = 0; i < count; ++i)
-    if (Unplaced(i)) pool.push_back(i);
-  SortMembersDescending(pool, benchOrder);
+  pool.resize(unplaced);
+  for (size_t k = 0; k < unplaced; ++k) pool[k] = benched[k].member;
   size_t k = 0;
   for (int i : pool) {
     if (k == substituteTeamMember.size()) break;

@@ -60,6 +60,16 @@ bool Unordered(const std::tuple<T...>& key) {
   return std::apply([](const auto&... k) { return (Unordered(k) || ...); }, key);
 }
 
+// Greater of the tuples (rating, reputation, fans) of two entries with those
+// fields, written out.
+template <class Entry>
+bool ByRatingReputationFans(const Entry& a, const Entry& b) {
+  if (a.rating > b.rating) return true;
+  if (!(a.rating == b.rating)) return false;
+  if (a.reputation != b.reputation) return a.reputation > b.reputation;
+  return a.fans > b.fans;
+}
+
 }  // namespace sheet_order
 
 template <class KeyOf>
