@@ -393,6 +393,28 @@ struct ListCopies {
   }
 };
 
+// A list's entries as they are noted, in two parts: the trusted members'
+// and the others'.
+template <class Entry>
+struct NotedList {
+  Entry* trusted;
+  Entry* others;
+  size_t nTrusted = 0, nOthers = 0;
+  void Note(bool isTrusted, const Entry& e) {
+    if (isTrusted) {
+      trusted[nTrusted++] = e;
+    } else {
+      others[nOthers++] = e;
+    }
+  }
+  // The members into `list`, the trusted first, each part sorted.
+  void WriteSorted(std::vector<int>& list, bool ratingOnly) {
+    list.resize(nTrusted + nOthers);
+    int* const out = SortedMembers(trusted, trusted + nTrusted, ratingOnly, list.data());
+    SortedMembers(others, others + nOthers, ratingOnly, out);
+  }
+};
+
 }  // namespace
 
 void Team::GetListOrder(std::vector<int>& list, int code) {
@@ -400,20 +422,15 @@ void Team::GetListOrder(std::vector<int>& list, int code) {
   const ListCopies copies{copyText_.data(), copyCode_.data(), copyParts_.data(), copyGrade_.data(),
                           copyGKGrade_.data()};
   const SheetMember* const sheet = sheet_.data();
-  ListEntry* const trusted = trustedEntries_.data();
-  ListEntry* const others = otherEntries_.data();
-  size_t nTrusted = 0, nOthers = 0;
+  NotedList<ListEntry> noted{trustedEntries_.data(), otherEntries_.data()};
   const bool inGoal = code == Position::kGoalkeeperIndex;
   for (int i : proficientAt_[code]) {
     copies.Rerate(i, code);
     const double rating = inGoal ? copies.GKGradeAt(i, code) : copies.GradeAt(i, code);
     const SheetMember& m = sheet[i];
-    ListEntry* const to = m.trust >= 70 ? &trusted[nTrusted++] : &others[nOthers++];  // Trusted
-    *to = {rating, m.reputation, m.fans, i, code};
+    noted.Note(m.trust >= 70, {rating, m.reputation, m.fans, i, code});  // Trusted(i)
   }
-  list.resize(nTrusted + nOthers);
-  int* const out = SortedMembers(trusted, trusted + nTrusted, false, list.data());
-  SortedMembers(others, others + nOthers, false, out);
+  noted.WriteSorted(list, false);
 }
 
 void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positionList,
@@ -422,9 +439,7 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
   const ListCopies copies{copyText_.data(), copyCode_.data(), copyParts_.data(), copyGrade_.data(),
                           copyGKGrade_.data()};
   const SheetMember* const sheet = sheet_.data();
-  ListEntry* const trusted = trustedEntries_.data();
-  ListEntry* const others = otherEntries_.data();
-  size_t nTrusted = 0, nOthers = 0;
+  NotedList<ListEntry> noted{trustedEntries_.data(), otherEntries_.data()};
   const bool three = codes.size() == 3;
   const int code1 = codes[0], code2 = codes[1], code3 = three ? codes[2] : -1;
   const unsigned bit1 = 1u << code1, bit2 = 1u << code2, bit3 = three ? 1u << code3 : 0u;
@@ -466,14 +481,10 @@ void Team::GetListOrder(std::vector<int>& list, std::vector<std::string>& positi
         }
       }
       copies.Rerate(i, at);
-      ListEntry* const to = m.trust >= 70 ? &trusted[nTrusted++] : &others[nOthers++];  // Trusted
-      *to = {copies.GradeAt(i, at), m.reputation, m.fans, i, at};
+      noted.Note(m.trust >= 70, {copies.GradeAt(i, at), m.reputation, m.fans, i, at});  // Trusted(i)
     }
   }
-  // Three codes: by the rating alone.
-  list.resize(nTrusted + nOthers);
-  int* const out = SortedMembers(trusted, trusted + nTrusted, three, list.data());
-  SortedMembers(others, others + nOthers, three, out);
+  noted.WriteSorted(list, three);  // three codes: by the rating alone
   // Each name is written over in place: its texts keep their buffers. A
   // name already the code's text (as the last build left it) stays.
   positionList.resize(list.size());
