@@ -1,5 +1,6 @@
 // The team sheet's candidate lists per formation slot, picking a slot's
 // starters, and the slot counters.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -560,7 +561,13 @@ void Team::FillSlot(std::vector<int>& teamMember, int index, std::vector<int>& l
   for (bool trustedOnly : {true, false}) {
     for (size_t k = 0; k < list.size(); ++k) {
       const int i = list[k];
-      if ((trustedOnly && !Trusted(i)) || !Unplaced(i) || !Fit(i)) continue;
+      if (trustedOnly && !Trusted(i)) {
+        // A list holds its trusted candidates first: no trusted one follows.
+        assert(std::none_of(list.begin() + static_cast<std::ptrdiff_t>(k), list.end(),
+                            [&](int m) { return Trusted(m); }));
+        break;
+      }
+      if (!Unplaced(i) || !Fit(i)) continue;
       // The name the list gives him, or the slot's code.
       const std::string* const name = positionList && k < positionList->size() ? &(*positionList)[k] : nullptr;
       const int code = name ? Position::CodeIndex(*name) : codes[0];
