@@ -16,22 +16,26 @@ namespace {
 
 using Member = CompetitionSystem::TeamMemberInformation;
 
-// The template with each "{n}" replaced by values[n].
+// The template with each "{n}" replaced by values[n]. The text between
+// braces is copied a run at a time.
 std::string Fill(const std::string& text, const std::vector<std::string>& values) {
   std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
-    if (close != std::string::npos && close > i + 1 &&
-        std::all_of(text.begin() + i + 1, text.begin() + close, [](char c) { return c >= '0' && c <= '9'; })) {
-      const size_t n = std::stoul(text.substr(i + 1, close - i - 1));
-      if (n < values.size()) {
-        out += values[n];
-        i = close;
-        continue;
-      }
-    }
-    out += text[i];
+  out.reserve(text.size() + 64);
+  size_t from = 0;  // the first character not yet copied
+  for (size_t i = text.find('{'); i != std::string::npos; i = text.find('{', i + 1)) {
+    const size_t close = text.find('}', i);
+    if (close == std::string::npos) break;
+    if (close == i + 1 ||
+        !std::all_of(text.begin() + i + 1, text.begin() + close, [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const size_t n = std::stoul(text.substr(i + 1, close - i - 1));
+    if (n >= values.size()) continue;
+    out.append(text, from, i - from);
+    out += values[n];
+    from = close + 1;
+    i = close;
   }
+  out.append(text, from, std::string::npos);
   return out;
 }
 

@@ -117,8 +117,9 @@ void Apply(Character& copy, const Boost& boost) {
 // mentalities its groups name, every body value +2. Nothing is capped. A
 // copy at a code holding that code's groups (nearly every one) takes the
 // code's boost, all skills in one pass; any other is worked out from his
-// groups. The sums are the same either way.
-void Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& boosts) {
+// groups. The sums are the same either way. Returns the code whose groups
+// the copy holds at that code, -1 for none.
+int Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& boosts) {
   Skill& s = copy.characterSkill;
   const int code = Position::CodeIndex(copy.position.position1);
   const CodeBoost* atCode = code >= 0 ? &boosts[code] : nullptr;
@@ -137,6 +138,7 @@ void Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& 
 #endif
     Apply(copy, atCode->boost);
   } else {
+    atCode = nullptr;
     Apply(copy, BoostOf(PositionText::Contains(copy.position.position1, "GK"), s.skillProp1, s.skillProp2,
                         s.skillProp3));
   }
@@ -151,12 +153,18 @@ void Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& 
   b.legStrength += 2;
   b.stamina += 2;
   b.antipodal += 2;
+  return atCode != nullptr ? code : -1;
 }
+
+// Each side's copies, by member index: the code whose groups the copy holds
+// at that code as the boost found it, -1 for none (kept between matches, so
+// that a match allocates nothing for it).
+std::vector<signed char> heldCodes[2];
 
 void StorePowers(const std::vector<Team*>& team, int t1, int t2, Match& match) {
   // The starters' ratings are kept in their lines for the match's later orders.
-  const auto p1 = CompetitionSystem::GetCombatPowerScore(team, t1, &match.team1Members);
-  const auto p2 = CompetitionSystem::GetCombatPowerScore(team, t2, &match.team2Members);
+  const auto p1 = CompetitionSystem::GetCombatPowerScore(team, t1, &match.team1Members, &heldCodes[0]);
+  const auto p2 = CompetitionSystem::GetCombatPowerScore(team, t2, &match.team2Members, &heldCodes[1]);
   match.team1FrontCourtCombatPowerScore = p1[0];
   match.team1MiddleCourtCombatPowerScore = p1[1];
   match.team1BackCourtCombatPowerScore = p1[2];
@@ -375,8 +383,10 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   match.team1Text.clear();
   match.team2Text.clear();
   const auto& boosts = CodeBoosts();
-  for (const Team* club : {&home, &away}) {
-    const auto& copies = club->cloneCharacter;
+  for (int side = 0; side < 2; ++side) {
+    const auto& copies = (side == 0 ? home : away).cloneCharacter;
+    std::vector<signed char>& held = heldCodes[side];
+    held.resize(copies.size());
     for (size_t j = 0; j < copies.size(); ++j) {
       if (j + 1 < copies.size()) {  // the next copy fetched ahead: the records are far apart
         const Character& next = *copies[j + 1];
@@ -387,7 +397,7 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
         __builtin_prefetch(&next.mentality.offend);
         __builtin_prefetch(&next.characterSkeleton.explosiveness);
       }
-      Strengthen(*copies[j], boosts);
+      held[j] = static_cast<signed char>(Strengthen(*copies[j], boosts));
     }
   }
   StorePowers(team, t1, t2, match);
@@ -474,15 +484,22 @@ void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& t
   if (r < 0 || r >= static_cast<int>(youthTrainingCampCompetition.size()))
     throw std::out_of_range("青训营联赛: 轮次 " + std::to_string(r) + " 不在 0..29 之内");
   competitionInfromationText.clear();
-  // Eight fresh match records; the member lines of the last round stay
-  // allocated for FreshMembers to make fresh in place.
+  // Eight fresh match records; the member lines and the substitution lists
+  // of the last round stay allocated (FreshMembers makes the lines fresh in
+  // place, PlayMatch empties the lists).
   competitionInformation.resize(8);
   for (Match& record : competitionInformation) {
     std::vector<Member> side1 = std::move(record.team1Members);
     std::vector<Member> side2 = std::move(record.team2Members);
+    std::vector<CompetitionInformationText> text1 = std::move(record.team1Text);
+    std::vector<CompetitionInformationText> text2 = std::move(record.team2Text);
     record = Match{};
     record.team1Members = std::move(side1);
     record.team2Members = std::move(side2);
+    record.team1Text = std::move(text1);
+    record.team2Text = std::move(text2);
+    record.team1Text.clear();
+    record.team2Text.clear();
   }
 
   for (int v = 0; v < 8; ++v) PlayMatch(team, r, v);
@@ -497,9 +514,14 @@ void CompetitionSystem::YouthTrainingCampCompetition(const std::vector<Team*>& t
     const int t2 = ClubInSlot(team, fixture[1], unused);
     GetHotNews(team, v, t1, t2, order);
     const Match& match = competitionInformation[v];
-    competitionInfromationText += team[t1]->teamName + "<color=#ff0000ff>" + std::to_string(match.team1Goals) +
-                                  "</color>-<color=#ff0000ff>" + std::to_string(match.team2Goals) + "</color>" +
-                                  team[t2]->teamName + "\t\t";
+    competitionInfromationText.append(team[t1]->teamName)
+        .append("<color=#ff0000ff>")
+        .append(std::to_string(match.team1Goals))
+        .append("</color>-<color=#ff0000ff>")
+        .append(std::to_string(match.team2Goals))
+        .append("</color>")
+        .append(team[t2]->teamName)
+        .append("\t\t");
   }
   PostTableNews(team, order);
 }

@@ -31,18 +31,28 @@ int FullLength(const CompetitionSystem::CompetitionInformation& match) {
 
 // The first of the played members largest by (rating, goals, ability, fans).
 // The ability is a rating of the copy, worked out only for the members level
-// on rating and goals with the best, the only ones it can decide between.
+// on rating and goals with the best, the only ones it can decide between:
+// when the best stands alone, he is the man of the match at once.
 void ChooseMVP(const Team& club, std::vector<Member>& members) {
   int best = -1;
+  int level = 0;  // the played members level with the best so far
+  std::pair<double, int> lead{};
   for (size_t k = 0; k < members.size(); ++k) {
     if (members[k].playingTime <= 0) continue;
-    const auto lead = [&members](size_t m) {
-      return std::pair(members[m].competitionGrade, CompetitionSystem::GoalsOf(members[m]));
-    };
-    if (best < 0 || lead(best) < lead(k)) best = static_cast<int>(k);
+    const std::pair own(members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k]));
+    if (best < 0 || lead < own) {
+      best = static_cast<int>(k);
+      lead = own;
+      level = 1;
+    } else if (own == lead) {
+      ++level;
+    }
   }
   if (best < 0) return;
-  const std::pair lead(members[best].competitionGrade, CompetitionSystem::GoalsOf(members[best]));
+  if (level == 1) {
+    members[best].isMVP = true;
+    return;
+  }
   auto rest = [&club, &members](size_t k) {
     const Character& copy = *club.cloneCharacter.at(k);
     const double ability =
@@ -51,7 +61,7 @@ void ChooseMVP(const Team& club, std::vector<Member>& members) {
   };
   std::pair<double, int> bestRest{};
   int chosen = -1;
-  for (size_t k = 0; k < members.size(); ++k) {
+  for (size_t k = static_cast<size_t>(best); k < members.size(); ++k) {
     if (members[k].playingTime <= 0 ||
         std::pair(members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k])) != lead)
       continue;

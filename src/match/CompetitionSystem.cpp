@@ -1,7 +1,12 @@
 #include "match/CompetitionSystem.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -44,22 +49,34 @@ bool IsStarter(const Character& footballer) {
   return RoleText::Starter(role);
 }
 
+// Whether the runs of N ints at a and b are the same.
+template <int N>
+[[gnu::always_inline]] inline bool SameInts(const int* a, const int* b) {
+  int k = 0;
+#if defined(__SSE2__)
+  for (; k + 4 <= N; k += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) != 0xFFFF) return false;
+  }
+#endif
+  for (; k < N; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
 // Whether the copy rates as his member does: the same position text, skill
 // groups and every level a rating reads. A boosted copy fails at once (its
-// body levels are raised first of all). The levels are compared as the runs
-// of ints the records hold them in.
+// body levels come first). The ten body levels and the five mental ones
+// each lie side by side in their records and are compared as runs.
 bool RatesAlike(const Character& copy, const Character& member) {
-  const Skeleton& a = copy.characterSkeleton;
-  const Skeleton& b = member.characterSkeleton;
-  const Mentality& x = copy.mentality;
-  const Mentality& y = member.mentality;
+  static_assert(offsetof(Skeleton, antipodal) - offsetof(Skeleton, explosiveness) == 9 * sizeof(int));
+  static_assert(offsetof(Mentality, attitude) - offsetof(Mentality, determinacy) == 4 * sizeof(int));
   const Skill& s = copy.characterSkill;
   const Skill& t = member.characterSkill;
-  return a.explosiveness == b.explosiveness && a.limitingVelocity == b.limitingVelocity &&
-         a.reaction == b.reaction && a.bounce == b.bounce && a.flexible == b.flexible && a.strong == b.strong &&
-         a.balence == b.balence && a.legStrength == b.legStrength && a.stamina == b.stamina &&
-         a.antipodal == b.antipodal && x.offend == y.offend && x.defend == y.defend && x.pass == y.pass &&
-         x.determinacy == y.determinacy && x.attitude == y.attitude && s.skillProp == t.skillProp &&
+  return SameInts<10>(&copy.characterSkeleton.explosiveness, &member.characterSkeleton.explosiveness) &&
+         SameInts<5>(&copy.mentality.determinacy, &member.mentality.determinacy) &&
+         SameInts<Skill::kCount>(s.skillProp.data(), t.skillProp.data()) &&
          copy.position.position1 == member.position.position1 && s.skillProp1 == t.skillProp1 &&
          s.skillProp2 == t.skillProp2 && s.skillProp3 == t.skillProp3;
 }
@@ -79,7 +96,8 @@ bool HoldsCodeGroups(const Character& copy, int code) {
 // sheet read, and the sheet's rating is his. Any other copy is rated anew; at
 // a code whose own groups he holds (a boosted starter at his code), by the
 // code's rating of his parts, the same as his own rating.
-double StarterRating(const Team& club, size_t i, const Character& copy, int code, bool keeper) {
+double StarterRating(const Team& club, size_t i, const Character& copy, int code, bool keeper,
+                     const std::vector<signed char>* heldCodes) {
   const Character& member = *club.characters[i];
   const double* sheet = club.SheetRating(i);
   // At a code (never a text holding "GK" besides the goalkeeper's) the keeper
@@ -87,7 +105,8 @@ double StarterRating(const Team& club, size_t i, const Character& copy, int code
   double rating = 0;
   if (sheet != nullptr && code >= 0 && RatesAlike(copy, member)) {
     rating = *sheet;
-  } else if (code >= 0 && HoldsCodeGroups(copy, code)) {
+  } else if (code >= 0 && (heldCodes != nullptr ? i < heldCodes->size() && (*heldCodes)[i] == code
+                                                 : HoldsCodeGroups(copy, code))) {
     const Character::RatingParts parts = copy.ReadRatingParts();
     rating = keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
   } else {
@@ -110,7 +129,8 @@ std::vector<CompetitionSystem::TeamMemberInformation>& CompetitionSystem::Member
 }
 
 std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex,
-                                                             std::vector<TeamMemberInformation>* lines) {
+                                                             std::vector<TeamMemberInformation>* lines,
+                                                             const std::vector<signed char>* heldCodes) {
   const Team& club = *team.at(teamIndex);
   ZoneGroup front, middle, back;
   for (size_t i = 0; i < club.characters.size(); ++i) {
@@ -123,7 +143,7 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
     const int zone = code >= 0 ? Position::kZoneOfCode[code] : copy.AreasOnTheFootballField();
     if (zone < 0 || zone > 3) continue;
     const bool keeper = zone == 3 && (code >= 0 || PositionText::Contains(copy.position.position1, "GK"));
-    const double rating = StarterRating(club, i, copy, code, keeper);
+    const double rating = StarterRating(club, i, copy, code, keeper, heldCodes);
     (zone == 0 ? front : zone == 1 ? middle : back).Add(rating);
     if (lines != nullptr && i < lines->size()) {
       (*lines)[i].keptRatingKind = keeper ? 2 : 1;
@@ -135,7 +155,21 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
 }
 
 double CompetitionSystem::CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper) {
-  if (line.keptRatingKind != (keeper ? 2 : 1)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+  if (line.keptRatingKind != (keeper ? 2 : 1)) {
+    // At a code whose own groups he holds, the code's rating of his parts is
+    // his own rating.
+    const int code = Position::CodeIndex(copy.position.position1);
+    if (code < 0 || !HoldsCodeGroups(copy, code)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+    const Character::RatingParts parts = copy.ReadRatingParts();
+    const double rating = keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
+#ifndef NDEBUG
+    if (rating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
+      fc::Log::Write("CopyRating: the code's rating differs from the copy's own");
+      std::abort();
+    }
+#endif
+    return rating;
+  }
 #ifndef NDEBUG
   // In Debug builds (the tests) a kept rating is checked against a fresh one:
   // a copy changed within a match stops the program instead of the game

@@ -233,9 +233,12 @@ class CompetitionSystem {
   // ---- Strength: the front, middle and back combat power of the club at
   // `teamIndex` from the starters of its current team sheet, one decimal each.
   // With `lines` (the club's match lines), each rated starter's rating is
-  // kept in his line.
+  // kept in his line. With `heldCodes` (by member index: the code whose skill
+  // groups his copy holds at that code, -1 none), as the caller has just
+  // found them, the copies' groups are not compared again.
   static std::array<double, 3> GetCombatPowerScore(const std::vector<Team*>& team, int teamIndex,
-                                                   std::vector<TeamMemberInformation>* lines = nullptr);
+                                                   std::vector<TeamMemberInformation>* lines = nullptr,
+                                                   const std::vector<signed char>* heldCodes = nullptr);
   // The copy's GetGKGrade (`keeper`) or GetGrade: the one kept in his line
   // when it is of that kind, else worked out.
   static double CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper);
