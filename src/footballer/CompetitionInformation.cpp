@@ -2,7 +2,10 @@
 // and closing a season into its summary.
 #include "footballer/CompetitionInformation.h"
 
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,37 +19,45 @@ namespace {
 using Line = CompetitionSystem::TeamMemberInformation;
 using Information = CompetitionInformation::Information;
 
-Information FromLine(const Line& line) {
-  Information info;
-  info.numberOfSnatchShoot = line.numberOfSnatchShoot;
-  info.numberOfBreakthroughShoot = line.numberOfBreakthroughShoot;
-  info.numberOfLongRangeShoot = line.numberOfLongRangeShoot;
-  info.numberOfSnatchShootsOnTarget = line.numberOfSnatchShootsOnTarget;
-  info.numberOfBreakthroughShootsOnTarget = line.numberOfBreakthroughShootsOnTarget;
-  info.numberOfLongRangeShootsOnTarget = line.numberOfLongRangeShootsOnTarget;
-  info.numberOfSnatchGoals = line.numberOfSnatchGoals;
-  info.numberOfBreakthroughGoals = line.numberOfBreakthroughGoals;
-  info.numberOfLongRangeGoals = line.numberOfLongRangeGoals;
-  info.shortPassCount = line.shortPassCount;
-  info.killerPassCount = line.killerPassCount;
-  info.crossCount = line.crossCount;
-  info.possessionLost = line.possessionLost;
-  info.interceptionCount = line.interceptionCount;
-  info.clearanceKickCount = line.clearanceKickCount;
-  info.saveCount = line.saveCount;
-  info.foulCount = line.foulCount;
-  info.offsideCount = line.offsideCount;
-  info.creatingPenaltyCount = line.creatingPenaltyCount;
-  info.penaltygoalsCount = line.penaltyGoalsCount;
-  info.tackleCount = line.tackleCount;
-  info.assistCount = line.assistCount;
+// The 22 counts from the shots to the assists lie in the same order in a
+// match line and in a history record: they are copied as one run.
+static_assert(std::is_standard_layout_v<Information> && std::is_standard_layout_v<CompetitionSystem::MatchTally>);
+#define FC_SAME_PLACE(record, line)                                                                   \
+  static_assert(offsetof(Information, record) - offsetof(Information, numberOfSnatchShoot) ==          \
+                offsetof(CompetitionSystem::MatchTally, line) -                                        \
+                    offsetof(CompetitionSystem::MatchTally, numberOfSnatchShoot))
+FC_SAME_PLACE(numberOfBreakthroughShoot, numberOfBreakthroughShoot);
+FC_SAME_PLACE(numberOfLongRangeShoot, numberOfLongRangeShoot);
+FC_SAME_PLACE(numberOfSnatchShootsOnTarget, numberOfSnatchShootsOnTarget);
+FC_SAME_PLACE(numberOfBreakthroughShootsOnTarget, numberOfBreakthroughShootsOnTarget);
+FC_SAME_PLACE(numberOfLongRangeShootsOnTarget, numberOfLongRangeShootsOnTarget);
+FC_SAME_PLACE(numberOfSnatchGoals, numberOfSnatchGoals);
+FC_SAME_PLACE(numberOfBreakthroughGoals, numberOfBreakthroughGoals);
+FC_SAME_PLACE(numberOfLongRangeGoals, numberOfLongRangeGoals);
+FC_SAME_PLACE(shortPassCount, shortPassCount);
+FC_SAME_PLACE(killerPassCount, killerPassCount);
+FC_SAME_PLACE(crossCount, crossCount);
+FC_SAME_PLACE(possessionLost, possessionLost);
+FC_SAME_PLACE(interceptionCount, interceptionCount);
+FC_SAME_PLACE(clearanceKickCount, clearanceKickCount);
+FC_SAME_PLACE(saveCount, saveCount);
+FC_SAME_PLACE(foulCount, foulCount);
+FC_SAME_PLACE(offsideCount, offsideCount);
+FC_SAME_PLACE(creatingPenaltyCount, creatingPenaltyCount);
+FC_SAME_PLACE(penaltygoalsCount, penaltyGoalsCount);
+FC_SAME_PLACE(tackleCount, tackleCount);
+FC_SAME_PLACE(assistCount, assistCount);
+#undef FC_SAME_PLACE
+static_assert(offsetof(Information, assistCount) - offsetof(Information, numberOfSnatchShoot) == 21 * sizeof(int));
+
+void FillFrom(Information& info, const Line& line) {
+  std::memcpy(&info.numberOfSnatchShoot, &line.numberOfSnatchShoot, 22 * sizeof(int));
   info.isMVP = line.isMVP;
   info.competitionGrade = line.competitionGrade;
   info.yellowCard = line.yellowCard;
   // A second yellow already is the sending-off: the red is not counted twice.
   info.redCard = line.yellowCard == 2 ? 0 : line.redCard;
   info.freeGoals = line.freeGoals;
-  return info;
 }
 
 int AllGoals(const Information& i) {
@@ -95,7 +106,7 @@ double PerMatch(double total, double n) { return fc::RoundAway(total / n, 1); }
 
 void CompetitionInformation::SetCompetitionInformation(const Line& teamMemberInformation) {
   if (teamMemberInformation.playingTime <= 0) return;
-  competitionInformation.push_back(FromLine(teamMemberInformation));
+  FillFrom(competitionInformation.emplace_back(), teamMemberInformation);
   GetCompetitionInformation();
 }
 

@@ -126,6 +126,24 @@ void MoveWinningRun(Team& club, bool won) {
   }
 }
 
+// A side's goals (SideGoals) and the most goals of one of its members who
+// has a footballer (the ones PostScorers reads), in one pass.
+struct SideTally {
+  int goals = 0;
+  int most = 0;
+};
+
+SideTally TallyOf(const std::vector<Member>& members, const Team& club) {
+  SideTally tally;
+  const size_t named = std::min(members.size(), club.characters.size());
+  for (size_t k = 0; k < members.size(); ++k) {
+    const int goals = CompetitionSystem::GoalsOf(members[k]);
+    tally.goals += goals;
+    if (k < named) tally.most = std::max(tally.most, goals);
+  }
+  return tally;
+}
+
 int PositionOf(const std::vector<int>& order, int index) {
   const auto it = std::find(order.begin(), order.end(), index);
   return static_cast<int>(it - order.begin()) + 1;
@@ -151,10 +169,15 @@ void CompetitionSystem::GetHotNews(const std::vector<Team*>& team, int competiti
   const CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
   Team& home = *team.at(team1Index);
   Team& away = *team.at(team2Index);
-  const int G1 = SideGoals(match.team1Members);
-  const int G2 = SideGoals(match.team2Members);
-  PostScorers({home, away, match.team1Members, G1, G2, true, PositionOf(order, home.teamNumber - 1)}, rng);
-  PostScorers({away, home, match.team2Members, G2, G1, false, PositionOf(order, away.teamNumber - 1)}, rng);
+  const SideTally side1 = TallyOf(match.team1Members, home);
+  const SideTally side2 = TallyOf(match.team2Members, away);
+  const int G1 = side1.goals;
+  const int G2 = side2.goals;
+  // A side whose best scorer scored fewer than two has no news of scorers.
+  if (side1.most >= 2)
+    PostScorers({home, away, match.team1Members, G1, G2, true, PositionOf(order, home.teamNumber - 1)}, rng);
+  if (side2.most >= 2)
+    PostScorers({away, home, match.team2Members, G2, G1, false, PositionOf(order, away.teamNumber - 1)}, rng);
   MoveWinningRun(home, G1 > G2);
   MoveWinningRun(away, G2 > G1);
 }

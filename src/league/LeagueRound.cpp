@@ -87,10 +87,9 @@ Boost BoostOf(bool keeper, const std::vector<int>& group1, const std::vector<int
   return boost;
 }
 
-// Each position code's own groups with the boost of a copy at that code
-// holding them, worked out once (only the goalkeeper's code text holds "GK").
+// The boost of a copy at each position code holding that code's own groups,
+// worked out once (only the goalkeeper's code text holds "GK").
 struct CodeBoost {
-  std::array<const std::vector<int>*, 3> groups;
   Boost boost;
 };
 
@@ -99,7 +98,7 @@ const std::array<CodeBoost, Position::kCount>& CodeBoosts() {
     std::array<CodeBoost, Position::kCount> boosts;
     for (int k = 0; k < Position::kCount; ++k) {
       const auto groups = Skill::GroupsOf(k);
-      boosts[k] = {groups, BoostOf(k == Position::kGoalkeeperIndex, *groups[0], *groups[1], *groups[2])};
+      boosts[k] = {BoostOf(k == Position::kGoalkeeperIndex, *groups[0], *groups[1], *groups[2])};
     }
     return boosts;
   }();
@@ -123,8 +122,7 @@ int Strengthen(Character& copy, const std::array<CodeBoost, Position::kCount>& b
   Skill& s = copy.characterSkill;
   const int code = Position::CodeIndex(copy.position.position1);
   const CodeBoost* atCode = code >= 0 ? &boosts[code] : nullptr;
-  if (atCode != nullptr && s.skillProp1 == *atCode->groups[0] && s.skillProp2 == *atCode->groups[1] &&
-      s.skillProp3 == *atCode->groups[2]) {
+  if (atCode != nullptr && s.HoldsGroupsOf(code)) {
 #ifndef NDEBUG
     // Debug builds check the code's boost against the one of the copy's groups.
     const Boost check =
@@ -171,11 +169,6 @@ void StorePowers(const std::vector<Team*>& team, int t1, int t2, Match& match) {
   match.team2FrontCourtCombatPowerScore = p2[0];
   match.team2MiddleCourtCombatPowerScore = p2[1];
   match.team2BackCourtCombatPowerScore = p2[2];
-}
-
-void RunDownSuspensions(const Team& club) {
-  for (Character* footballer : club.characters)
-    if (footballer->numberOfSuspensions > 0) footballer->numberOfSuspensions -= 1;
 }
 
 int MemberIndexOf(const Team& club, const Character* footballer) {
@@ -268,9 +261,15 @@ void WriteUserLine(const std::vector<Team*>& team, const Match& match) {
 // index (kept between matches, so that a match allocates nothing for it).
 std::vector<int> kickOffDeterminacy[2];
 
-void NoteDeterminacy(const Team& club, std::vector<int>& out) {
-  out.resize(club.characters.size());
-  for (size_t k = 0; k < out.size(); ++k) out[k] = club.characters[k]->mentality.determinacy;
+// Notes each member's determinacy at kick-off and runs down his matches to
+// sit out (nothing before the match's end reads them), in one pass.
+void KickOff(const Team& club, std::vector<int>& determinacy) {
+  determinacy.resize(club.characters.size());
+  for (size_t k = 0; k < determinacy.size(); ++k) {
+    Character& footballer = *club.characters[k];
+    determinacy[k] = footballer.mentality.determinacy;
+    if (footballer.numberOfSuspensions > 0) footballer.numberOfSuspensions -= 1;
+  }
 }
 
 // The rating of a played member for his club's result row. The team sheet
@@ -378,8 +377,8 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
 
   FreshMembers(home, match.team1Members);
   FreshMembers(away, match.team2Members);
-  NoteDeterminacy(home, kickOffDeterminacy[0]);
-  NoteDeterminacy(away, kickOffDeterminacy[1]);
+  KickOff(home, kickOffDeterminacy[0]);
+  KickOff(away, kickOffDeterminacy[1]);
   match.team1Text.clear();
   match.team2Text.clear();
   const auto& boosts = CodeBoosts();
@@ -407,8 +406,6 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   match.firstHalfAllowance = rng.Next(2, 6);
   match.secondHalfAllowance = rng.Next(2, 6);
   match.team1RotationCount = match.team2RotationCount = 5;
-  RunDownSuspensions(home);
-  RunDownSuspensions(away);
   match.team1_BallControlRate = CompetitionSystem::GetBallControlRate(v);
   match.team2_BallControlRate = 1 - match.team1_BallControlRate;
   CompetitionSystem::GetFormProps(team, v, t1, t2);

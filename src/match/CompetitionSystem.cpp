@@ -4,16 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/Position.h"
 #include "match/PositionText.h"
 #include "platform/Log.h"
 #include "platform/Rounding.h"
+#include "platform/ShortCompare.h"
 
 namespace {
 
@@ -49,22 +46,6 @@ bool IsStarter(const Character& footballer) {
   return RoleText::Starter(role);
 }
 
-// Whether the runs of N ints at a and b are the same.
-template <int N>
-[[gnu::always_inline]] inline bool SameInts(const int* a, const int* b) {
-  int k = 0;
-#if defined(__SSE2__)
-  for (; k + 4 <= N; k += 4) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) != 0xFFFF) return false;
-  }
-#endif
-  for (; k < N; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
-
 // Whether the copy rates as his member does: the same position text, skill
 // groups and every level a rating reads. A boosted copy fails at once (its
 // body levels come first). The ten body levels and the five mental ones
@@ -74,19 +55,15 @@ bool RatesAlike(const Character& copy, const Character& member) {
   static_assert(offsetof(Mentality, attitude) - offsetof(Mentality, determinacy) == 4 * sizeof(int));
   const Skill& s = copy.characterSkill;
   const Skill& t = member.characterSkill;
-  return SameInts<10>(&copy.characterSkeleton.explosiveness, &member.characterSkeleton.explosiveness) &&
-         SameInts<5>(&copy.mentality.determinacy, &member.mentality.determinacy) &&
-         SameInts<Skill::kCount>(s.skillProp.data(), t.skillProp.data()) &&
-         copy.position.position1 == member.position.position1 && s.skillProp1 == t.skillProp1 &&
-         s.skillProp2 == t.skillProp2 && s.skillProp3 == t.skillProp3;
+  return fc::SameIntsOf<10>(&copy.characterSkeleton.explosiveness, &member.characterSkeleton.explosiveness) &&
+         fc::SameIntsOf<5>(&copy.mentality.determinacy, &member.mentality.determinacy) &&
+         fc::SameIntsOf<Skill::kCount>(s.skillProp.data(), t.skillProp.data()) &&
+         fc::SameText(copy.position.position1, member.position.position1) && fc::SameInts(s.skillProp1, t.skillProp1) &&
+         fc::SameInts(s.skillProp2, t.skillProp2) && fc::SameInts(s.skillProp3, t.skillProp3);
 }
 
 // Whether the copy's skill groups are those of the code `code`.
-bool HoldsCodeGroups(const Character& copy, int code) {
-  const auto groups = Skill::GroupsOf(code);
-  const Skill& s = copy.characterSkill;
-  return s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
-}
+bool HoldsCodeGroups(const Character& copy, int code) { return copy.characterSkill.HoldsGroupsOf(code); }
 
 // The rating of member i's copy, at the code `code` (-1: his text is no
 // code), `keeper` as the combat power chose it. A copy is made from his
