@@ -16,6 +16,7 @@
 #include "league/MatchSide.h"
 #include "loop/WeeklySettlementSystem.h"
 #include "match/CompetitionSystem.h"
+#include "match/PlayedMembers.h"
 #include "match/PositionText.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -419,19 +420,23 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   const int goals2 = CompetitionSystem::SideGoals(match.team2Members);
   match.team1Goals += goals1;
   match.team2Goals += goals2;
-  CompetitionSystem::RateMatch(team, v, t1, t2);
-  CompetitionSystem::SetCompetitionMVP(team, v, t1, t2);
-  CompetitionSystem::SetMatchEffects(team, v, t1, t2);
+  // Who played is settled: the steps after visit only them.
+  const PlayedMembers played1(match.team1Members);
+  const PlayedMembers played2(match.team2Members);
+  CompetitionSystem::RateMatch(team, v, t1, t2, played1.List(), played2.List());
+  CompetitionSystem::SetCompetitionMVP(team, v, t1, t2, played1.List(), played2.List());
+  CompetitionSystem::SetMatchEffects(team, v, t1, t2, played1.List(), played2.List());
 
   WriteUserLine(team, match);
   AppendResultRow(home, away, match.team1Members, goals1, goals2, kickOffDeterminacy[0]);
   AppendResultRow(away, home, match.team2Members, goals2, goals1, kickOffDeterminacy[1]);
   TraceSide(home, match.team1Members, match, 1, v);
   TraceSide(away, match.team2Members, match, 2, v);
-  for (auto [club, members] : {std::pair{&home, &match.team1Members}, {&away, &match.team2Members}})
-    for (size_t k = 0; k < members->size(); ++k)  // only those who played have a line to add
-      if ((*members)[k].playingTime > 0)
-        club->characters.at(k)->competitionInformation.SetCompetitionInformation((*members)[k]);
+  // Only those who played have a line to add.
+  for (int k : played1.List())
+    home.characters.at(k)->competitionInformation.SetCompetitionInformation(match.team1Members[k]);
+  for (int k : played2.List())
+    away.characters.at(k)->competitionInformation.SetCompetitionInformation(match.team2Members[k]);
 }
 
 HotNewsInterface::HotNews TableNews(const Team& leader, const std::string& titlecontext, const std::string& context,

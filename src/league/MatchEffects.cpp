@@ -3,13 +3,18 @@
 // for the minutes, reputation and fans for standout numbers, determinacy EXP.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <span>
 #include <tuple>
 #include <utility>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
+#include "match/PlayedMembers.h"
 #include "match/PositionText.h"
+#include "platform/Log.h"
 #include "platform/Rounding.h"
 #include "world/LoadPlayer.h"
 
@@ -29,15 +34,24 @@ int FullLength(const CompetitionSystem::CompetitionInformation& match) {
   return match.firstHalf + match.firstHalfAllowance + match.secondHalf + match.secondHalfAllowance;
 }
 
+// Every member index of a side, in order.
+std::vector<int> AllOf(const std::vector<Member>& members) {
+  std::vector<int> all(members.size());
+  std::iota(all.begin(), all.end(), 0);
+  return all;
+}
+
 // The first of the played members largest by (rating, goals, ability, fans).
 // The ability is a rating of the copy, worked out only for the members level
 // on rating and goals with the best, the only ones it can decide between:
 // when the best stands alone, he is the man of the match at once.
-void ChooseMVP(const Team& club, std::vector<Member>& members) {
+// `listed`: the member indexes to read, in member order (every member, or
+// those who played).
+void ChooseMVP(const Team& club, std::vector<Member>& members, std::span<const int> listed) {
   int best = -1;
   int level = 0;  // the played members level with the best so far
   std::pair<double, int> lead{};
-  for (size_t k = 0; k < members.size(); ++k) {
+  for (const auto k : listed) {
     if (members[k].playingTime <= 0) continue;
     const std::pair own(members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k]));
     if (best < 0 || lead < own) {
@@ -61,11 +75,11 @@ void ChooseMVP(const Team& club, std::vector<Member>& members) {
   };
   std::pair<double, int> bestRest{};
   int chosen = -1;
-  for (size_t k = static_cast<size_t>(best); k < members.size(); ++k) {
-    if (members[k].playingTime <= 0 ||
+  for (const auto k : listed) {
+    if (static_cast<int>(k) < best || members[k].playingTime <= 0 ||
         std::pair(members[k].competitionGrade, CompetitionSystem::GoalsOf(members[k])) != lead)
       continue;
-    const auto r = rest(k);
+    const auto r = rest(static_cast<size_t>(k));
     if (chosen < 0 || bestRest < r) {
       chosen = static_cast<int>(k);
       bestRest = r;
@@ -82,10 +96,11 @@ int TrustChange(double d, double share) {
 
 // The side's mean rating (to one place) for the trust changes; false when
 // nobody played.
-bool MeanRating(const std::vector<Member>& members, double& mean) {
+bool MeanRating(const std::vector<Member>& members, std::span<const int> listed, double& mean) {
   double sum = 0;
   int played = 0;
-  for (const Member& m : members) {
+  for (const auto k : listed) {
+    const Member& m = members[k];
     if (m.playingTime <= 0) continue;
     sum += m.competitionGrade;
     ++played;
@@ -109,7 +124,7 @@ void MoveTrustOf(const Member& m, Character& f, double mean, int L) {
 
 void MoveTrust(const Team& club, const std::vector<Member>& members, int L) {
   double mean = 0;
-  if (!MeanRating(members, mean)) return;
+  if (!MeanRating(members, AllOf(members), mean)) return;
   for (size_t k = 0; k < members.size(); ++k)
     if (members[k].competitionGrade > 0) MoveTrustOf(members[k], *club.characters.at(k), mean, L);
 }
@@ -169,12 +184,69 @@ void AddFame(const Member& m, Character& f) {
   if (S > 3) f.fansNumber += 30000;
 }
 
+// A side's four effects in one pass over the members listed: each member's
+// effects touch only his own record, each a different part of it, so one
+// pass gives what the four steps give.
+void SideEffects(const Team& club, const std::vector<Member>& members,
+                 const CompetitionSystem::CompetitionInformation& match, std::span<const int> listed) {
+  double mean = 0;
+  const bool rated = MeanRating(members, listed, mean);
+  const int L = FullLength(match);
+  const int firstHalf = match.firstHalf + match.firstHalfAllowance;
+  for (const auto k : listed) {
+    const Member& m = members[k];
+    if (m.competitionGrade <= 0 && m.playingTime <= 0) continue;
+    Character& f = *club.characters.at(static_cast<size_t>(k));
+    if (rated && m.competitionGrade > 0) MoveTrustOf(m, f, mean, L);
+    if (m.playingTime <= 0) continue;
+    SpendStaminaOf(m.playingTime, f, firstHalf);
+    AddFame(m, f);
+    GainDeterminacy(f);
+  }
+}
+
+// The listed members of a side, those who played: Debug builds check that
+// no other member played or holds a rating (what the steps read of them).
+std::span<const int> OnlyListed(const std::vector<Member>& members, std::span<const int> listed) {
+#ifndef NDEBUG
+  size_t next = 0;
+  for (size_t k = 0; k < members.size(); ++k) {
+    if (next < listed.size() && static_cast<size_t>(listed[next]) == k) {
+      ++next;
+      continue;
+    }
+    if (members[k].playingTime > 0 || members[k].competitionGrade > 0) {
+      fc::Log::Write("SetMatchEffects: a member left off the list played or holds a rating");
+      std::abort();
+    }
+  }
+  if (next != listed.size()) {
+    fc::Log::Write("SetMatchEffects: the list holds no member of the side");
+    std::abort();
+  }
+#else
+  (void)members;
+#endif
+  return listed;
+}
+
 }  // namespace
 
 void CompetitionSystem::SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex,
                                           int team1Index, int team2Index) {
   ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
-              [](const Team& club, std::vector<Member>& members, auto&) { ChooseMVP(club, members); });
+              [](const Team& club, std::vector<Member>& members, auto&) {
+                const PlayedMembers played(members);
+                ChooseMVP(club, members, played.List());
+              });
+}
+
+void CompetitionSystem::SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                          int team1Index, int team2Index, std::span<const int> played1,
+                                          std::span<const int> played2) {
+  CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
+  ChooseMVP(*teams.at(team1Index), match.team1Members, OnlyListed(match.team1Members, played1));
+  ChooseMVP(*teams.at(team2Index), match.team2Members, OnlyListed(match.team2Members, played2));
 }
 
 void CompetitionSystem::SetCompetitionTrustValueOfHeadCoach(const std::vector<Team*>& teams,
@@ -215,23 +287,16 @@ void CompetitionSystem::GetIncome(const std::vector<Team*>& teams, int competiti
 
 void CompetitionSystem::SetMatchEffects(const std::vector<Team*>& teams, int competitionInformationIndex,
                                         int team1Index, int team2Index) {
-  // Each member's four effects touch only his own record, each a different
-  // part of it: one pass over each side gives what the four steps give.
   ForEachSide(teams, competitionInformationIndex, team1Index, team2Index,
               [](const Team& club, std::vector<Member>& members, auto& match) {
-                double mean = 0;
-                const bool rated = MeanRating(members, mean);
-                const int L = FullLength(match);
-                const int firstHalf = match.firstHalf + match.firstHalfAllowance;
-                for (size_t k = 0; k < members.size(); ++k) {
-                  const Member& m = members[k];
-                  if (m.competitionGrade <= 0 && m.playingTime <= 0) continue;
-                  Character& f = *club.characters.at(k);
-                  if (rated && m.competitionGrade > 0) MoveTrustOf(m, f, mean, L);
-                  if (m.playingTime <= 0) continue;
-                  SpendStaminaOf(m.playingTime, f, firstHalf);
-                  AddFame(m, f);
-                  GainDeterminacy(f);
-                }
+                SideEffects(club, members, match, AllOf(members));
               });
+}
+
+void CompetitionSystem::SetMatchEffects(const std::vector<Team*>& teams, int competitionInformationIndex,
+                                        int team1Index, int team2Index, std::span<const int> played1,
+                                        std::span<const int> played2) {
+  CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
+  SideEffects(*teams.at(team1Index), match.team1Members, match, OnlyListed(match.team1Members, played1));
+  SideEffects(*teams.at(team2Index), match.team2Members, match, OnlyListed(match.team2Members, played2));
 }

@@ -2,11 +2,13 @@
 // counts, then the midfield, defence and goalkeeper moved by the goals their
 // side conceded, and every rating held within 3..15.
 #include <algorithm>
+#include <span>
 
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/Position.h"
 #include "match/CompetitionSystem.h"
+#include "match/PlayedMembers.h"
 #include "platform/Rounding.h"
 
 namespace {
@@ -51,9 +53,10 @@ void AdjustForConceded(const Team& club, std::vector<Member>& members, int conce
 // One side's ratings in one pass: each played member's from his counts,
 // moved by the goals his side conceded, held within 3..15 (per member what
 // the three steps do).
-void RateSide(const Team& club, std::vector<Member>& members, int conceded) {
+// `listed`: the member indexes to rate, in member order (those who played).
+void RateSide(const Team& club, std::vector<Member>& members, int conceded, std::span<const int> listed) {
   const auto& row = kConcededChange[std::clamp(conceded, 0, 4)];
-  for (size_t k = 0; k < members.size(); ++k) {
+  for (const auto k : listed) {
     Member& m = members[k];
     if (m.playingTime <= 0) continue;
     double grade = Rating(m);
@@ -90,6 +93,15 @@ void CompetitionSystem::SetCompetitionGradeCompensation(const std::vector<Team*>
 void CompetitionSystem::RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                   int team2Index) {
   CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
-  RateSide(*teams.at(team1Index), match.team1Members, match.team2Goals);
-  RateSide(*teams.at(team2Index), match.team2Members, match.team1Goals);
+  const PlayedMembers played1(match.team1Members);
+  const PlayedMembers played2(match.team2Members);
+  RateSide(*teams.at(team1Index), match.team1Members, match.team2Goals, played1.List());
+  RateSide(*teams.at(team2Index), match.team2Members, match.team1Goals, played2.List());
+}
+
+void CompetitionSystem::RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                  int team2Index, std::span<const int> played1, std::span<const int> played2) {
+  CompetitionInformation& match = competitionInformation.at(competitionInformationIndex);
+  RateSide(*teams.at(team1Index), match.team1Members, match.team2Goals, played1);
+  RateSide(*teams.at(team2Index), match.team2Members, match.team1Goals, played2);
 }

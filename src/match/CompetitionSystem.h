@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -341,6 +342,15 @@ class CompetitionSystem {
   // over each side (the goals already counted in team1Goals/team2Goals).
   static void RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                         int team2Index);
+  // RateMatch, SetCompetitionMVP and SetMatchEffects over the members listed
+  // for each side (PlayedMembers after the match: a member not listed has no
+  // playing time and no rating; Debug builds check it).
+  static void RateMatch(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                        int team2Index, std::span<const int> played1, std::span<const int> played2);
+  static void SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                                int team2Index, std::span<const int> played1, std::span<const int> played2);
+  static void SetMatchEffects(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
+                              int team2Index, std::span<const int> played1, std::span<const int> played2);
   // The match's effects: man of the match, trust, stamina, fame, determinacy.
   static void SetCompetitionMVP(const std::vector<Team*>& teams, int competitionInformationIndex, int team1Index,
                                 int team2Index);
