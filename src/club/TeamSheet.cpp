@@ -17,6 +17,7 @@
 #include "footballer/Character.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/ShortCompare.h"
 #include "platform/Node.h"
 #include "world/LoadPlayer.h"
 
@@ -483,7 +484,7 @@ void Team::PlaceSlotStarters(std::vector<int>& picks) {
 void Team::FillKeyTeamMembers(const std::vector<int>& picks) {
   size_t place = 0;
   for (int i : picks) {
-    if (sheet_[i].role != "主力") continue;
+    if (!fc::SameText(sheet_[i].role, "主力")) continue;
     if (place < keyTeamMember.size()) {
       keyTeamMember[place++] = i;
     } else {
