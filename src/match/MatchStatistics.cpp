@@ -180,16 +180,17 @@ class BlockGenerators {
   ~BlockGenerators() { fresh_.Skip(before_ + next_); }
   BlockGenerators(const BlockGenerators&) = delete;
   BlockGenerators& operator=(const BlockGenerators&) = delete;
-  // The generators of the next line, with the seeds of a whole line ahead.
-  [[gnu::always_inline]] LineGenerators NextLine() {
-    if (held_ - next_ < kMostPerLine) [[unlikely]] HoldMore();
+  // The generators of the next line, with the seeds of a whole line ahead
+  // (of up to four of the `lines` still to come when more are worked out).
+  [[gnu::always_inline]] LineGenerators NextLine(int lines) {
+    if (held_ - next_ < kMostPerLine) [[unlikely]] HoldMore(std::min(lines, 4));
     return {seeds_ + next_, first_ + next_};
   }
   // The line made `made` generators.
   [[gnu::always_inline]] void Made(int made) { next_ += made; }
 
  private:
-  [[gnu::noinline]] void HoldMore();
+  [[gnu::noinline]] void HoldMore(int lines);
 
   fc::FreshGenerators fresh_;
   int before_ = 0;  // generators made before seeds_[0]
@@ -199,8 +200,9 @@ class BlockGenerators {
   uint32_t first_[kHeld];
 };
 
-void BlockGenerators::HoldMore() {
-  if (held_ + kMostPerLine + kBlock > kHeld) {
+void BlockGenerators::HoldMore(int lines) {
+  const int wanted = kMostPerLine * lines;
+  if (held_ + wanted + kBlock > kHeld) {
     // The seeds not yet taken moved to the front.
     std::copy(seeds_ + next_, seeds_ + held_, seeds_);
     std::copy(first_ + next_, first_ + held_, first_);
@@ -208,7 +210,7 @@ void BlockGenerators::HoldMore() {
     held_ -= next_;
     next_ = 0;
   }
-  const int blocks = (kMostPerLine - (held_ - next_) + kBlock - 1) / kBlock;
+  const int blocks = (wanted - (held_ - next_) + kBlock - 1) / kBlock;
   const uint64_t counter = fresh_.Counter() + static_cast<uint64_t>(before_ + held_) * kStep;
 #ifdef FC_SPLITMIX_LANES
   if (fc::Random::Vectors())
@@ -470,7 +472,7 @@ void DrawQuietLines(const LineSide& side, const int* members, int count) {
     Member& m = side.records[k];
     const LineInputs in =
         ReadLine(*side.club.cloneCharacter[k], *side.club.characters[k], side.weatherInjuryTerm, otherPosition);
-    LineGenerators gens = source.NextLine();
+    LineGenerators gens = source.NextLine(count - i);
     DrawLine<kPlainFactors>(gens, in, side.terms, m);
     source.Made(gens.made);
   }
