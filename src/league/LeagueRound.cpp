@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -292,28 +293,28 @@ double PlayedRating(const Team& club, size_t k, int kickOffDeterminacy) {
   return *sheet;
 }
 
-// `goals`, `otherGoals`: the two sides' goals (SideGoals).
+// `goals`, `otherGoals`: the two sides' goals (SideGoals); `played`: the
+// members who played (PlayedMembers), the ones rated. The row is made in
+// place once its figures stand.
 void AppendResultRow(Team& club, const Team& opponent, const std::vector<Member>& own, int goals, int otherGoals,
-                     const std::vector<int>& determinacy) {
-  TeamCompetitionInformation::CompetitionInformation row;
+                     const std::vector<int>& determinacy, std::span<const int> played) {
+  int assist = 0;
+  for (const Member& m : own) assist += m.assistCount;
+  double ratings = 0, grades = 0;
+  for (const int k : played) {
+    ratings += own[k].competitionGrade;
+    grades += PlayedRating(club, static_cast<size_t>(k), determinacy.at(static_cast<size_t>(k)));
+  }
+  auto& row = club.teamCompetitionInformation.competitionInformation.emplace_back();
   row.otherTeamName = opponent.teamName;
   row.otherTeamGoals = otherGoals;
   row.goals = goals;
-  double ratings = 0, grades = 0;
-  int played = 0;
-  for (size_t k = 0; k < own.size(); ++k) {
-    row.assist += own[k].assistCount;
-    if (own[k].playingTime <= 0) continue;
-    ratings += own[k].competitionGrade;
-    grades += PlayedRating(club, k, determinacy.at(k));
-    ++played;
-  }
+  row.assist = assist;
   // A side where nobody played (a sheet without starters) averages 0.
-  if (played > 0) {
-    row.competitionGradeOfaverage = fc::RoundAway(ratings / played, 1);
-    row.gradeOfaverage = fc::RoundAway(grades / played, 1);
+  if (const int n = static_cast<int>(played.size()); n > 0) {
+    row.competitionGradeOfaverage = fc::RoundAway(ratings / n, 1);
+    row.gradeOfaverage = fc::RoundAway(grades / n, 1);
   }
-  club.teamCompetitionInformation.competitionInformation.push_back(row);
 }
 
 void TraceSide(const Team& club, const std::vector<Member>& members, const Match& match, int side, int v) {
@@ -428,8 +429,8 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
   CompetitionSystem::SetMatchEffects(team, v, t1, t2, played1.List(), played2.List());
 
   WriteUserLine(team, match);
-  AppendResultRow(home, away, match.team1Members, goals1, goals2, kickOffDeterminacy[0]);
-  AppendResultRow(away, home, match.team2Members, goals2, goals1, kickOffDeterminacy[1]);
+  AppendResultRow(home, away, match.team1Members, goals1, goals2, kickOffDeterminacy[0], played1.List());
+  AppendResultRow(away, home, match.team2Members, goals2, goals1, kickOffDeterminacy[1], played2.List());
   TraceSide(home, match.team1Members, match, 1, v);
   TraceSide(away, match.team2Members, match, 2, v);
   // Only those who played have a line to add.
