@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "MatchFixture.h"
 #include "platform/Random.h"
 
@@ -81,4 +83,55 @@ TEST(Corners, EachSideDrawsTwiceFromItsOwnShotsAndClearances) {
   EXPECT_EQ(MatchFixture::Match().team1Corner, 25);
   EXPECT_EQ(MatchFixture::Match().team2Corner, 0);
   EXPECT_EQ(fc::RandomSource::Asked().size(), 4u);
+}
+
+// The minutes' scaling four counts at a time against the plain one, over
+// members of every playing time and counts small, below zero and beyond the
+// quick rounding's span: every field of the tally must come out the same.
+TEST(MinutesScaling, VectorScalingEqualsThePlainOne) {
+  MatchFixture f;
+  std::mt19937 pick(3);
+  auto& match = MatchFixture::Match();
+  for (int round = 0; round < 20; ++round) {
+    for (auto* members : {&match.team1Members, &match.team2Members})
+      for (Member& m : *members) {
+        m = Member{};
+        MatchFixture::SetMinutes(m, 0, static_cast<int>(pick() % 140) - 10);
+        for (int* count : {&m.numberOfSnatchShoot, &m.numberOfBreakthroughShoot, &m.numberOfLongRangeShoot,
+                           &m.numberOfSnatchShootsOnTarget, &m.numberOfBreakthroughShootsOnTarget,
+                           &m.numberOfLongRangeShootsOnTarget, &m.numberOfSnatchGoals, &m.numberOfBreakthroughGoals,
+                           &m.numberOfLongRangeGoals, &m.shortPassCount, &m.killerPassCount, &m.crossCount,
+                           &m.possessionLost, &m.interceptionCount, &m.clearanceKickCount, &m.saveCount, &m.foulCount,
+                           &m.offsideCount, &m.creatingPenaltyCount, &m.penaltyGoalsCount, &m.tackleCount}) {
+          const unsigned kind = pick() % 8;
+          *count = kind == 0 ? static_cast<int>(pick() % 2000000000u) - 1000000000
+                             : kind < 3 ? static_cast<int>(pick() % 200) - 20 : static_cast<int>(pick() % 8);
+        }
+        m.yellowCard = static_cast<int>(pick() % 3);
+        m.redCard = static_cast<int>(pick() % 2);
+      }
+    const auto home = match.team1Members;
+    const auto away = match.team2Members;
+    auto scaled = [&](bool vectors) {
+      match.team1Members = home;
+      match.team2Members = away;
+      fc::Random::SetVectors(vectors);
+      CompetitionSystem::GetRealData(MatchFixture::kSlot);
+      // The counts from the shots to the tackles, the cards and the minutes.
+      std::vector<std::vector<int>> lines;
+      for (const auto* members : {&match.team1Members, &match.team2Members})
+        for (const Member& m : *members) {
+          lines.push_back({m.numberOfSnatchShoot, m.numberOfBreakthroughShoot, m.numberOfLongRangeShoot,
+                           m.numberOfSnatchShootsOnTarget, m.numberOfBreakthroughShootsOnTarget,
+                           m.numberOfLongRangeShootsOnTarget, m.numberOfSnatchGoals, m.numberOfBreakthroughGoals,
+                           m.numberOfLongRangeGoals, m.shortPassCount, m.killerPassCount, m.crossCount,
+                           m.possessionLost, m.interceptionCount, m.clearanceKickCount, m.saveCount, m.foulCount,
+                           m.offsideCount, m.creatingPenaltyCount, m.penaltyGoalsCount, m.tackleCount, m.yellowCard,
+                           m.redCard, m.playingTime});
+        }
+      return lines;
+    };
+    EXPECT_EQ(scaled(true), scaled(false)) << round;
+  }
+  fc::RandomSource::Reset();
 }
