@@ -329,14 +329,14 @@ class Team : public fc::Component {
   void Rerate(int i, const std::string& position);
   void Rerate(int i, int code);  // the code of index `code`
   void RegroupCopy(int i);       // the groups of the copy's own position1
-  void WriteCopyGroups();        // the noted groups written on the copies
+  // The noted position texts and groups written on the copies.
+  void WriteCopies();
   // The copy's position1: during a build a code's text is noted by its
   // index (copyText_; -1 when the record's text holds, kEmptyText for a
   // fresh copy's empty text) and written once.
   void SetCopyPosition(int i, const std::string& position);
   const std::string& CopyPosition(int i) const;
   int CopyCode(int i) const;  // Position::CodeIndex of CopyPosition(i)
-  void WriteCopyPositions();
   // A rating already worked out for the copy's code is read inline.
   double CopyGrade(int i) {
     if (sheetBuild_)
@@ -362,4 +362,5 @@ class Team : public fc::Component {
   std::vector<std::array<double, 13>> copyGrade_;
   std::vector<std::array<double, 13>> copyGKGrade_;
   std::vector<Character::RatingParts> copyParts_;  // read with the members' ratings
+  bool vectors_ = false;  // fc::Random::Vectors(), read when the copies are made
 };

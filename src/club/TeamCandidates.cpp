@@ -17,7 +17,7 @@
 #include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
 #include "platform/Log.h"
-#include "platform/ShortCompare.h"
+#include "platform/Random.h"
 #include "platform/ShortCompare.h"
 
 namespace {
@@ -84,7 +84,7 @@ void Team::ReadMember(size_t i) {
   // Groups that are his code's own (as GetSkillProp writes them) rate as
   // that code does, which is also his copy's rating there.
   const Skill& skill = member.characterSkill;
-  const bool codeGroups = code >= 0 && skill.HoldsGroupsOf(code);
+  const bool codeGroups = code >= 0 && skill.HoldsGroupsOf(code, vectors_);
   if (codeGroups) {
     m.grade = copyGrade_[i][code] = Character::GradeFrom(parts, code);
   } else {
@@ -152,7 +152,7 @@ void Team::Rerate(int i, int code) {
 
 void Team::SetCopyPosition(int i, const std::string& position) {
   if (sheetBuild_) {
-    // A code's text is noted by its index; WriteCopyPositions writes it.
+    // A code's text is noted by its index; WriteCopies writes it.
     const int code = Position::CodeIndex(position);
     if (code >= 0) {
       copyText_[i] = code;
@@ -175,48 +175,46 @@ int Team::CopyCode(int i) const {
   return Position::CodeIndex(cloneCharacter[i]->position.position1);
 }
 
-void Team::WriteCopyPositions() {
-  const auto& codes = Position::Codes();
-  for (size_t i = 0; i < copyText_.size() && i < cloneCharacter.size(); ++i) {
-    std::string& text = cloneCharacter[i]->position.position1;
-    const int code = copyText_[i];
-    copyText_[i] = -1;
-    // Mostly the text the last build left: written only when it differs.
-    if (code >= 0) {
-      if (!Position::IsCode(text, code)) text = codes[code];
-    } else if (code == kEmptyText) {
-      text.clear();
-    }
-  }
-}
-
 void Team::RegroupCopy(int i) {
   Character& copy = *cloneCharacter[i];
   if (!sheetBuild_) {
     copy.characterSkill.GetSkillProp(copy);
     return;
   }
-  // During a build the groups are only noted; WriteCopyGroups writes them at
+  // During a build the groups are only noted; WriteCopies writes them at
   // its end. Another text leaves the groups as they are (GetSkillProp writes
   // nothing for it).
   const int code = CopyCode(i);
   if (code >= 0) copyCode_[i] = code;
 }
 
-void Team::WriteCopyGroups() {
+void Team::WriteCopies() {
+  const auto& codes = Position::Codes();
   const auto& codeGroups = CodeGroups();
-  // A copy of no code's groups has a fresh copy's, none. The others mostly
-  // hold the groups the last build wrote: written only where they differ.
-  for (size_t i = 0; i < copyCode_.size() && i < cloneCharacter.size(); ++i) {
-    Skill& skill = cloneCharacter[i]->characterSkill;
-    if (copyCode_[i] < 0) {
+  const bool vectors = fc::Random::Vectors();
+  const size_t count = std::min({copyText_.size(), copyCode_.size(), cloneCharacter.size()});
+  for (size_t i = 0; i < count; ++i) {
+    Character& copy = *cloneCharacter[i];
+    // Mostly the text and the groups the last build left: written only
+    // where they differ.
+    std::string& text = copy.position.position1;
+    if (const int code = copyText_[i]; code >= 0) {
+      if (!Position::IsCode(text, code)) text = codes[code];
+    } else if (code == kEmptyText) {
+      text.clear();
+    }
+    copyText_[i] = -1;
+    // A copy of no code's groups has a fresh copy's, none.
+    Skill& skill = copy.characterSkill;
+    const int code = copyCode_[i];
+    if (code < 0) {
       skill.skillProp1.clear();
       skill.skillProp2.clear();
       skill.skillProp3.clear();
       continue;
     }
-    if (skill.HoldsGroupsOf(copyCode_[i])) continue;
-    const auto& groups = codeGroups[copyCode_[i]];
+    if (skill.HoldsGroupsOf(code, vectors)) continue;
+    const auto& groups = codeGroups[code];
     skill.skillProp1 = *groups[0];
     skill.skillProp2 = *groups[1];
     skill.skillProp3 = *groups[2];

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/ShortCompare.h"
 #include "platform/Node.h"
+#include "platform/Random.h"
 #include "world/LoadPlayer.h"
 
 namespace {
@@ -124,8 +125,7 @@ void Team::CreateTeamPositioning(bool isAbsenteeism) {
     ~BuildScope() {
       team.sheetBuild_ = false;
       team.WriteRoles();
-      team.WriteCopyPositions();
-      team.WriteCopyGroups();
+      team.WriteCopies();
     }
   } scope{*this};
   // One copy per member: the build's records are sized by the members.
@@ -170,6 +170,7 @@ void Team::MakeFreshCopies() {
   // The copies of the last build, each still beside its member, are made
   // fresh in place; otherwise they are destroyed and made anew. Each member
   // is read for the sheet right after his copy, while his record is at hand.
+  vectors_ = fc::Random::Vectors();
   bool reusable = cloneCharacter.size() == characters.size();
   for (size_t i = 0; reusable && i < characters.size(); ++i)
     reusable = cloneCharacter[i] && cloneCharacter[i] != characters[i] &&

@@ -5,6 +5,7 @@
 
 #include "footballer/Character.h"
 #include "platform/Log.h"
+#include "platform/SplitMixLanes.h"
 
 const std::array<std::string, Skill::kCount>& Skill::Names() {
   static const std::array<std::string, kCount> kNames{
@@ -71,6 +72,29 @@ void Skill::GetSkillProp(const Character& character) {
   skillProp2 = row.secondary;
   skillProp3 = row.other;
 }
+
+#ifdef FC_SPLITMIX_LANES
+namespace {
+FC_AVX2_LANE __m256i Xor8(const int* p, const int* q) {
+  return _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)));
+}
+}  // namespace
+
+// Eight ints at a time, the last eight of a group overlapping the ones before.
+FC_AVX2 bool Skill::OutfieldGroupsAre(const int* primary, const int* secondary, const int* other, const int* row) {
+  static_assert(kOutfieldGroupSizes[0] == 10 && kOutfieldGroupSizes[1] == 8 && kOutfieldGroupSizes[2] == 14);
+  const __m256i diff = _mm256_or_si256(
+      _mm256_or_si256(Xor8(primary, row), Xor8(primary + 2, row + 2)),
+      _mm256_or_si256(Xor8(secondary, row + 10), _mm256_or_si256(Xor8(other, row + 18), Xor8(other + 6, row + 24))));
+  return _mm256_testz_si256(diff, diff) != 0;
+}
+#else
+bool Skill::OutfieldGroupsAre(const int* primary, const int* secondary, const int* other, const int* row) {
+  return fc::SameIntsOf<10>(primary, row) && fc::SameIntsOf<8>(secondary, row + 10) &&
+         fc::SameIntsOf<14>(other, row + 18);
+}
+#endif
 
 std::array<const std::vector<int>*, 3> Skill::GroupsOf(int code) {
   const SkillGroups& row = GroupTable()[code];

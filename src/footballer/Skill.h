@@ -78,10 +78,16 @@ class Skill {
   static constexpr std::array<int, 3> kOutfieldGroupSizes{10, 8, 14};
   static constexpr std::array<int, 3> kGoalkeeperGroupSizes{5, 3, 24};
   // Whether the three groups are those of the code of index `code` (0..12),
-  // compared inline (the team sheet asks it of every member and copy).
-  bool HoldsGroupsOf(int code) const {
+  // compared inline (the team sheet asks it of every member and copy). With
+  // `vectors` (fc::Random::Vectors(), read by the caller) an outfield code's
+  // groups are compared on the vector unit, eight at a time.
+  bool HoldsGroupsOf(int code, bool vectors = false) const {
     const int* row = kCodeGroups[code].data();
     if (code == kGoalkeeperCode) return Holds<5, 3, 24>(row);
+    if (vectors) {
+      return skillProp1.size() == 10 && skillProp2.size() == 8 && skillProp3.size() == 14 &&
+             OutfieldGroupsAre(skillProp1.data(), skillProp2.data(), skillProp3.data(), row);
+    }
     return Holds<10, 8, 14>(row);
   }
 
@@ -89,6 +95,8 @@ class Skill {
               max_SkillPropEXP)
 
  private:
+  // An outfield code's groups (10, 8 and 14 ints) compared with AVX2.
+  static bool OutfieldGroupsAre(const int* primary, const int* secondary, const int* other, const int* row);
   template <size_t A, size_t B, size_t C>
   bool Holds(const int* row) const {
     static_assert(A + B + C == kGroupInts);

@@ -186,6 +186,8 @@ TEST(Rating, HoldsGroupsOfAnswersAsTheGroupsCompared) {
         const auto groups = Skill::GroupsOf(code);
         const bool same = s.skillProp1 == *groups[0] && s.skillProp2 == *groups[1] && s.skillProp3 == *groups[2];
         EXPECT_EQ(s.HoldsGroupsOf(code), same) << held << " asked " << code;
+        // The vector unit's comparison too, where the processor has one.
+        EXPECT_EQ(s.HoldsGroupsOf(code, fc::Random::Vectors()), same) << held << " asked " << code;
       }
     }
 }
