@@ -228,7 +228,6 @@ class Team : public fc::Component {
   bool Unplaced(int i) const { return !sheet_[i].placed; }
   bool Fit(int i) const { return sheet_[i].brawn >= 90; }
   bool Trusted(int i) const { return sheet_[i].trust >= 70; }
-  double RateCopyAs(int i, const std::string& position);
   double RateCopyAs(int i, int code);  // a code index (0..12)
   // Rerate by the code's index, or by the text when it is no code (-1).
   void RerateAt(int i, int code, const std::string& position);

@@ -116,11 +116,6 @@ void Team::WriteRoles() {
   }
 }
 
-double Team::RateCopyAs(int i, const std::string& position) {
-  Rerate(i, position);
-  return CopyGrade(i);
-}
-
 double Team::RateCopyAs(int i, int code) {
   Rerate(i, code);
   return CopyGrade(i);
