@@ -65,6 +65,27 @@ bool RatesAlike(const Character& copy, const Character& member) {
 // Whether the copy's skill groups are those of the code `code`.
 bool HoldsCodeGroups(const Character& copy, int code) { return copy.characterSkill.HoldsGroupsOf(code); }
 
+// The code's rating of the copy's parts: at a code whose own groups he
+// holds, the same as his own rating.
+double RatingAtCode(const Character& copy, int code, bool keeper) {
+  const Character::RatingParts parts = copy.ReadRatingParts();
+  return keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
+}
+
+// A rating reused or worked out other than by the copy's own rating. In
+// Debug builds (the tests) it is checked against a fresh one: a copy changed
+// unseen stops the program instead of the game playing on with a stale rating.
+double Checked(double rating, [[maybe_unused]] const Character& copy, [[maybe_unused]] bool keeper,
+               [[maybe_unused]] const char* mismatch) {
+#ifndef NDEBUG
+  if (rating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
+    fc::Log::Write(mismatch);
+    std::abort();
+  }
+#endif
+  return rating;
+}
+
 // The rating of member i's copy, at the code `code` (-1: his text is no
 // code), `keeper` as the combat power chose it. A copy is made from his
 // member when the team sheet begins, which reads the member's rating, and it
@@ -79,23 +100,12 @@ double StarterRating(const Team& club, size_t i, const Character& copy, int code
   const double* sheet = club.SheetRating(i);
   // At a code (never a text holding "GK" besides the goalkeeper's) the keeper
   // choice is the sheet's: his own rating.
-  double rating = 0;
-  if (sheet != nullptr && code >= 0 && RatesAlike(copy, member)) {
-    rating = *sheet;
-  } else if (code >= 0 && (heldCodes != nullptr ? i < heldCodes->size() && (*heldCodes)[i] == code
-                                                 : HoldsCodeGroups(copy, code))) {
-    const Character::RatingParts parts = copy.ReadRatingParts();
-    rating = keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
-  } else {
-    return keeper ? copy.GetGKGrade() : copy.GetGrade();
-  }
-#ifndef NDEBUG
-  if (rating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
-    fc::Log::Write("GetCombatPowerScore: a starter's rating differs from the copy's own");
-    std::abort();
-  }
-#endif
-  return rating;
+  const char* mismatch = "GetCombatPowerScore: a starter's rating differs from the copy's own";
+  if (sheet != nullptr && code >= 0 && RatesAlike(copy, member)) return Checked(*sheet, copy, keeper, mismatch);
+  if (code >= 0 &&
+      (heldCodes != nullptr ? i < heldCodes->size() && (*heldCodes)[i] == code : HoldsCodeGroups(copy, code)))
+    return Checked(RatingAtCode(copy, code, keeper), copy, keeper, mismatch);
+  return keeper ? copy.GetGKGrade() : copy.GetGrade();
 }
 
 }  // namespace
@@ -132,31 +142,14 @@ std::array<double, 3> CompetitionSystem::GetCombatPowerScore(const std::vector<T
 }
 
 double CompetitionSystem::CopyRating(const Character& copy, const TeamMemberInformation& line, bool keeper) {
-  if (line.keptRatingKind != (keeper ? 2 : 1)) {
-    // At a code whose own groups he holds, the code's rating of his parts is
-    // his own rating.
-    const int code = Position::CodeIndex(copy.position.position1);
-    if (code < 0 || !HoldsCodeGroups(copy, code)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
-    const Character::RatingParts parts = copy.ReadRatingParts();
-    const double rating = keeper ? Character::GKGradeFrom(parts, code) : Character::GradeFrom(parts, code);
-#ifndef NDEBUG
-    if (rating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
-      fc::Log::Write("CopyRating: the code's rating differs from the copy's own");
-      std::abort();
-    }
-#endif
-    return rating;
-  }
-#ifndef NDEBUG
-  // In Debug builds (the tests) a kept rating is checked against a fresh one:
-  // a copy changed within a match stops the program instead of the game
-  // playing on with a stale rating.
-  if (line.keptRating != (keeper ? copy.GetGKGrade() : copy.GetGrade())) {
-    fc::Log::Write("CopyRating: the kept rating differs from the copy's own");
-    std::abort();
-  }
-#endif
-  return line.keptRating;
+  if (line.keptRatingKind == (keeper ? 2 : 1))
+    return Checked(line.keptRating, copy, keeper, "CopyRating: the kept rating differs from the copy's own");
+  // At a code whose own groups he holds, the code's rating of his parts is
+  // his own rating.
+  const int code = Position::CodeIndex(copy.position.position1);
+  if (code < 0 || !HoldsCodeGroups(copy, code)) return keeper ? copy.GetGKGrade() : copy.GetGrade();
+  return Checked(RatingAtCode(copy, code, keeper), copy, keeper,
+                 "CopyRating: the code's rating differs from the copy's own");
 }
 
 std::array<double, 3> CompetitionSystem::CombatPowerOf(double k, double F, double M, double B, int nF, int nM,

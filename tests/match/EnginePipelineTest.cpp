@@ -18,6 +18,15 @@ bool Starter(const Character& c) {
   return c.teamPosition.find("核心") != std::string::npos || c.teamPosition.find("主力") != std::string::npos;
 }
 
+// Every club's team sheet and set-piece orders, as a league day makes them.
+void MakeMatchDaySheets(const std::vector<Team*>& clubs) {
+  for (Team* club : clubs) {
+    club->CreateTeamPositioning(false);
+    club->CreatePenaltyOrder();
+    club->CreateFreeKickOrder();
+  }
+}
+
 // The engine's steps of one match in the order the round driver and the
 // per-match pipeline call them, without substitutions.
 void PlayMatch(const std::vector<Team*>& clubs, int slot, int home, int away) {
@@ -71,11 +80,7 @@ void PlayMatch(const std::vector<Team*>& clubs, int slot, int home, int away) {
 TEST(EnginePipeline, MatchesOnRealTeamSheetsGiveConsistentNumbers) {
   WorldFixture world;
   const auto& clubs = world.clubs();
-  for (Team* club : clubs) {
-    club->CreateTeamPositioning(false);
-    club->CreatePenaltyOrder();
-    club->CreateFreeKickOrder();
-  }
+  MakeMatchDaySheets(clubs);
   CompetitionSystem::competitionInformation.assign(8, {});
   for (int slot = 0; slot < 8; ++slot) {
     CompetitionSystem::weather[slot] = "小雨";
@@ -124,11 +129,7 @@ TEST(EnginePipeline, MatchesOnRealTeamSheetsGiveConsistentNumbers) {
 TEST(EnginePipeline, SettlementInOnePassEqualsTheStepsOneAfterAnother) {
   WorldFixture world;
   const auto& clubs = world.clubs();
-  for (Team* club : clubs) {
-    club->CreateTeamPositioning(false);
-    club->CreatePenaltyOrder();
-    club->CreateFreeKickOrder();
-  }
+  MakeMatchDaySheets(clubs);
   const int home = 2, away = 5, slot = 3;
   std::mt19937 pick(7);
   auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
