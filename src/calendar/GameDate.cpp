@@ -54,14 +54,4 @@ void GameDate::GetWeek() {
   if (weekNumber >= 1 && weekNumber <= 7) week = kWeekTexts[weekNumber - 1];
 }
 
-void GameDate::Reset() {
-  year = 0;
-  month = 8;
-  day = 1;
-  weekNumber = 1;
-  week = "周一";
-  currentTime = 0;
-  dayOfYearIndex = 0;
-  weekOfYearIndex = 0;
-  monthOfYearIndex = 1;
-}
+void GameDate::Reset() { ClockState::Running() = ClockState{}; }

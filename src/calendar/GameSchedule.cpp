@@ -95,4 +95,4 @@ bool GameSchedule::IsGameDateBeforeOfTime(int year, int month, int day, int time
   return false;
 }
 
-void GameSchedule::Reset() { scheduleDates = {}; }
+void GameSchedule::Reset() { YearPlanState::Running() = YearPlanState{}; }

@@ -33,7 +33,7 @@ class GameSchedule {
 
   static constexpr int kDays = 364;
   // Entry k is the day with dayOfYearIndex k once the plan is built on 1 August.
-  static std::array<ScheduleDate, kDays> scheduleDates;
+  static std::array<ScheduleDate, kDays>& scheduleDates;
 
   // Rebuilds all 364 entries from today's date: no activities, every flag
   // false, every late-night slot "休息".
@@ -75,4 +75,11 @@ class GameSchedule {
   static void Reset();
 };
 
-inline std::array<GameSchedule::ScheduleDate, GameSchedule::kDays> GameSchedule::scheduleDates{};
+// The year plan's part of the career record.
+struct YearPlanState {
+  std::array<GameSchedule::ScheduleDate, GameSchedule::kDays> scheduleDates{};
+  static YearPlanState& Running();
+};
+
+inline std::array<GameSchedule::ScheduleDate, GameSchedule::kDays>& GameSchedule::scheduleDates =
+    YearPlanState::Running().scheduleDates;

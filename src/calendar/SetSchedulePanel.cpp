@@ -43,7 +43,7 @@ std::string SetSchedulePanel::ScheduleText(int type, int location) {
   return std::string(kPlaceWords[location]) + kActivityWords[type - 1];
 }
 
-void SetSchedulePanel::Reset() { weekScheDules = {}; }
+void SetSchedulePanel::Reset() { WeekPlanState::Running() = WeekPlanState{}; }
 
 void SetSchedulePanel::OnShow() {
   SetShown(chooseSchedulePanel, false);

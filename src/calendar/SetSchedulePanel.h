@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "calendar/WeekPlan.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 
 namespace fc {
 class Node;
@@ -14,16 +14,10 @@ class Image;
 
 class SetSchedulePanel : public fc::Component {
  public:
-  // One cell of the weekly schedule.
-  struct WeekScheDule {
-    int type = 0;      // 0 nothing, 1 "训练场", 2 "健身房", 3 "心理室", 4 "休息"
-    int location = 0;  // 0 "俱乐部", 1 "城市", 2 "家庭"
-    SAVE_FIELDS(WeekScheDule, type, location)
-  };
-
-  static constexpr int kCells = 14;
+  using WeekScheDule = ::WeekScheDule;
+  static constexpr int kCells = WeekPlanState::kCells;
   // Cell k is weekday k % 7 + 1 (1 = Monday) and slot k / 7 (0 day, 1 night).
-  static std::array<WeekScheDule, kCells> weekScheDules;
+  static inline std::array<WeekScheDule, kCells>& weekScheDules = WeekPlanState::Running().weekScheDules;
 
   // The plan text of a cell's choice: "" for nothing planned, otherwise the
   // place word followed by the activity word, such as "俱乐部训练场".
@@ -76,5 +70,3 @@ class SetSchedulePanel : public fc::Component {
   const std::array<fc::Node*, 3>& PlaceButtons(int row) const;
   int PlaceShownBy(const fc::Image* picture) const;
 };
-
-inline std::array<SetSchedulePanel::WeekScheDule, SetSchedulePanel::kCells> SetSchedulePanel::weekScheDules{};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/MemberCard.h"
+#include "career/OfficeState.h"
 #include "platform/Component.h"
 #include "platform/NodeTemplate.h"
 
@@ -16,9 +17,9 @@ class Text;
 class CaptainApplicationInterface : public fc::Component {
  public:
   // The date from which the request is open again (-1: open).
-  static inline int year = -1;
-  static inline int month = -1;
-  static inline int day = -1;
+  static inline int& year = OfficeState::Running().captainApplicationYear;
+  static inline int& month = OfficeState::Running().captainApplicationMonth;
+  static inline int& day = OfficeState::Running().captainApplicationDay;
 
   int index = -1;  // 0 apply, 1 resign
   fc::Node* closePanel = nullptr;

@@ -4,11 +4,12 @@
 // configured with answer buttons, the full picture, story flags, the {0}/{1}
 // placeholders and a list of effects per line.
 #include "career/DialogueEngine.h"
+#include "career/StoryState.h"
 
 class CharacterDialogueInterface : public DialogueEngine {
  public:
   // The id of the next line to show; set by the triggers and by the script.
-  static inline int textIndex = 0;
+  static inline int& textIndex = StoryState::Running().characterDialogueTextIndex;
 
   // The engine's fields under this panel's names.
   fc::Node*& characterDialoguePanel = panel;

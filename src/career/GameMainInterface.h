@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "world/ScreenChoices.h"
 #include "platform/Routine.h"
 
 namespace fc {
@@ -21,7 +22,7 @@ class GameMainInterface : public fc::Component {
  public:
   // Which side of the user's next league match the team card shows: 0 home,
   // 1 away; -1 until a team card has been opened in this run.
-  static inline int teamIndex = -1;
+  static inline int& teamIndex = ScreenChoices::Running().mainTeamIndex;
 
   // Panels: the main screen's own, then the screens it opens.
   fc::Node* closePanel = nullptr;

@@ -4,11 +4,12 @@
 // the shared dialogue engine, configured for "#" and "END" lines only, one
 // effect per line, no placeholders and no story flags.
 #include "career/DialogueEngine.h"
+#include "career/StoryState.h"
 
 class GameMainInterfaceDialogue : public DialogueEngine {
  public:
   // The id of the next line to show; set by the loop and the contract signing.
-  static inline int textIndex = 0;
+  static inline int& textIndex = StoryState::Running().mainDialogueTextIndex;
 
   // The engine's fields under this panel's names.
   fc::Node*& gameMainInterfaceDialoguePanel = panel;

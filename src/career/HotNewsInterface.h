@@ -4,9 +4,10 @@
 #include <array>
 #include <string>
 #include <vector>
+#include <utility>
 
+#include "career/NewsList.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/NodeTemplate.h"
 
 namespace fc {
@@ -17,21 +18,9 @@ class Text;
 
 class HotNewsInterface : public fc::Component {
  public:
-  // One news item, dated by the game clock.
-  struct HotNews {
-    std::string title;
-    std::string titlecontext;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int attitudeForMail = 0;  // 0 not answered, 1 agreed, 2 disagreed
-    std::string context;
-    bool IsRead = false;
-    std::string type;
-    SAVE_FIELDS(HotNews, title, titlecontext, year, month, day, attitudeForMail, context, IsRead, type)
-  };
+  using HotNews = NewsItem;
 
-  static constexpr size_t kMaxNews = 20;
+  static constexpr size_t kMaxNews = news::kMaxNews;
   // The days after an item's own date on which it can still be answered.
   static constexpr int kAnswerDays = 7;
 
@@ -51,7 +40,7 @@ class HotNewsInterface : public fc::Component {
   // 0 agreed, 1 disagreed.
   std::array<std::string, 2> attitudeImages;
   int hotNewIndex = 0;
-  static inline std::vector<HotNews> hotNews;
+  static inline std::vector<HotNews>& hotNews = NewsState::Running().hotNews;
 
   void OnShow() override;
   // Rebuilds the list rows, newest first.
@@ -68,7 +57,7 @@ class HotNewsInterface : public fc::Component {
   static void ApplyAnswer(const std::string& type, bool agree);
 
   // Adds an item, keeps the list newest first and drops all beyond the 20th.
-  static void AddHotNews(HotNews hotnew);
+  static void AddHotNews(HotNews hotnew) { news::AddHotNews(std::move(hotnew)); }
 
   // The program-start values: an empty list.
   static void Reset();

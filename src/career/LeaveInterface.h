@@ -5,6 +5,7 @@
 // counters and cool-down date are saved with the game.
 #include <string>
 
+#include "career/OfficeState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -21,14 +22,14 @@ class LeaveInterface : public fc::Component {
   fc::Node* weeklySettlementPanel = nullptr;
   int index = -1;  // 0 a day, 1 a week, 2 a month
 
-  static inline int year = -1;
-  static inline int month = -1;
-  static inline int day = -1;
-  static inline int leaveWeek1Count = 0;
-  static inline int leaveWeek2Count = 0;
-  static inline int allLeave1Count = 0;
-  static inline int allLeave2Count = 0;
-  static inline int leaveMonthCount = 0;
+  static inline int& year = OfficeState::Running().leaveYear;
+  static inline int& month = OfficeState::Running().leaveMonth;
+  static inline int& day = OfficeState::Running().leaveDay;
+  static inline int& leaveWeek1Count = OfficeState::Running().leaveLeaveWeek1Count;
+  static inline int& leaveWeek2Count = OfficeState::Running().leaveLeaveWeek2Count;
+  static inline int& allLeave1Count = OfficeState::Running().leaveAllLeave1Count;
+  static inline int& allLeave2Count = OfficeState::Running().leaveAllLeave2Count;
+  static inline int& leaveMonthCount = OfficeState::Running().leaveLeaveMonthCount;
 
   void OnShow() override { index = -1; }
   void ChooseBtn(int value) { index = value; }

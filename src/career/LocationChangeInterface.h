@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/OfficeState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -23,9 +24,9 @@ class LocationChangeInterface : public fc::Component {
   int selectIndex = -1;
 
   // The date from which the request is open again (-1: open).
-  static inline int year = -1;
-  static inline int month = -1;
-  static inline int day = -1;
+  static inline int& year = OfficeState::Running().locationChangeYear;
+  static inline int& month = OfficeState::Running().locationChangeMonth;
+  static inline int& day = OfficeState::Running().locationChangeDay;
 
   // The button codes and the playing positions they write, in button order.
   static const std::vector<std::string>& Codes();

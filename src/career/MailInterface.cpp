@@ -15,7 +15,7 @@ constexpr int kNo = 2;
 
 }  // namespace
 
-void MailInterface::Reset() { mails.clear(); }
+void MailInterface::Reset() { MailState::Running() = MailState{}; }
 
 void MailInterface::SortAndCut() {
   std::stable_sort(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) {

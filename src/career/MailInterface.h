@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "career/MailBox.h"
 #include "platform/Component.h"
-#include "platform/FieldList.h"
 #include "platform/NodeTemplate.h"
 
 namespace fc {
@@ -17,18 +17,7 @@ class Text;
 
 class MailInterface : public fc::Component {
  public:
-  // One mail, dated by the game clock on the day it was sent.
-  struct Mail {
-    std::string title;
-    std::string fromName;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int attitudeForMail = 0;  // 0 not answered, 1 yes, 2 no
-    std::string context;
-    bool IsRead = false;
-    SAVE_FIELDS(Mail, title, fromName, year, month, day, attitudeForMail, context, IsRead)
-  };
+  using Mail = ::Mail;
 
   static constexpr size_t kMaxMails = 20;
   // The days after a mail's own date on which it can still be answered.
@@ -53,7 +42,7 @@ class MailInterface : public fc::Component {
   fc::Node* rejectBtn = nullptr;
   // 0..3 agree, disagree, accept, reject enabled; 4..7 the same locked.
   std::array<std::string, 8> chooseBtnImages;
-  static inline std::vector<Mail> mails;
+  static inline std::vector<Mail>& mails = MailState::Running().mails;
   int mailIndex = 0;
 
   void OnShow() override;

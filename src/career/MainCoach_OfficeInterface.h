@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/OfficeState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -14,16 +15,13 @@ class Text;
 
 class MainCoach_OfficeDialogue : public fc::Component {
  public:
-  struct DialogueText {
-    std::string Type;  // "Coach" or "Member"
-    std::string Text;
-  };
+  using DialogueText = OfficeState::DialogueText;
 
   fc::Node* Dialogue = nullptr;
   fc::Node* gameMainInterface = nullptr;
   fc::Node* clubPanel = nullptr;
   // The lines the box shows next, in speaking order; every request refills them.
-  static inline std::vector<DialogueText> dialogueTexts;
+  static inline std::vector<DialogueText>& dialogueTexts = OfficeState::Running().dialogueTexts;
   fc::Text* nameText = nullptr;
   fc::Text* dialogueText = nullptr;
   int dialogueIndex = 0;
@@ -54,10 +52,10 @@ class MainCoach_OfficeInterface : public fc::Component {
   fc::Text* penaltyOrder = nullptr;
   fc::Text* freeKickOrder = nullptr;
   fc::Text* uniformNumber = nullptr;
-  // From this date a question is possible again; the office's own, not saved.
-  int year = -1;
-  int month = -1;
-  int day = -1;
+  // From this date a question is possible again; not saved.
+  int& year = OfficeState::Running().questionYear;
+  int& month = OfficeState::Running().questionMonth;
+  int& day = OfficeState::Running().questionDay;
 
   void OnShow() override;
   void OpenPanel(int index);

@@ -3,6 +3,7 @@
 // that only show and hide panels, and the second and third story plots.
 #include <vector>
 
+#include "career/StoryState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -16,8 +17,8 @@ class Manager_officeInterface : public fc::Component {
   fc::Node* closePanel = nullptr;
 
   // The story state, saved with the game.
-  static inline bool isLwzPlot2 = false;
-  static inline bool isLwzPlot3 = false;
+  static inline bool& isLwzPlot2 = StoryState::Running().isLwzPlot2;
+  static inline bool& isLwzPlot3 = StoryState::Running().isLwzPlot3;
 
   // The show handler: hides the pages, then the plot 2 and plot 3 triggers.
   void OnShow() override;

@@ -2,6 +2,7 @@
 // The city map: the way to the club and the residence, five places that are
 // closed, and the first story plot, which starts at the first visit between
 // 1 August and 31 December 2022 and fixes the window of the second.
+#include "career/StoryState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -20,13 +21,13 @@ class MapInterface : public fc::Component {
   fc::Node* temporarilyClosedPanel = nullptr;
 
   // The story state, saved with the game.
-  static inline bool isLwzPlot1 = false;
-  static inline int startPlot2Year = 0;
-  static inline int startPlot2Month = 0;
-  static inline int startPlot2Day = 0;
-  static inline int endPlot2Year = 0;
-  static inline int endPlot2Month = 0;
-  static inline int endPlot2Day = 0;
+  static inline bool& isLwzPlot1 = StoryState::Running().isLwzPlot1;
+  static inline int& startPlot2Year = StoryState::Running().startPlot2Year;
+  static inline int& startPlot2Month = StoryState::Running().startPlot2Month;
+  static inline int& startPlot2Day = StoryState::Running().startPlot2Day;
+  static inline int& endPlot2Year = StoryState::Running().endPlot2Year;
+  static inline int& endPlot2Month = StoryState::Running().endPlot2Month;
+  static inline int& endPlot2Day = StoryState::Running().endPlot2Day;
 
   // The show handler: the first plot's trigger.
   void OnShow() override;

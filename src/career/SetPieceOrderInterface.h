@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "footballer/Character.h"
+#include "career/OfficeState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -50,9 +51,9 @@ class SetPieceOrderInterface : public fc::Component {
 
 class FreeKickOrderInterface : public SetPieceOrderInterface {
  public:
-  static inline int year = -1;
-  static inline int month = -1;
-  static inline int day = -1;
+  static inline int& year = OfficeState::Running().freeKickOrderYear;
+  static inline int& month = OfficeState::Running().freeKickOrderMonth;
+  static inline int& day = OfficeState::Running().freeKickOrderDay;
 
   void GetFreeKickOrder() { FillRows(); }
   void ChangeFreeKickOrder() { Request(); }
@@ -64,9 +65,9 @@ class FreeKickOrderInterface : public SetPieceOrderInterface {
 
 class PenaltyOrderInterface : public SetPieceOrderInterface {
  public:
-  static inline int year = -1;
-  static inline int month = -1;
-  static inline int day = -1;
+  static inline int& year = OfficeState::Running().penaltyOrderYear;
+  static inline int& month = OfficeState::Running().penaltyOrderMonth;
+  static inline int& day = OfficeState::Running().penaltyOrderDay;
 
   void GetPenaltyOrder() { FillRows(); }
   void ChangePenaltyOrder() { Request(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "world/ScreenChoices.h"
 
 namespace fc {
 class Node;
@@ -16,7 +17,7 @@ class PositionOption;
 
 class BaseInformationPropRule : public fc::Component {
  public:
-  static inline int countryIndex = 7;
+  static inline int& countryIndex = ScreenChoices::Running().countryIndex;
 
   fc::InputField* nameInput = nullptr;
   fc::InputField* heightInput = nullptr;

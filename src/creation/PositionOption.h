@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "world/ScreenChoices.h"
 
 namespace fc {
 class Node;
@@ -13,9 +14,9 @@ class Text;
 
 class PositionOption : public fc::Component {
  public:
-  static inline int position1 = -1;
-  static inline int position2 = -2;
-  static inline int position3 = -3;
+  static inline int& position1 = ScreenChoices::Running().position1;
+  static inline int& position2 = ScreenChoices::Running().position2;
+  static inline int& position3 = ScreenChoices::Running().position3;
 
   fc::Text* captionText = nullptr;
   fc::Text* text1 = nullptr;

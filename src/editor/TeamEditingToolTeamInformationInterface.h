@@ -2,6 +2,7 @@
 // The editing tool's club information panel: the chosen club's name and grade,
 // written each time the panel is shown.
 #include "platform/Component.h"
+#include "world/ScreenChoices.h"
 
 namespace fc {
 class Text;
@@ -11,7 +12,7 @@ class Team;
 class TeamEditingToolTeamInformationInterface : public fc::Component {
  public:
   // The club the panel shows; set by the browser's club choices.
-  static inline Team* team = nullptr;
+  static inline Team*& team = ScreenChoices::Running().editorTeam;
 
   fc::Text* teamName = nullptr;
   fc::Text* teamRank = nullptr;

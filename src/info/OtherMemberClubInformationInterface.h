@@ -3,11 +3,12 @@
 // the pair of a club index into CreateTeams::playerteams and a member index
 // into that club's members, looked up at each access.
 #include "info/ClubRecordTab.h"
+#include "world/ScreenChoices.h"
 
 class OtherMemberClubInformationInterface : public ClubRecordTab {
  public:
-  static inline int teamIndex = 0;
-  static inline int memberIndex = 0;
+  static inline int& teamIndex = ScreenChoices::Running().otherMemberClubTeamIndex;
+  static inline int& memberIndex = ScreenChoices::Running().otherMemberClubMemberIndex;
 
   // The program-start values.
   static void Reset() {

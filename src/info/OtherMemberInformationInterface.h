@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "info/InformationInterface.h"
+#include "world/ScreenChoices.h"
 
 class OtherMemberInformationInterface : public InformationInterface {
  public:
   fc::Node* teamDetailedDataInformationPanel = nullptr;
   // The pages of the player tab (the frame's name for the shared list).
   std::vector<fc::Node*>& otherMemberInformationPanels = playerInformationPanels;
-  static inline int teamIndex = 0;
-  static inline int memberIndex = 0;
+  static inline int& teamIndex = ScreenChoices::Running().otherMemberTeamIndex;
+  static inline int& memberIndex = ScreenChoices::Running().otherMemberMemberIndex;
 
   // Only hides the detail panel: the opener beneath was never hidden.
   void BackBtn() override;

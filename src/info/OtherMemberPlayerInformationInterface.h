@@ -3,11 +3,12 @@
 // footballer of this pair, with the raw attitude and a computer-controlled
 // footballer's stamina base, and without the retire popup.
 #include "info/PlayerInformationInterface.h"
+#include "world/ScreenChoices.h"
 
 class OtherMemberPlayerInformationInterface : public PlayerInformationInterface {
  public:
-  static inline int teamIndex = 0;
-  static inline int memberIndex = 0;
+  static inline int& teamIndex = ScreenChoices::Running().otherMemberPlayerTeamIndex;
+  static inline int& memberIndex = ScreenChoices::Running().otherMemberPlayerMemberIndex;
 
   // The program-start values.
   static void Reset() {

@@ -231,7 +231,8 @@ void ContinueBtn::CloseStory() {
 void ContinueBtn::Reset() {
   playerCompetitionPanel = playerDialoguePanel = playerPopupPanel = nullptr;
   playerEndPanel = playerBeginnerEndPanel = playerPlotDialoguePanel = nullptr;
-  isParticipateInPreompetitionTrainingOrTravelTime = false;
-  youthTrainingCampTeamIndexList.clear();
-  isCompetition = false;
+  LoopState& loop = LoopState::Running();
+  loop.isParticipateInPreompetitionTrainingOrTravelTime = false;
+  loop.youthTrainingCampTeamIndexList.clear();
+  loop.isCompetition = false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "loop/LoopState.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Component.h"
 
@@ -25,11 +26,12 @@ class ContinueBtn : public fc::Component {
   static inline fc::Node* playerBeginnerEndPanel = nullptr;
   static inline fc::Node* playerPlotDialoguePanel = nullptr;
   // The user travelled with his club at slot 0 of today.
-  static inline bool isParticipateInPreompetitionTrainingOrTravelTime = false;
+  static inline bool& isParticipateInPreompetitionTrainingOrTravelTime =
+      LoopState::Running().isParticipateInPreompetitionTrainingOrTravelTime;
   // Club indexes in the final table order of the last closed season.
-  static inline std::vector<int> youthTrainingCampTeamIndexList;
+  static inline std::vector<int>& youthTrainingCampTeamIndexList = LoopState::Running().youthTrainingCampTeamIndexList;
   // A match screen is open: the late-night slot waits for it.
-  static inline bool isCompetition = false;
+  static inline bool& isCompetition = LoopState::Running().isCompetition;
 
   fc::Node* competitionPanel = nullptr;
   fc::Node* dialoguePanel = nullptr;

@@ -5,20 +5,21 @@
 #include <functional>
 #include <vector>
 
+#include "loop/LoopState.h"
 #include "match/CompetitionSystem.h"
 
 class Team;
 
 class LoopSeams {
  public:
-  using RoundDriver = std::function<void(const std::vector<Team*>&)>;
-  using LastRound = std::function<const std::vector<CompetitionSystem::CompetitionInformation>&()>;
+  using RoundDriver = LoopState::RoundDriver;
+  using LastRound = LoopState::LastRound;
 
   // Plays the eight matches of the current round (the caller prepared the
   // sheets, combat power and weather, and moves the round counters after).
-  static inline RoundDriver youthTrainingCampCompetition;
+  static inline RoundDriver& youthTrainingCampCompetition = LoopState::Running().youthTrainingCampCompetition;
   // The eight match records of the last round played.
-  static inline LastRound lastRound;
+  static inline LastRound& lastRound = LoopState::Running().lastRound;
 
   static void PlayRound(const std::vector<Team*>& teams);
   static const std::vector<CompetitionSystem::CompetitionInformation>& LastRoundRecords();

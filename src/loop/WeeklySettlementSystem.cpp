@@ -47,8 +47,4 @@ WeeklySettlementSystem::Match WeeklySettlementSystem::MatchLine(
   return m;
 }
 
-void WeeklySettlementSystem::Reset() {
-  playerCharacter = nullptr;
-  playerMatch = {};
-  playerMoney = {};
-}
+void WeeklySettlementSystem::Reset() { WeeklyState::Running() = WeeklyState{}; }

@@ -197,10 +197,10 @@ class CompetitionSystem {
 
   // [round 0..29][match 0..7][0 home, 1 away] = league slot 1..16.
   using FixtureTable = std::array<std::array<std::array<int, 2>, 8>, 30>;
-  static FixtureTable youthTrainingCampCompetition;
-  static std::array<CompetitionDate, 30> youthTrainingCampCompetitionDate;
+  static FixtureTable& youthTrainingCampCompetition;
+  static std::array<CompetitionDate, 30>& youthTrainingCampCompetitionDate;
   // The weather of each match of the round about to be played, in fixture order.
-  static std::array<std::string, 8> weather;
+  static std::array<std::string, 8>& weather;
 
   // Builds the fixture table and the round dates of the season that holds
   // today, and writes the user's travel into his club's league days.
@@ -211,7 +211,7 @@ class CompetitionSystem {
 
   // The eight matches of the round last played, by match slot; empty until
   // the first round of this run.
-  static std::vector<CompetitionInformation> competitionInformation;
+  static std::vector<CompetitionInformation>& competitionInformation;
 
   // ---- Form of the day: stability, reaction and grade props of every
   // member of both clubs of match slot `matchesCount`, filled in this order.
@@ -305,7 +305,7 @@ class CompetitionSystem {
   // ---- League round (src/league/): the round driver and the steps of one
   // match that it runs, in the order it runs them.
   // The score ticker of the last round (the main screen shows it).
-  static inline std::string competitionInfromationText;
+  static std::string& competitionInfromationText;
   // How often the user's club's match of a scripted story date is computed
   // at most before the last attempt's result stands.
   static constexpr int kStoryAttempts = 100;
@@ -383,14 +383,8 @@ class CompetitionSystem {
   }
   static int SideGoals(const std::vector<TeamMemberInformation>& members);
 
-  // The program-start values of the statics.
-  static void Reset() {
-    youthTrainingCampCompetition = {};
-    youthTrainingCampCompetitionDate = {};
-    weather = {};
-    competitionInformation.clear();
-    competitionInfromationText.clear();
-  }
+  // The program-start values of the league's part of the career record.
+  static void Reset();
 
  private:
   // The side of a match: 1 home, 2 away.
@@ -401,9 +395,24 @@ class CompetitionSystem {
                          int team2Index, const std::vector<int>& tableOrder, fc::Random& rng);
 };
 
-// Statics whose types are nested records are defined once the class is complete.
-inline CompetitionSystem::FixtureTable CompetitionSystem::youthTrainingCampCompetition{};
-inline std::array<CompetitionSystem::CompetitionDate, 30> CompetitionSystem::youthTrainingCampCompetitionDate{};
-inline std::array<std::string, 8> CompetitionSystem::weather{};
-inline std::vector<CompetitionSystem::CompetitionInformation> CompetitionSystem::competitionInformation{};
+// The league's part of the career record.
+struct LeagueState {
+  CompetitionSystem::FixtureTable youthTrainingCampCompetition{};
+  std::array<CompetitionSystem::CompetitionDate, 30> youthTrainingCampCompetitionDate{};
+  std::array<std::string, 8> weather{};
+  std::vector<CompetitionSystem::CompetitionInformation> competitionInformation;
+  std::string competitionInfromationText;
+  static LeagueState& Running();
+};
+
+// Statics whose types are nested records are bound once the class is complete.
+inline CompetitionSystem::FixtureTable& CompetitionSystem::youthTrainingCampCompetition =
+    LeagueState::Running().youthTrainingCampCompetition;
+inline std::array<CompetitionSystem::CompetitionDate, 30>& CompetitionSystem::youthTrainingCampCompetitionDate =
+    LeagueState::Running().youthTrainingCampCompetitionDate;
+inline std::array<std::string, 8>& CompetitionSystem::weather = LeagueState::Running().weather;
+inline std::vector<CompetitionSystem::CompetitionInformation>& CompetitionSystem::competitionInformation =
+    LeagueState::Running().competitionInformation;
+inline std::string& CompetitionSystem::competitionInfromationText = LeagueState::Running().competitionInfromationText;
+inline void CompetitionSystem::Reset() { LeagueState::Running() = LeagueState{}; }
 inline const CompetitionSystem::MatchTally CompetitionSystem::kFreshTally{};

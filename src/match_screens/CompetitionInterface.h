@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "world/ScreenChoices.h"
 
 namespace fc {
 class Image;
@@ -18,9 +19,9 @@ class Team;
 
 class CompetitionInterface : public fc::Component {
  public:
-  static inline int team1Index = -1;  // index of the home club in CreateTeams::playerteams
-  static inline int team2Index = -1;  // index of the away club
-  static inline bool isQuickSimulation = false;
+  static inline int& team1Index = ScreenChoices::Running().competitionTeam1Index;  // index of the home club in CreateTeams::playerteams
+  static inline int& team2Index = ScreenChoices::Running().competitionTeam2Index;  // index of the away club
+  static inline bool& isQuickSimulation = ScreenChoices::Running().isQuickSimulation;
 
   static void Reset() {
     team1Index = -1;

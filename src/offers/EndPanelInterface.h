@@ -2,6 +2,7 @@
 // The invitation to look at the professional contract offers near the end of
 // the youth stage: hosts the offers screen and holds the offer phase's
 // statics (rounds used, whether the user agreed to look, whether he signed).
+#include "offers/OfferState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -10,9 +11,9 @@ class Node;
 
 class EndPanelInterface : public fc::Component {
  public:
-  static inline int negotiationCount = 0;
-  static inline bool isAcceptRecommend = false;
-  static inline bool isAcceptContract = false;
+  static inline int& negotiationCount = OfferState::Running().negotiationCount;
+  static inline bool& isAcceptRecommend = OfferState::Running().isAcceptRecommend;
+  static inline bool& isAcceptContract = OfferState::Running().isAcceptContract;
 
   static void Reset() {
     negotiationCount = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "offers/OfferState.h"
 #include "platform/Component.h"
 
 namespace fc {
@@ -12,56 +13,6 @@ class Image;
 class Node;
 class Text;
 }  // namespace fc
-
-// The saved statics of offer n (1, 2 or 3), as X(type, name) entries in
-// their saved order.
-#define FC_RECOMMEND_OFFER_STATICS(X, n)          \
-  X(int, mainPanelTeam##n##EmblemIndex)           \
-  X(std::string, mainPanelTeam##n##Country)       \
-  X(std::string, mainPanelTeam##n##Name)          \
-  X(std::string, mainPanelTeam##n##Grade)         \
-  X(std::string, mainPanelTeam##n##CompetitionType) \
-  X(std::string, mainPanelTeam##n##Location)      \
-  X(std::string, mainPanelTeam##n##Stadium)       \
-  X(std::string, mainPanelTeam##n##StadiumCapacity) \
-  X(std::string, mainPanelTeam##n##CoachName)     \
-  X(std::string, mainPanelTeam##n##Lineup)        \
-  X(int, team##n##ContractYear)                   \
-  X(int, team##n##ContractAmount)                 \
-  X(int, team##n##ContractGoalBonus)              \
-  X(int, team##n##ContractAssistBonus)            \
-  X(int, team##n##ContractDefensiveBonus)         \
-  X(int, team##n##ContractYellowCardFine)         \
-  X(int, team##n##ContractRedCardFine)            \
-  X(int, team##n##ContractSuspensionFine)         \
-  X(bool, team##n##IsNew)                         \
-  X(bool, team##n##IsNegotiationBrokeDown)        \
-  X(int, team##n##ChooseContractYearImage)        \
-  X(int, team##n##ChooseContractAmountImage)      \
-  X(int, team##n##ChooseContractGoalBonusImage)   \
-  X(int, team##n##ChooseContractAssistBonusImage) \
-  X(int, team##n##ChooseContractDefensiveBonusImage) \
-  X(int, team##n##ChooseContractYellowCardFineImage) \
-  X(int, team##n##ChooseContractRedCardFineImage) \
-  X(int, team##n##ChooseContractSuspensionFineImage)
-
-// All three offers, in their saved order.
-#define FC_RECOMMEND_STATICS(X) \
-  FC_RECOMMEND_OFFER_STATICS(X, 1) FC_RECOMMEND_OFFER_STATICS(X, 2) FC_RECOMMEND_OFFER_STATICS(X, 3)
-
-// The user's pending proposal to offer n (not saved).
-#define FC_RECOMMEND_PROPOSAL_STATICS(X, n)         \
-  X(int, team##n##ChooseContractYear)               \
-  X(int, team##n##ChooseContractAmount)             \
-  X(int, team##n##ChooseContractGoalBonus)          \
-  X(int, team##n##ChooseContractAssistBonus)        \
-  X(int, team##n##ChooseContractDefensiveBonus)     \
-  X(int, team##n##ChooseContractYellowCardFine)     \
-  X(int, team##n##ChooseContractRedCardFine)        \
-  X(int, team##n##ChooseContractSuspensionFine)
-
-#define FC_RECOMMEND_PROPOSALS(X) \
-  FC_RECOMMEND_PROPOSAL_STATICS(X, 1) FC_RECOMMEND_PROPOSAL_STATICS(X, 2) FC_RECOMMEND_PROPOSAL_STATICS(X, 3)
 
 // The widgets of offer n's card on the panel.
 #define FC_RECOMMEND_CARD_FIELDS(n)                       \
@@ -86,12 +37,12 @@ class RecommendInterface : public fc::Component {
   static constexpr int kTermCount = 8;
   static constexpr int kOfferRows = 112;
 
-#define FC_RECOMMEND_DECLARE(type, name) static inline type name{};
+#define FC_RECOMMEND_DECLARE(type, name) static inline type& name = OfferState::Running().name;
   FC_RECOMMEND_STATICS(FC_RECOMMEND_DECLARE)
   FC_RECOMMEND_PROPOSALS(FC_RECOMMEND_DECLARE)
 #undef FC_RECOMMEND_DECLARE
   // The offer whose letter was opened last: 0, 1 or 2.
-  static inline int teamIndex = 0;
+  static inline int& teamIndex = OfferState::Running().teamIndex;
 
   // One offer's statics, by reference: club k is 0, 1 or 2. The terms,
   // proposals and arrows are in the order year, wage, goal, assist,
@@ -109,13 +60,7 @@ class RecommendInterface : public fc::Component {
   static Offer OfferOf(int club);
 
   // Zero, false and empty texts: the values at program start.
-  static void Reset() {
-#define FC_RECOMMEND_CLEAR(type, name) name = type{};
-    FC_RECOMMEND_STATICS(FC_RECOMMEND_CLEAR)
-    FC_RECOMMEND_PROPOSALS(FC_RECOMMEND_CLEAR)
-#undef FC_RECOMMEND_CLEAR
-    teamIndex = 0;
-  }
+  static void Reset() { OfferState::Running() = OfferState{}; }
 
   // Layout.
   fc::Node* mainPanel = nullptr;

@@ -204,12 +204,4 @@ std::string ResidencePurchasePropertyInterface::UserCity() {
   return LoadPlayer::playerCharacter ? LoadPlayer::playerCharacter->location : std::string();
 }
 
-void ResidencePurchasePropertyInterface::Reset() {
-  housePricesFluctuate1 = housePricesFluctuate2 = housePricesFluctuate3 = housePricesFluctuate4 = 1.0;
-  housePricesFluctuate5 = housePricesFluctuate6 = housePricesFluctuate7 = 1.0;
-  purchasePropertyList.clear();
-  leasePropertyList.clear();
-  myPropertyList.clear();
-  mySellingPropertyList.clear();
-  myLeasePropertyList.clear();
-}
+void ResidencePurchasePropertyInterface::Reset() { HouseState::Running() = HouseState{}; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "residence/House.h"
 
 namespace fc {
 class Button;
@@ -15,7 +16,7 @@ class Text;
 
 class ResidenceEnteringResidentialKitchenInterface : public fc::Component {
  public:
-  static inline int changeNutritionPlanIndex = 0;
+  static inline int& changeNutritionPlanIndex = HouseState::Running().changeNutritionPlanIndex;
   std::vector<fc::Image*> allNutritionPlanImages;  // index = plan number
   std::vector<fc::Button*> allNutritionPlanButtons;
   std::string noChooseNutritionPlanImage;

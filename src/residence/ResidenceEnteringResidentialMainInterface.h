@@ -17,7 +17,7 @@ class Text;
 class ResidenceEnteringResidentialMainInterface : public fc::Component {
  public:
   // The home; for an owned or rented house the stored house itself.
-  static inline ResidencePurchasePropertyInterface::HouseRef house;
+  static inline ResidencePurchasePropertyInterface::HouseRef& house = HouseState::Running().house;
 
   std::vector<fc::Node*> allButton;         // eight room buttons
   std::vector<fc::Image*> allButtonImage;   // their highlights

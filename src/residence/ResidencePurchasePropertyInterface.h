@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/FieldList.h"
+#include "residence/House.h"
 #include "residence/OfferSlot.h"
 
 namespace fc {
@@ -21,45 +21,11 @@ class Text;
 
 class ResidencePurchasePropertyInterface : public fc::Component {
  public:
-  struct GuestRoom {
-    int guestRoomArea = 0;
-    SAVE_FIELDS(GuestRoom, guestRoomArea)
-  };
-  struct Garage {
-    int garageArea = 0;
-    SAVE_FIELDS(Garage, garageArea)
-  };
-  struct House {
-    std::string type;      // "公寓", "平层", "别墅", "庄园"; the dormitory is "球队宿舍"
-    std::string location;  // the user's city when the house was made
-    int houseArea = 0;
-    std::string houseLot;  // lot class, "雅致" .. "破败"
-    int houseBedRoomArea = 0;
-    std::string houseBedRoomGrade;
-    int houseKitchenArea = 0;
-    std::string houseKitchenGrade;
-    int houselivingRoomArea = 0;
-    std::string houselivingRoomGrade;
-    int houseGymArea = 0;
-    std::string houseGymGrade;  // "无" where the kind has no gym
-    int houseRecreationRoomArea = 0;
-    std::string houseRecreationRoomGrade;
-    int houseTrainingGroundArea = 0;
-    std::string houseTrainingGroundGrade;
-    std::vector<GuestRoom> houseGuestRooms;
-    std::vector<Garage> houseGarages;
-    int basePrice = 0;          // land price per area unit
-    int64_t housePrice = 0;     // the price when it was made
-    int housePropertyFee = 0;   // shown, never charged
-    SAVE_FIELDS(House, type, location, houseArea, houseLot, houseBedRoomArea, houseBedRoomGrade, houseKitchenArea,
-                houseKitchenGrade, houselivingRoomArea, houselivingRoomGrade, houseGymArea, houseGymGrade,
-                houseRecreationRoomArea, houseRecreationRoomGrade, houseTrainingGroundArea, houseTrainingGroundGrade,
-                houseGuestRooms, houseGarages, basePrice, housePrice, housePropertyFee)
-  };
-  // Houses are shared: an offer bought or leased is the same object in the
-  // user's list, and the home screen changes the stored house through it.
-  using HouseRef = std::shared_ptr<House>;
-  using HouseList = std::vector<HouseRef>;
+  using GuestRoom = ::GuestRoom;
+  using Garage = ::Garage;
+  using House = ::House;
+  using HouseRef = ::HouseRef;
+  using HouseList = ::HouseList;
 
   // The four kinds in offer-slot order.
   static constexpr std::array<const char*, 4> kKinds = {"公寓", "平层", "别墅", "庄园"};
@@ -67,19 +33,19 @@ class ResidencePurchasePropertyInterface : public fc::Component {
   static constexpr std::array<const char*, 7> kLots = {"雅致", "繁华", "高新", "热闹", "普通", "偏僻", "破败"};
 
   // Price fluctuation of the lot classes, in kLots order; nothing changes them.
-  static inline double housePricesFluctuate1 = 1.0;
-  static inline double housePricesFluctuate2 = 1.0;
-  static inline double housePricesFluctuate3 = 1.0;
-  static inline double housePricesFluctuate4 = 1.0;
-  static inline double housePricesFluctuate5 = 1.0;
-  static inline double housePricesFluctuate6 = 1.0;
-  static inline double housePricesFluctuate7 = 1.0;
+  static inline double& housePricesFluctuate1 = HouseState::Running().housePricesFluctuate1;
+  static inline double& housePricesFluctuate2 = HouseState::Running().housePricesFluctuate2;
+  static inline double& housePricesFluctuate3 = HouseState::Running().housePricesFluctuate3;
+  static inline double& housePricesFluctuate4 = HouseState::Running().housePricesFluctuate4;
+  static inline double& housePricesFluctuate5 = HouseState::Running().housePricesFluctuate5;
+  static inline double& housePricesFluctuate6 = HouseState::Running().housePricesFluctuate6;
+  static inline double& housePricesFluctuate7 = HouseState::Running().housePricesFluctuate7;
 
-  static inline HouseList purchasePropertyList;   // offers for sale, one per kind and city
-  static inline HouseList leasePropertyList;      // offers for rent, likewise
-  static inline HouseList myPropertyList;         // owned
-  static inline HouseList mySellingPropertyList;  // put up for sale
-  static inline HouseList myLeasePropertyList;    // rented
+  static inline HouseList& purchasePropertyList = HouseState::Running().purchasePropertyList;
+  static inline HouseList& leasePropertyList = HouseState::Running().leasePropertyList;
+  static inline HouseList& myPropertyList = HouseState::Running().myPropertyList;
+  static inline HouseList& mySellingPropertyList = HouseState::Running().mySellingPropertyList;
+  static inline HouseList& myLeasePropertyList = HouseState::Running().myLeasePropertyList;
 
   // A new house of each kind in the user's city.
   static HouseRef NewHouse1();

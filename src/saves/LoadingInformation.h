@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "saves/SlotCheck.h"
+#include "saves/SlotState.h"
 
 class Character;
 namespace fc {
@@ -19,9 +20,9 @@ class Routine;
 
 class LoadingInformation : public fc::Component {
  public:
-  static inline int index = -1;            // chosen on the screen; -1 each time it is shown
-  static inline int loadOrSavaIndex = -1;  // the running career's slot
-  static inline bool IsCreate = false;     // from the first save until the career is created
+  static inline int& index = SlotState::Running().index;                      // chosen on the screen; -1 each time it is shown
+  static inline int& loadOrSavaIndex = SlotState::Running().loadOrSavaIndex;  // the running career's slot
+  static inline bool& IsCreate = SlotState::Running().IsCreate;               // from the first save until the career is created
 
   std::vector<fc::Image*> characterImage;
   std::vector<fc::Text*> playerName;

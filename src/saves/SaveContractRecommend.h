@@ -1,11 +1,11 @@
 #pragma once
 // The offer phase and the three club offers of a slot
-// ("contractRecommend.txt"): EndPanelInterface's three statics, then the 84
-// saved statics of RecommendInterface, each field named after its static.
+// ("contractRecommend.txt"): the offer phase's three values, then the 84
+// saved values of the three offers, each field named as in the career record.
 #include <string>
 #include <tuple>
 
-#include "offers/RecommendInterface.h"
+#include "offers/OfferState.h"
 #include "platform/FieldList.h"
 
 class SaveContractRecommend {
@@ -26,9 +26,9 @@ class SaveContractRecommend {
   }
 #undef FC_CONTRACT_ENTRY
 
-  // Copies the 87 statics and writes slot LoadingInformation::index.
-  void SaveContractRecommendInformation();
+  // Copies the 87 values and writes slot LoadingInformation::index.
+  void SaveContractRecommendInformation(const OfferState& from = OfferState::Running());
   // Copies the slot's values back; zeros, false and empty texts when the file
   // is missing.
-  void LoadContractRecommendInformation();
+  void LoadContractRecommendInformation(OfferState& into = OfferState::Running());
 };

@@ -1,10 +1,5 @@
 #include "saves/SaveCoolingTime.h"
 
-#include "career/CaptainApplicationInterface.h"
-#include "career/FreeKickOrderInterface.h"
-#include "career/LeaveInterface.h"
-#include "career/LocationChangeInterface.h"
-#include "career/PenaltyOrderInterface.h"
 #include "platform/SaveFile.h"
 #include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
@@ -13,17 +8,17 @@ namespace {
 std::string CoolingTimeFile() { return SaveSlot::File(LoadingInformation::index, "coolingTime.txt"); }
 }  // namespace
 
-void SaveCoolingTime::SaveCoolingTimeInformation() {
-#define FC_COOLING_TAKE(field, source) field = source;
+void SaveCoolingTime::SaveCoolingTimeInformation(const OfficeState& from) {
+#define FC_COOLING_TAKE(field, start) field = from.field;
   FC_COOLING_TIME_FIELDS(FC_COOLING_TAKE)
 #undef FC_COOLING_TAKE
   fc::SaveFile::Write(CoolingTimeFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 
-void SaveCoolingTime::LoadCoolingTimeInformation() {
+void SaveCoolingTime::LoadCoolingTimeInformation(OfficeState& into) {
   bool found = fc::SaveFile::Read(CoolingTimeFile(), [&](fc::RecordReader& r) { r.Read(*this); });
   if (!found) *this = SaveCoolingTime{};
-#define FC_COOLING_GIVE(field, source) source = field;
+#define FC_COOLING_GIVE(field, start) into.field = field;
   FC_COOLING_TIME_FIELDS(FC_COOLING_GIVE)
 #undef FC_COOLING_GIVE
 }

@@ -8,13 +8,13 @@ namespace {
 std::string NewsFile() { return SaveSlot::File(LoadingInformation::index, "hotNew.txt"); }
 }  // namespace
 
-void SaveHotNews::SaveHotNewsInformation() {
-  hotNews.assign(HotNewsInterface::hotNews.begin(), HotNewsInterface::hotNews.end());
+void SaveHotNews::SaveHotNewsInformation(const NewsState& from) {
+  hotNews.assign(from.hotNews.begin(), from.hotNews.end());
   fc::SaveFile::Write(NewsFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 
-void SaveHotNews::LoadHotNewsInformation() {
+void SaveHotNews::LoadHotNewsInformation(NewsState& into) {
   bool found = fc::SaveFile::Read(NewsFile(), [&](fc::RecordReader& r) { r.Read(*this); });
-  HotNewsInterface::hotNews.clear();
-  if (found) HotNewsInterface::hotNews = std::move(hotNews);
+  into.hotNews.clear();
+  if (found) into.hotNews = std::move(hotNews);
 }

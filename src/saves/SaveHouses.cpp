@@ -8,45 +8,43 @@
 
 namespace {
 
-using R = ResidencePurchasePropertyInterface;
-
 std::string HousesFile() { return SaveSlot::File(LoadingInformation::index, "houses.txt"); }
 
-std::vector<R::House> Copy(const R::HouseList& list) {
-  std::vector<R::House> houses;
-  for (const R::HouseRef& house : list)
+std::vector<House> Copy(const HouseList& list) {
+  std::vector<House> houses;
+  for (const HouseRef& house : list)
     if (house) houses.push_back(*house);
   return houses;
 }
 
-R::HouseList Shared(std::vector<R::House>& houses) {
-  R::HouseList list;
-  for (R::House& house : houses) list.push_back(std::make_shared<R::House>(std::move(house)));
+HouseList Shared(std::vector<House>& houses) {
+  HouseList list;
+  for (House& house : houses) list.push_back(std::make_shared<House>(std::move(house)));
   return list;
 }
 
 }  // namespace
 
-void SaveHouses::SaveHousesInformation() {
-  purchasePropertyList = Copy(R::purchasePropertyList);
-  leasePropertyList = Copy(R::leasePropertyList);
-  myPropertyList = Copy(R::myPropertyList);
-  mySellingPropertyList = Copy(R::mySellingPropertyList);
-  myLeasePropertyList = Copy(R::myLeasePropertyList);
+void SaveHouses::SaveHousesInformation(const HouseState& from) {
+  purchasePropertyList = Copy(from.purchasePropertyList);
+  leasePropertyList = Copy(from.leasePropertyList);
+  myPropertyList = Copy(from.myPropertyList);
+  mySellingPropertyList = Copy(from.mySellingPropertyList);
+  myLeasePropertyList = Copy(from.myLeasePropertyList);
   fc::SaveFile::Write(HousesFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 
-void SaveHouses::LoadHousesInformation() {
+void SaveHouses::LoadHousesInformation(HouseState& into) {
   // A file that cannot be read leaves no houses of another career behind.
-  R::purchasePropertyList.clear();
-  R::leasePropertyList.clear();
-  R::myPropertyList.clear();
-  R::mySellingPropertyList.clear();
-  R::myLeasePropertyList.clear();
+  into.purchasePropertyList.clear();
+  into.leasePropertyList.clear();
+  into.myPropertyList.clear();
+  into.mySellingPropertyList.clear();
+  into.myLeasePropertyList.clear();
   if (!fc::SaveFile::Read(HousesFile(), [&](fc::RecordReader& r) { r.Read(*this); })) return;
-  R::purchasePropertyList = Shared(purchasePropertyList);
-  R::leasePropertyList = Shared(leasePropertyList);
-  R::myPropertyList = Shared(myPropertyList);
-  R::mySellingPropertyList = Shared(mySellingPropertyList);
-  R::myLeasePropertyList = Shared(myLeasePropertyList);
+  into.purchasePropertyList = Shared(purchasePropertyList);
+  into.leasePropertyList = Shared(leasePropertyList);
+  into.myPropertyList = Shared(myPropertyList);
+  into.mySellingPropertyList = Shared(mySellingPropertyList);
+  into.myLeasePropertyList = Shared(myLeasePropertyList);
 }

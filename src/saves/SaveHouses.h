@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "platform/FieldList.h"
-#include "residence/ResidencePurchasePropertyInterface.h"
+#include "residence/House.h"
 
 class SaveHouses {
  public:
-  using House = ResidencePurchasePropertyInterface::House;
   std::vector<House> purchasePropertyList;
   std::vector<House> leasePropertyList;
   std::vector<House> myPropertyList;
@@ -20,7 +19,7 @@ class SaveHouses {
               myLeasePropertyList)
 
   // Copies the five lists and writes slot LoadingInformation::index.
-  void SaveHousesInformation();
+  void SaveHousesInformation(const HouseState& from = HouseState::Running());
   // The slot's lists replace the five lists; all empty when the file is missing.
-  void LoadHousesInformation();
+  void LoadHousesInformation(HouseState& into = HouseState::Running());
 };

@@ -8,13 +8,13 @@ namespace {
 std::string MailFile() { return SaveSlot::File(LoadingInformation::index, "mail.txt"); }
 }  // namespace
 
-void SaveMail::SaveMailInformation() {
-  mails.assign(MailInterface::mails.begin(), MailInterface::mails.end());
+void SaveMail::SaveMailInformation(const MailState& from) {
+  mails.assign(from.mails.begin(), from.mails.end());
   fc::SaveFile::Write(MailFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 
-void SaveMail::LoadMailInformation() {
+void SaveMail::LoadMailInformation(MailState& into) {
   bool found = fc::SaveFile::Read(MailFile(), [&](fc::RecordReader& r) { r.Read(*this); });
-  MailInterface::mails.clear();
-  if (found) MailInterface::mails = std::move(mails);
+  into.mails.clear();
+  if (found) into.mails = std::move(mails);
 }

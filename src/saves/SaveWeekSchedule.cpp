@@ -8,12 +8,12 @@ namespace {
 std::string WeekScheduleFile() { return SaveSlot::File(LoadingInformation::index, "weekSchedule.txt"); }
 }  // namespace
 
-void SaveWeekSchedule::SaveWeekScheduleInformation() {
-  week = SetSchedulePanel::weekScheDules;
+void SaveWeekSchedule::SaveWeekScheduleInformation(const WeekPlanState& from) {
+  week = from.weekScheDules;
   fc::SaveFile::Write(WeekScheduleFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 
-void SaveWeekSchedule::LoadWeekScheduleInformation() {
+void SaveWeekSchedule::LoadWeekScheduleInformation(WeekPlanState& into) {
   bool found = fc::SaveFile::Read(WeekScheduleFile(), [&](fc::RecordReader& r) { r.Read(*this); });
-  SetSchedulePanel::weekScheDules = found ? week : decltype(week){};
+  into.weekScheDules = found ? week : decltype(week){};
 }

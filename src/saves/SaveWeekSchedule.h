@@ -1,17 +1,17 @@
 #pragma once
 // The weekly personal schedule of a slot ("weekSchedule.txt"): the 14 cells
-// of SetSchedulePanel::weekScheDules.
+// of the career's weekly schedule.
 #include <array>
 
-#include "calendar/SetSchedulePanel.h"
+#include "calendar/WeekPlan.h"
 #include "platform/FieldList.h"
 
 class SaveWeekSchedule {
  public:
-  std::array<SetSchedulePanel::WeekScheDule, SetSchedulePanel::kCells> week{};
+  std::array<WeekScheDule, WeekPlanState::kCells> week{};
   SAVE_FIELDS(SaveWeekSchedule, week)
 
-  void SaveWeekScheduleInformation();
+  void SaveWeekScheduleInformation(const WeekPlanState& from = WeekPlanState::Running());
   // The slot's cells become the schedule; fourteen empty cells when the file is missing.
-  void LoadWeekScheduleInformation();
+  void LoadWeekScheduleInformation(WeekPlanState& into = WeekPlanState::Running());
 };

@@ -111,7 +111,7 @@ void CreateTeams::CreateClubs() {
   record.teams = teams;
   record.SaveTeam();  // stored before it is published
   playerteams = teams;
-  publisher = this;
+  WorldState::Running().clubsOwner = this;
 }
 
 Team* CreateTeams::CreateClub(int i) {
@@ -153,7 +153,7 @@ void CreateTeams::LoadWorld() {
     if (youthTrainingCampteams == nullptr) throw std::runtime_error("no node for the clubs");
     record.LoadTeam(&teamTemplate, &memberTemplate, *youthTrainingCampteams);
     playerteams = record.teams;
-    publisher = this;
+    WorldState::Running().clubsOwner = this;
   } catch (const std::exception&) {
     screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_队伍加载");
   }
@@ -201,9 +201,10 @@ void CreateTeams::RestoreSideState(fc::Node* errorPanel) {
 
 CreateTeams::~CreateTeams() {
   // The clubs go with this screen set's nodes: nothing may point at them after.
-  if (publisher == this) {
-    playerteams.clear();
-    publisher = nullptr;
+  WorldState& world = WorldState::Running();
+  if (world.clubsOwner == this) {
+    world.playerteams.clear();
+    world.clubsOwner = nullptr;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/NodeTemplate.h"
+#include "world/WorldState.h"
 
 class Team;
 namespace fc {
@@ -17,7 +18,7 @@ class Node;
 
 class CreateTeams : public fc::Component {
  public:
-  static inline std::vector<Team*> playerteams;
+  static inline std::vector<Team*>& playerteams = WorldState::Running().playerteams;
 
   static constexpr std::array<const char*, 16> youthTrainingCampName = {
       "明日之星", "梦想起航", "激情飞扬", "绿茵霸者", "勇往直前", "荣耀之翼", "火力全开", "少年英雄",
@@ -36,11 +37,6 @@ class CreateTeams : public fc::Component {
   // Puts the user's footballer object back into his club.
   void Start() override;
 
-  static void Reset() {
-    playerteams.clear();
-    publisher = nullptr;
-  }
-
  private:
   void CreateWorld();
   void LoadWorld();
@@ -48,6 +44,5 @@ class CreateTeams : public fc::Component {
   Team* CreateClub(int i);
   static void LoadClock(fc::Node* errorPanel, const char* message);
   static void RestoreSideState(fc::Node* errorPanel);
-  static inline CreateTeams* publisher = nullptr;  // whose nodes playerteams holds
   void PutPlayerBack();
 };

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The world's clubs and the user hang below this node.
-std::unique_ptr<fc::Node> root;
-
 void SetClockToFirstOfAugust(int year) {
   GameDate::Reset();
   GameDate::year = year;
@@ -72,7 +69,9 @@ fc::Node* DevWorld::MainScreen(fc::Node& root, const fc::Kit& kit, const std::st
 
 void DevWorld::Build(int startYear, int userClubNumber) {
   Reset();
-  root = std::make_unique<fc::Node>("DevWorld");
+  // The world's clubs and the user hang below this node, which the career record holds.
+  auto root = std::make_shared<fc::Node>("DevWorld");
+  WorldState::Running().builtWorld = root;
   SetClockToFirstOfAugust(startYear);  // members are born relative to the start year
   for (int number = 1; number <= 16; ++number) CreateTeams::playerteams.push_back(AddClub(*root, number));
   if (userClubNumber < 1 || userClubNumber > 16) userClubNumber = 1;
@@ -82,10 +81,12 @@ void DevWorld::Build(int startYear, int userClubNumber) {
   GameSchedule::YouthTrainingCampCompetition();
 }
 
-fc::Node* DevWorld::Root() { return root.get(); }
+fc::Node* DevWorld::Root() { return WorldState::Running().builtWorld.get(); }
 
 void DevWorld::Reset() {
-  CreateTeams::playerteams.clear();
-  LoadPlayer::playerCharacter = nullptr;
-  root.reset();
+  // The pointers go before the nodes they point into.
+  WorldState& world = WorldState::Running();
+  world.playerteams.clear();
+  world.playerCharacter = nullptr;
+  world.builtWorld.reset();
 }

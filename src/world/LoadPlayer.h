@@ -3,6 +3,7 @@
 // open, and publishes him to every subsystem. The user is told apart from the
 // other footballers by identity with this pointer, never by a field.
 #include "platform/Component.h"
+#include "world/WorldState.h"
 
 class Character;
 namespace fc {
@@ -11,7 +12,7 @@ class Node;
 
 class LoadPlayer : public fc::Component {
  public:
-  static inline Character* playerCharacter = nullptr;
+  static inline Character*& playerCharacter = WorldState::Running().playerCharacter;
 
   Character* character = nullptr;  // the record on the screen set's footballer node
   fc::Node* errorPanel = nullptr;
@@ -21,5 +22,4 @@ class LoadPlayer : public fc::Component {
   // The footballer goes with this screen set: nothing may point at him after.
   ~LoadPlayer() override;
 
-  static void Reset() { playerCharacter = nullptr; }
 };
