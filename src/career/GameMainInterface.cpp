@@ -57,9 +57,7 @@ void SetGradeSprite(fc::Image* image, const std::array<std::string, 6>& sprites,
 }  // namespace
 
 void GameMainInterface::Start() {
-  SaveBeginnerPanel beginner;
-  beginner.LoadPanel();
-  if (beginner.isBeginner) CompetitionSystem::CreateYouthTrainingCampCompetition();
+  if (WorldState::Running().isBeginner) CompetitionSystem::CreateYouthTrainingCampCompetition();
 }
 
 void GameMainInterface::Update(double) {

@@ -20,7 +20,9 @@
 #include "saves/SaveTime.h"
 #include "saves/ScreenParts.h"
 #include "saves/SlotCheck.h"
+#include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"
+#include "world/Career.h"
 
 namespace {
 
@@ -158,15 +160,23 @@ void LoadingInformation::ShowDamagedRow(int k, const std::string& problem) {
 void LoadingInformation::LoadPlayer() {
   if (index < 0) return;
   const int slot = index;
-  // The whole slot is read and checked before the running game is left.
-  Looked looked = Look(slot);
-  if (looked.state == Looked::Damaged) {
-    screen_parts::ReportError(messagePanel, looked.message);
+  // The whole slot is read into a new record before the running game is left;
+  // the career screens take it when they open.
+  std::shared_ptr<Career> next;
+  try {
+    next = slot_load::Read(slot);
+    if (next == nullptr) return;  // an empty slot
+  } catch (const slot_check::Damage& damage) {
+    screen_parts::ReportError(messagePanel, slot_check::Damaged(slot, damage));
+    return;
+  } catch (const std::exception& e) {
+    fc::Log::Write(slot_save::SlotName(slot) + ": " + e.what());
+    screen_parts::ReportError(messagePanel, slot_save::SlotName(slot) + "已损坏，无法读取。");
     return;
   }
-  if (looked.state == Looked::Empty) return;
   // A footballer stored without his career made: the career is made now.
-  IsCreate = looked.slot.kind == slot_check::Slot::Kind::NewFootballer;
+  IsCreate = next->slots.IsCreate;
+  SlotState::Running().loaded = std::move(next);
   if (loadBtn != nullptr) loadBtn->interactable = false;
   loadOrSavaIndex = slot;
   StartRoutine(LoadGame());

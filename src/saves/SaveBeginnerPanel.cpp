@@ -10,6 +10,12 @@ std::string BeginnerFile() { return SaveSlot::File(LoadingInformation::index, "b
 
 void SaveBeginnerPanel::SavePanel() {
   isBeginner = true;
+  WorldState::Running().isBeginner = true;
+  fc::SaveFile::Write(BeginnerFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
+}
+
+void SaveBeginnerPanel::SavePanelAsIs(const WorldState& from) {
+  isBeginner = from.isBeginner;
   fc::SaveFile::Write(BeginnerFile(), [&](fc::RecordWriter& w) { w.Write(*this); });
 }
 

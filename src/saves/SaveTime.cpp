@@ -37,16 +37,18 @@ SaveTime SaveTime::CareerStart() {
   return t;
 }
 
-void SaveTime::ToGameDate() const {
-  GameDate::year = year;
-  GameDate::month = month;
-  GameDate::day = day;
-  GameDate::weekNumber = weekNumber;
-  GameDate::week = week;
-  GameDate::currentTime = currentTime;
-  GameDate::dayOfYearIndex = dayOfYearIndex;
-  GameDate::weekOfYearIndex = weekOfYearIndex;
-  GameDate::monthOfYearIndex = monthOfYearIndex;
+void SaveTime::ToGameDate() const { ToClock(ClockState::Running()); }
+
+void SaveTime::ToClock(ClockState& clock) const {
+  clock.year = year;
+  clock.month = month;
+  clock.day = day;
+  clock.weekNumber = weekNumber;
+  clock.week = week;
+  clock.currentTime = currentTime;
+  clock.dayOfYearIndex = dayOfYearIndex;
+  clock.weekOfYearIndex = weekOfYearIndex;
+  clock.monthOfYearIndex = monthOfYearIndex;
 }
 
 void SaveTime::SaveGameTime(const SaveTime& saveTime) {

@@ -2,6 +2,7 @@
 // The game clock of a slot ("time.txt"): the nine GameDate statics by name.
 #include <string>
 
+#include "calendar/GameDate.h"
 #include "platform/FieldList.h"
 
 class SaveTime {
@@ -24,6 +25,8 @@ class SaveTime {
   static SaveTime CareerStart();
   // Sets the nine GameDate statics from this record.
   void ToGameDate() const;
+  // Sets a career record's clock from this record.
+  void ToClock(ClockState& clock) const;
 
   // Writes the record into slot LoadingInformation::index.
   static void SaveGameTime(const SaveTime& saveTime);

@@ -33,6 +33,11 @@ void SaveWeeklySettlement::SaveCharacter() {
   store.Commit();
 }
 
+void SaveWeeklySettlement::SaveCharacterAs(const Character& snapshot) {
+  fc::SaveFile::Write(SlotFile(LoadingInformation::index, kCharacterFile),
+                      [&](fc::RecordWriter& w) { w.Write(snapshot); });
+}
+
 void SaveWeeklySettlement::LoadCharacter() {
   if (WeeklySettlementSystem::playerCharacter == nullptr) return;
   Character& snapshot = *WeeklySettlementSystem::playerCharacter;
@@ -40,10 +45,10 @@ void SaveWeeklySettlement::LoadCharacter() {
                      [&](fc::RecordReader& r) { r.Read(snapshot); });
 }
 
-void SaveWeeklySettlement::LoadMatchAndMoney() {
-  fc::SaveFile::Read(SlotFile(LoadingInformation::index, kMatchAndMoneyFile), [](fc::RecordReader& r) {
-    r.Read(WeeklySettlementSystem::playerMoney);
-    for (auto& line : WeeklySettlementSystem::playerMatch) r.Read(line);
+void SaveWeeklySettlement::LoadMatchAndMoney(WeeklyState& into) {
+  fc::SaveFile::Read(SlotFile(LoadingInformation::index, kMatchAndMoneyFile), [&](fc::RecordReader& r) {
+    r.Read(into.playerMoney);
+    for (auto& line : into.playerMatch) r.Read(line);
   });
 }
 

@@ -7,9 +7,9 @@
 
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar/WeekPlan.h"
 #include "club/Team.h"
-#include "loop/WeeklySettlementSystem.h"
+#include "loop/WeeklyRecords.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "saves/SaveBeginnerPanel.h"
@@ -22,6 +22,7 @@
 #include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
+#include "saves/SaveTravel.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SlotSave.h"
 
@@ -33,7 +34,15 @@ namespace fs = std::filesystem;
 constexpr const char* kFiles[] = {
     "player.txt",   "time.txt",     "schedule.txt",    "teams.txt",       "weeklySettlement_Character.txt",
     "weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt", "coolingTime.txt", "weekSchedule.txt",
-    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt"};
+    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt", "travel.txt"};
+
+// Every save of a career writes these together: a career slot that holds one
+// of them without the others lost a file. ("houses.txt" and "travel.txt" are
+// newer than the rest, so a slot without them is an older one; the weekly
+// snapshot is made anew whenever a career starts.)
+constexpr const char* kSavedTogether[] = {"weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt",
+                                          "coolingTime.txt", "weekSchedule.txt", "contractRecommend.txt",
+                                          "lwzPlot.txt"};
 
 constexpr int kClubs = 16;
 constexpr int kMaxMembers = 200;
@@ -177,6 +186,15 @@ Slot Check(int slot) {
   }
   result.kind = Slot::Kind::Career;
   if (!files.Has("teams.txt")) throw Damage("teams.txt", "文件缺失");
+  bool saved = false;
+  for (const char* file : kSavedTogether) saved = files.Has(file) || saved;
+  if (saved)
+    for (const char* file : kSavedTogether)
+      if (!files.Has(file)) throw Damage(file, "文件缺失");
+  // The club choice writes the footballer's club and the tutorial flag together:
+  // a footballer in a club without the flag would start the tutorial again.
+  if (result.player.youthTrainingCampTeamNumber > 0 && !files.Has("beginner.txt"))
+    throw Damage("beginner.txt", "文件缺失");
   CheckTeams(files);
   if (!files.Has("schedule.txt")) throw Damage("schedule.txt", "文件缺失");
   files.Read("schedule.txt", [](fc::RecordReader& r) {
@@ -186,10 +204,10 @@ Slot Check(int slot) {
   CheckOne<Character>(files, "weeklySettlement_Character.txt",
                       [](const Character& c) { CheckPlayer("weeklySettlement_Character.txt", c); });
   files.Read("weeklySettlement_MatchAndMoney.txt", [](fc::RecordReader& r) {
-    WeeklySettlementSystem::Money money;
+    WeeklyMoney money;
     r.Read(money);
-    for (int i = 0; i < WeeklySettlementSystem::kRounds; ++i) {
-      WeeklySettlementSystem::Match match;
+    for (int i = 0; i < WeeklyState::kRounds; ++i) {
+      WeeklyMatch match;
       r.Read(match);
     }
   });
@@ -209,6 +227,7 @@ Slot Check(int slot) {
   CheckOne<SaveContractRecommend>(files, "contractRecommend.txt");
   CheckOne<SaveLwzPlot>(files, "lwzPlot.txt");
   CheckOne<SaveHouses>(files, "houses.txt");
+  CheckOne<SaveTravel>(files, "travel.txt");
   SaveBeginnerPanel flag;
   files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });
   result.clubChosen = flag.isBeginner;

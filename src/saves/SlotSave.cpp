@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "loop/WeeklyRecords.h"
 #include "platform/SaveFile.h"
 #include "saves/LoadingInformation.h"
 #include "saves/Save.h"
@@ -17,6 +18,7 @@
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
+#include "saves/SaveTravel.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SaveWeeklySettlement.h"
 #include "saves/SlotCheck.h"
@@ -25,13 +27,22 @@
 namespace slot_save {
 namespace {
 
-// One file of the career's save: its writer and the roads that write it.
+// One file of the career's save: its writer and the roads that write it. A
+// file that a road leaves as it is stands in the slot already; when the slot
+// is replaced whole, that road writes it too (`whole`).
 struct Writer {
   const char* file;
   bool weeklySave;
   bool slotScreen;
   void (*write)(const Character& player);
+  void (*whole)(const Character& player) = nullptr;
 };
+
+// The weekly snapshot as the settlement holds it, else the footballer as he is.
+void WriteSnapshot(const Character& player) {
+  const Character* snapshot = WeeklyState::Running().playerCharacter;
+  SaveWeeklySettlement::SaveCharacterAs(snapshot != nullptr ? *snapshot : player);
+}
 
 // The career's files in the order they are written.
 constexpr Writer kWriters[] = {
@@ -44,8 +55,12 @@ constexpr Writer kWriters[] = {
        teams.teams = CreateTeams::playerteams;
        teams.SaveTeam();
      }},
+    {"weeklySettlement_Character.txt", false, false, nullptr, WriteSnapshot},
     {"weeklySettlement_MatchAndMoney.txt", true, true, [](const Character&) { SaveWeeklySettlement::SaveMatchAndMoney(); }},
-    {"beginner.txt", false, true, [](const Character&) { SaveBeginnerPanel().SavePanel(); }},
+    {"beginner.txt", false, true, [](const Character&) { SaveBeginnerPanel().SavePanel(); },
+     [](const Character&) {
+       if (WorldState::Running().isBeginner) SaveBeginnerPanel().SavePanelAsIs();
+     }},
     {"mail.txt", true, true, [](const Character&) { SaveMail().SaveMailInformation(); }},
     {"hotNew.txt", true, true, [](const Character&) { SaveHotNews().SaveHotNewsInformation(); }},
     {"coolingTime.txt", true, true, [](const Character&) { SaveCoolingTime().SaveCoolingTimeInformation(); }},
@@ -54,6 +69,7 @@ constexpr Writer kWriters[] = {
      [](const Character&) { SaveContractRecommend().SaveContractRecommendInformation(); }},
     {"lwzPlot.txt", true, true, [](const Character&) { SaveLwzPlot().SaveLwzPlotInformation(); }},
     {"houses.txt", true, true, [](const Character&) { SaveHouses().SaveHousesInformation(); }},
+    {"travel.txt", true, true, [](const Character&) { SaveTravel().SaveTravelInformation(); }},
 };
 
 }  // namespace
@@ -69,9 +85,15 @@ void SaveCareer(Road road, const Character& player) {
     fc::Log::Write(SlotName(slot) + " is damaged (" + damage.what() + "); the save replaces all of it");
     start = fc::SaveTransaction::Start::Empty;
   }
+  const bool whole = start == fc::SaveTransaction::Start::Empty;
   fc::SaveTransaction save(SaveSlot::Folder(slot), start);
-  for (const Writer& writer : kWriters)
-    if (road == Road::WeeklySave ? writer.weeklySave : writer.slotScreen) writer.write(player);
+  for (const Writer& writer : kWriters) {
+    if (road == Road::WeeklySave ? writer.weeklySave : writer.slotScreen) {
+      writer.write(player);
+    } else if (whole && writer.whole != nullptr) {
+      writer.whole(player);
+    }
+  }
   save.Commit();
 }
 

@@ -14,19 +14,13 @@
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "saves/LoadingInformation.h"
-#include "saves/SaveBeginnerPanel.h"
-#include "saves/SaveContractRecommend.h"
-#include "saves/SaveCoolingTime.h"
-#include "saves/SaveHotNews.h"
-#include "saves/SaveHouses.h"
-#include "saves/SaveLwzPlot.h"
-#include "saves/SaveMail.h"
 #include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
-#include "saves/SaveWeekSchedule.h"
 #include "saves/ScreenParts.h"
+#include "saves/SlotCheck.h"
+#include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"
 #include "world/LoadPlayer.h"
 
@@ -41,6 +35,9 @@ fc::Node* NewNode(const fc::NodeTemplate& tmpl, fc::Node& parent) {
 }  // namespace
 
 void CreateTeams::Awake() {
+  // The running career becomes the slot's: a fresh record for a new career,
+  // the record read whole for a load.
+  for (const std::string& problem : slot_load::Take()) screen_parts::ReportError(errorPanel, problem);
   // Nothing of the previous career's league may carry over: its fixture table
   // and round records are made anew from the clubs.
   CompetitionSystem::Reset();
@@ -49,7 +46,6 @@ void CreateTeams::Awake() {
   } else {
     LoadWorld();
   }
-  RestoreSideState(errorPanel);
 }
 
 void CreateTeams::Start() {
@@ -157,45 +153,9 @@ void CreateTeams::LoadWorld() {
   } catch (const std::exception&) {
     screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_队伍加载");
   }
-  try {
-    auto plan = SaveSchedule::LoadGameSchedule();
-    if (plan == nullptr) throw std::runtime_error("the slot has no plan");
-    if (plan->scheduleDates.size() > GameSchedule::scheduleDates.size())
-      throw std::runtime_error("the stored plan is longer than the year");
-    for (size_t j = 0; j < plan->scheduleDates.size(); ++j) GameSchedule::scheduleDates[j] = plan->scheduleDates[j];
-  } catch (const std::exception&) {
-    screen_parts::ReportError(errorPanel, "错误(Bug):加载游戏_日程加载");
-  }
-  LoadClock(errorPanel, "错误(Bug):加载游戏_游戏时间加载");
-  SaveBeginnerPanel flag;
-  flag.LoadPanel();
-  if (flag.isBeginner) {
+  if (WorldState::Running().isBeginner) {
     if (beginnerPanel != nullptr) beginnerPanel->Hide();
     if (gameMainInterface != nullptr) gameMainInterface->Show();
-  }
-}
-
-void CreateTeams::RestoreSideState(fc::Node* errorPanel) {
-  // Each file on its own: a damaged one is reported and the others still load.
-  struct Step {
-    const char* file;
-    void (*load)();
-  };
-  static constexpr Step kSteps[] = {
-      {"mail.txt", [] { SaveMail().LoadMailInformation(); }},
-      {"hotNew.txt", [] { SaveHotNews().LoadHotNewsInformation(); }},
-      {"coolingTime.txt", [] { SaveCoolingTime().LoadCoolingTimeInformation(); }},
-      {"weekSchedule.txt", [] { SaveWeekSchedule().LoadWeekScheduleInformation(); }},
-      {"contractRecommend.txt", [] { SaveContractRecommend().LoadContractRecommendInformation(); }},
-      {"lwzPlot.txt", [] { SaveLwzPlot().LoadLwzPlotInformation(); }},
-      {"houses.txt", [] { SaveHouses().LoadHousesInformation(); }},
-  };
-  for (const Step& step : kSteps) {
-    try {
-      step.load();
-    } catch (const std::exception& e) {
-      screen_parts::ReportError(errorPanel, std::string("错误(Bug):加载游戏_") + step.file + "\n" + e.what());
-    }
   }
 }
 
@@ -209,9 +169,7 @@ CreateTeams::~CreateTeams() {
 }
 
 void CreateTeams::PutPlayerBack() {
-  SaveBeginnerPanel flag;
-  flag.LoadPanel();
-  if (!flag.isBeginner) return;
+  if (!WorldState::Running().isBeginner) return;
   Character* user = LoadPlayer::playerCharacter;
   if (user == nullptr) throw std::runtime_error("no footballer loaded");
   const int index = user->youthTrainingCampTeamNumber - 1;

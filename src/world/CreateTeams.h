@@ -1,6 +1,6 @@
 #pragma once
 // Creates a new career's club world, or restores a saved one, when the career
-// screens open; then restores the other screens' saved state and puts the
+// screens open, after the running career took the slot's record; then puts the
 // user's footballer back into his club. The club with teamNumber k is entry
 // k - 1 of playerteams.
 #include <array>
@@ -43,6 +43,5 @@ class CreateTeams : public fc::Component {
   void CreateClubs();
   Team* CreateClub(int i);
   static void LoadClock(fc::Node* errorPanel, const char* message);
-  static void RestoreSideState(fc::Node* errorPanel);
   void PutPlayerBack();
 };

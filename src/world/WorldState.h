@@ -16,6 +16,8 @@ struct WorldState {
   std::vector<Team*> playerteams;
   // The user's footballer.
   Character* playerCharacter = nullptr;
+  // The tutorial and the club choice are done ("beginner.txt").
+  bool isBeginner = false;
   // The component whose nodes hold the clubs; it empties the list when it goes.
   const void* clubsOwner = nullptr;
   // The nodes of a world built directly (developer aids, tests, benchmarks).
