@@ -234,6 +234,11 @@ Slot Check(int slot) {
   return result;
 }
 
+const std::vector<std::string>& FileNames() {
+  static const std::vector<std::string> names(std::begin(kFiles), std::end(kFiles));
+  return names;
+}
+
 std::string Damaged(int slot, const Damage& damage) {
   return slot_save::SlotName(slot) + "已损坏，无法读取：" + damage.what() + "。";
 }

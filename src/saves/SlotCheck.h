@@ -5,6 +5,7 @@
 // shows what the check says, and a load goes ahead only on a sound slot.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "footballer/Character.h"
 #include "saves/SaveTime.h"
@@ -34,6 +35,9 @@ struct Slot {
 
 // Reads slot `slot` (first finishing an interrupted save of it). Throws Damage.
 Slot Check(int slot);
+
+// The names of every file a slot can hold.
+const std::vector<std::string>& FileNames();
 
 // "存档1已损坏，无法读取：teams.txt：…。"
 std::string Damaged(int slot, const Damage& damage);
