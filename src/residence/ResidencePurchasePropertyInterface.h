@@ -104,6 +104,11 @@ class ResidencePurchasePropertyInterface : public fc::Component {
   // "S" 5 .. "E" 0; -1 for any other text.
   static int GradeValue(const std::string& grade);
 
+  // What is wrong with a stored house, in the player's words, or "" when the
+  // generator could have made it (kind, lot and grades from their sets,
+  // areas and counts within the kind's draws, prices and fees not negative).
+  static std::string HouseFault(const House& house);
+
   // Finds the first house of `list` in `city`, or null.
   static HouseRef FindIn(const HouseList& list, const std::string& city);
   // The user's city; empty when no footballer is loaded.

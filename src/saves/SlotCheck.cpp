@@ -247,7 +247,17 @@ Slot Check(int slot) {
   });
   CheckOne<SaveContractRecommend>(files, "contractRecommend.txt");
   CheckOne<SaveLwzPlot>(files, "lwzPlot.txt");
-  CheckOne<SaveHouses>(files, "houses.txt");
+  CheckOne<SaveHouses>(files, "houses.txt", [](const SaveHouses& h) {
+    for (const auto* list : {&h.purchasePropertyList, &h.leasePropertyList, &h.myPropertyList,
+                             &h.mySellingPropertyList, &h.myLeasePropertyList}) {
+      for (const SaveHouses::House& house : *list) {
+        const std::string fault = ResidencePurchasePropertyInterface::HouseFault(house);
+        if (!fault.empty()) throw Damage("houses.txt", fault);
+        // A price the user pays from money stays within what money can hold.
+        InRange("houses.txt", "价格", house.housePrice, 0, kMoneyBound);
+      }
+    }
+  });
   SaveBeginnerPanel flag;
   files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });
   result.clubChosen = flag.isBeginner;

@@ -20,6 +20,7 @@
 #include "platform/SaveRecord.h"
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
+#include "saves/SaveHouses.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SlotCheck.h"
@@ -162,6 +163,23 @@ TEST_F(SavedCareers, ADamagedSlotIsNamedWithWhatIsWrongAndTheGameStaysWhereItWas
       {"weeklySettlement_Character.txt",
        WithFootballer("weeklySettlement_Character.txt", [](Character& c) { c.trustValueOfHeadCoach = INT_MAX; }),
        "主教练信任值超出范围（2147483647）"},
+      // An offer of the market with a price below zero would pay the buyer.
+      {"houses.txt",
+       [] {
+         SaveHouses houses;
+         for (int k = 0; k < 4; ++k) houses.purchasePropertyList.push_back(*ResidencePurchasePropertyInterface::NewHouse(k));
+         houses.purchasePropertyList[2].housePrice = -1'000'000'000'000;
+         fc::SaveFile::Write(SaveSlot::File(0, "houses.txt"), [&](fc::RecordWriter& w) { w.Write(houses); });
+       },
+       "价格超出范围（-1000000000000）"},
+      {"houses.txt",
+       [] {
+         SaveHouses houses;
+         houses.myLeasePropertyList.push_back(*ResidencePurchasePropertyInterface::NewHouse(0));
+         houses.myLeasePropertyList[0].houseLot = "天堂";
+         fc::SaveFile::Write(SaveSlot::File(0, "houses.txt"), [&](fc::RecordWriter& w) { w.Write(houses); });
+       },
+       "地段不明（天堂）"},
   };
   const fs::path pristine = TestDataDir() / "pristine";
   fs::copy(fc::SaveFile::PathOf(SaveSlot::Folder(0)), pristine);
