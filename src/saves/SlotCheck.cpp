@@ -65,6 +65,10 @@ class Files {
   const std::string* Get(const char* file) {
     auto it = bytes_.find(file);
     if (it == bytes_.end()) {
+      // A file that is a symbolic link is not one the game wrote.
+      std::error_code ec;
+      if (fs::is_symlink(fs::symlink_status(fc::SaveFile::PathOf(SaveSlot::File(slot_, file)), ec)))
+        throw Damage(file, "是符号链接");
       std::optional<std::string> bytes;
       try {
         bytes = fc::SaveFile::ReadBytes(SaveSlot::File(slot_, file));
@@ -187,6 +191,12 @@ void CheckOne(Files& files, const char* file, const std::function<void(const Rec
 Slot Check(int slot) {
   Slot result;
   const fs::path folder = fc::SaveFile::PathOf(SaveSlot::Folder(slot));
+  // A slot folder that is a symbolic link is listed as damaged: nothing is
+  // read through it, and a save replaces it with a folder of its own.
+  {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) throw Damage(SaveSlot::Folder(slot), "是符号链接");
+  }
   try {
     fc::SaveTransaction::Recover(SaveSlot::Folder(slot));
   } catch (const fc::SaveError& e) {

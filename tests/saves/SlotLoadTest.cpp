@@ -180,6 +180,21 @@ TEST_F(SavedCareers, ADamagedSlotIsNamedWithWhatIsWrongAndTheGameStaysWhereItWas
          fc::SaveFile::Write(SaveSlot::File(0, "houses.txt"), [&](fc::RecordWriter& w) { w.Write(houses); });
        },
        "地段不明（天堂）"},
+      // A slot folder or a slot file that is a symbolic link is not read through.
+      {"Loading0",
+       [] {
+         const fs::path elsewhere = TestDataDir() / "elsewhere";
+         fs::remove_all(elsewhere);
+         fs::rename(fc::SaveFile::PathOf(SaveSlot::Folder(0)), elsewhere);
+         fs::create_directory_symlink(elsewhere, fc::SaveFile::PathOf(SaveSlot::Folder(0)));
+       },
+       "是符号链接"},
+      {"mail.txt",
+       [] {
+         fs::remove(PathOf(0, "mail.txt"));
+         fs::create_symlink(PathOf(1, "mail.txt"), PathOf(0, "mail.txt"));
+       },
+       "是符号链接"},
   };
   const fs::path pristine = TestDataDir() / "pristine";
   fs::copy(fc::SaveFile::PathOf(SaveSlot::Folder(0)), pristine);
