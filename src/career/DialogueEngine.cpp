@@ -103,14 +103,19 @@ void DialogueEngine::OnShow() {
   const Character* user = LoadPlayer::playerCharacter;
   if (user && playerImage) {
     const int portrait = user->characterImageIndex;
-    auto* image = playerImage->GetComponent<fc::Image>();
+    // A framed portrait holds its picture in the child "sprite"; a bare one
+    // carries it itself.
+    const fc::Node* holder = playerImage->FindChild("sprite");
+    auto* image = (holder ? holder : playerImage)->GetComponent<fc::Image>();
     if (image && portrait >= 0 && portrait < static_cast<int>(allCharacterImages.size()))
       image->sprite = allCharacterImages[portrait];
   }
   ShowContinue(false);
   if (config_.pictures) SetPictureAlpha(0);
   textStr = Split(textAsset, "\n");
-  GetTextContext(textIndex_);
+  const int first = textIndex_;
+  GetTextContext(first);
+  stalledAt_ = moved_ ? kNoStall : first;
   StartRoutine(ShowBackGround());
 }
 
@@ -126,6 +131,7 @@ int DialogueEngine::Find(int index) {
 }
 
 void DialogueEngine::GetTextContext(int index) {
+  moved_ = false;
   try {
     const int position = Find(index);
     if (position >= 0) Handle(position, false);
@@ -135,7 +141,25 @@ void DialogueEngine::GetTextContext(int index) {
   }
 }
 
+void DialogueEngine::GetText() {
+  const int asked = textIndex_;
+  if (stalledAt_ == asked) {
+    // The last step found no way on (a line that stopped before its next id,
+    // an id no line has, a kind that does nothing): asking again would change
+    // nothing for ever, so the panel closes instead of holding the player.
+    fc::Log::Write(std::string(config_.scriptName) + ": no way on from line id " + std::to_string(asked) +
+                   "; the dialogue closes");
+    stalledAt_ = kNoStall;
+    ClearChoices();
+    StartRoutine(HideDialogImage());
+    return;
+  }
+  GetTextContext(asked);
+  stalledAt_ = moved_ ? kNoStall : asked;
+}
+
 void DialogueEngine::ChooseBtnContext(int index) {
+  stalledAt_ = kNoStall;
   ShowContinue(true);
   GetTextContext(index);
 }
@@ -146,11 +170,13 @@ void DialogueEngine::Handle(int position, bool fromPicture) {
     ClearChoices();
     ShowSpoken(position);
   } else if (kind == "END") {
+    moved_ = true;
     ClearChoices();
     StartRoutine(HideDialogImage());
   } else if (!config_.choices && !config_.pictures) {
     return;  // the main screen's script acts on "#" and "END" only
   } else if (kind == "&" && config_.choices) {
+    moved_ = true;  // the answers lead on
     ClearChoices();
     ShowContinue(false);
     GetChooseBtn(position);
@@ -160,6 +186,7 @@ void DialogueEngine::Handle(int position, bool fromPicture) {
     if (contextStr.size() < 6 || !ParseInt(contextStr[5], next))
       throw ScriptError{position, "a picture line needs the id of its next line"};
     textIndex_ = next;
+    moved_ = true;
     if (kind == "Character0") {
       StartRoutine(ShowCharacterBackGroundImage());
       return;
@@ -176,16 +203,24 @@ void DialogueEngine::Handle(int position, bool fromPicture) {
 }
 
 void DialogueEngine::ShowSpoken(int position) {
-  if (contextStr.size() < config_.spokenFields)
-    throw ScriptError{position, "a spoken line needs " + std::to_string(config_.spokenFields) + " fields"};
   // The fields are copied: the effects below may not change them, but later
   // look-ups overwrite `contextStr`.
   const std::vector<std::string> fields = contextStr;
+  // The line is read field by field: a missing field stops the step there,
+  // and what the fields before it set stays.
+  const auto need = [&](size_t field) {
+    if (field >= fields.size())
+      throw ScriptError{position, "a spoken line needs " + std::to_string(config_.spokenFields) +
+                                      " fields; it stops at field " + std::to_string(field)};
+  };
   if (scrollView) scrollView->ScrollToTop();
+  need(2);
   for (const auto& [key, picture] : config_.backgrounds)
     if (fields[2] == key && panel && picture < static_cast<int>(backgroundImages.size()))
       if (auto* image = panel->GetComponent<fc::Image>()) image->sprite = backgroundImages[picture];
+  need(3);
   SetSpeaker(fields[3]);
+  need(4);
   std::string text = fields[4];
   if (config_.placeholders) {
     const Character* user = LoadPlayer::playerCharacter;
@@ -195,11 +230,16 @@ void DialogueEngine::ShowSpoken(int position) {
       throw ScriptError{position, "the text has a brace that is not a placeholder"};
   }
   SetText(conTextText, text);
+  need(5);
   int next = 0;
   if (!ParseInt(fields[5], next)) throw ScriptError{position, "the next id is not a whole number"};
   textIndex_ = next;
+  moved_ = true;
+  need(6);
   ApplyEffects(position, fields[6]);
-  if (config_.flags) ApplyFlags(position, fields[7]);
+  if (!config_.flags) return;
+  need(7);
+  ApplyFlags(position, fields[7]);
 }
 
 void DialogueEngine::SetSpeaker(const std::string& speaker) {

@@ -88,7 +88,9 @@ class DialogueEngine : public fc::Component {
 
   void OnShow() override;
   // The continue button: handles the line with id `textIndex`.
-  void GetText() { GetTextContext(textIndex_); }
+  // When the step before found no way on (it stored no next id), asking
+  // again would change nothing: the panel closes instead.
+  void GetText();
   // Finds the first line with id `index` and handles it.
   void GetTextContext(int index);
   // An answer button: shows the continue button, then handles line `index`.
@@ -127,6 +129,12 @@ class DialogueEngine : public fc::Component {
   fc::Routine ShowCharacterBackGroundImage();
   fc::Routine HideCharacterBackGroundImage();
 
+  static constexpr int kNoStall = -2147483647 - 1;
+
   const DialogueConfig& config_;
   int& textIndex_;
+  // The id the last step stayed at without a way on (kNoStall: it had one),
+  // and whether the step under way has stored its next id or led on.
+  int stalledAt_ = kNoStall;
+  bool moved_ = false;
 };

@@ -83,6 +83,12 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
+// A symbolic link, whatever it points to (or nothing).
+bool IsLink(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
 bool Present(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
@@ -202,10 +208,16 @@ SaveTransaction::SaveTransaction(std::string folder, Start start) : folder_(std:
     fs::create_directories(staging_, ec);
     if (ec) Fail(staging_, "cannot create the folder", ec);
     try {
-      if (IsFolder(slot_) && ::access(slot_.c_str(), W_OK) != 0) Fail(slot_, "the folder is not writable", LastError());
-      if (start == Start::KeepingOtherFiles && IsFolder(slot_)) {
+      // A slot that is a symbolic link keeps nothing: linking its files would
+      // make the new save share the files of the folder it points to. The
+      // commit puts a folder of its own in the link's place.
+      const bool linked = IsLink(slot_);
+      if (linked) Log::Write(slot_.string() + ": the slot is a symbolic link; the save replaces it whole");
+      if (!linked && IsFolder(slot_) && ::access(slot_.c_str(), W_OK) != 0)
+        Fail(slot_, "the folder is not writable", LastError());
+      if (start == Start::KeepingOtherFiles && IsFolder(slot_) && !linked) {
         for (const auto& entry : fs::directory_iterator(slot_)) {
-          if (!entry.is_regular_file() || entry.path().extension() == ".tmp") continue;
+          if (entry.is_symlink() || !entry.is_regular_file() || entry.path().extension() == ".tmp") continue;
           fs::path to = staging_ / entry.path().filename();
           FileSteps::Step("link", to);
           fs::create_hard_link(entry.path(), to, ec);
@@ -281,7 +293,9 @@ void SaveTransaction::Recover(std::string_view folder) {
     RemoveAll(staging);
   }
   RemoveAll(aside);
-  if (IsFolder(slot)) {
+  // Left-over temporary files are removed from a slot folder of our own only,
+  // never from a folder that a linked slot points to.
+  if (IsFolder(slot) && !IsLink(slot)) {
     std::error_code ec;
     std::vector<fs::path> temps;
     for (const auto& entry : fs::directory_iterator(slot, ec))

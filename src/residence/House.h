@@ -50,6 +50,11 @@ struct House {
 using HouseRef = std::shared_ptr<House>;
 using HouseList = std::vector<HouseRef>;
 
+// What is wrong with a stored house, in the player's words: a kind, lot or
+// grade outside its set, or an area, count or price outside what the
+// generators make; empty for a sound house.
+std::string HouseFault(const House& house);
+
 struct HouseState {
   // Price fluctuation of the lot classes, best lot first; nothing changes them.
   double housePricesFluctuate1 = 1.0;

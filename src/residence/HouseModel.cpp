@@ -1,5 +1,6 @@
 // The house generators and the price model.
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "footballer/Character.h"
@@ -63,6 +64,11 @@ int LotIndex(std::string_view lot) {
   return -1;
 }
 
+// Land price draw ranges per area unit, in thousands, in kLots order; "繁华"
+// has the single value 150.
+constexpr std::array<std::array<int, 2>, 7> kBasePriceRanges = {
+    {{200, 300}, {150, 150}, {80, 100}, {45, 60}, {20, 30}, {12, 15}, {5, 8}}};
+
 std::string DrawGrade(fc::Random& rng) { return kGradeLetters[static_cast<size_t>(rng.Next(0, 6))]; }
 
 // A graded room: its area draw, then its grade draw; a room the kind lacks
@@ -125,13 +131,10 @@ HouseRef ResidencePurchasePropertyInterface::NewHouse3() { return NewHouse(2); }
 HouseRef ResidencePurchasePropertyInterface::NewHouse4() { return NewHouse(3); }
 
 int ResidencePurchasePropertyInterface::GetBasePrice(const std::string& lot) {
-  // Draw ranges in thousands, in kLots order; "繁华" has the single value 150.
-  static constexpr std::array<std::array<int, 2>, 7> kRanges = {
-      {{200, 300}, {150, 150}, {80, 100}, {45, 60}, {20, 30}, {12, 15}, {5, 8}}};
   int i = LotIndex(lot);
   if (i < 0) return -1;
   fc::Random rng;
-  const auto& range = kRanges[static_cast<size_t>(i)];
+  const auto& range = kBasePriceRanges[static_cast<size_t>(i)];
   return rng.Next(range[0], range[1] + 1) * 1000;
 }
 
@@ -194,6 +197,66 @@ int64_t ResidencePurchasePropertyInterface::GetWeeklyRent(const House& house) {
   return static_cast<int64_t>(fc::RoundAway(static_cast<double>(house.housePrice) / 1560));
 }
 
+std::string ResidencePurchasePropertyInterface::HouseFault(const House& house) {
+  const auto outside = [](const char* what, long long value) {
+    return std::string(what) + "超出范围（" + std::to_string(value) + "）";
+  };
+  const Kind* kind = KindOf(house.type);
+  if (kind == nullptr) return "房屋类型不明（" + house.type + "）";
+  const int lot = LotIndex(house.houseLot);
+  if (lot < 0) return "地段不明（" + house.houseLot + "）";
+  // A graded room of the kind has an area from its draw and a grade (an
+  // upgrade raises the bedroom's within the letters); a room the kind lacks
+  // is 0 and "无".
+  struct Graded {
+    const char* area;
+    const char* grade;
+    const Span& span;
+    int value;
+    const std::string& letter;
+  };
+  const Graded rooms[] = {
+      {"卧室面积", "卧室等级", kind->bedroom, house.houseBedRoomArea, house.houseBedRoomGrade},
+      {"厨房面积", "厨房等级", kind->kitchen, house.houseKitchenArea, house.houseKitchenGrade},
+      {"客厅面积", "客厅等级", kind->livingRoom, house.houselivingRoomArea, house.houselivingRoomGrade},
+      {"健身房面积", "健身房等级", kind->gym, house.houseGymArea, house.houseGymGrade},
+      {"娱乐室面积", "娱乐室等级", kind->recreationRoom, house.houseRecreationRoomArea, house.houseRecreationRoomGrade},
+      {"训练场面积", "训练场等级", kind->trainingGround, house.houseTrainingGroundArea,
+       house.houseTrainingGroundGrade}};
+  long long roomsArea = 0;
+  for (const Graded& room : rooms) {
+    const int lo = room.span.Has() ? room.span.lo * room.span.times : 0;
+    const int hi = room.span.Has() ? room.span.hi * room.span.times : 0;
+    if (room.value < lo || room.value > hi) return outside(room.area, room.value);
+    if (room.span.Has() ? GradeValue(room.letter) < 0 : room.letter != "无")
+      return std::string(room.grade) + "不明（" + room.letter + "）";
+    roomsArea += room.value;
+  }
+  const auto count = static_cast<long long>(house.houseGuestRooms.size());
+  if (count < kind->guestCount.lo || count > kind->guestCount.hi) return outside("客房数", count);
+  for (const GuestRoom& room : house.houseGuestRooms) {
+    if (room.guestRoomArea < kind->guestArea.lo || room.guestRoomArea > kind->guestArea.hi)
+      return outside("客房面积", room.guestRoomArea);
+    roomsArea += room.guestRoomArea;
+  }
+  const auto garages = static_cast<long long>(house.houseGarages.size());
+  const int garagesLo = kind->garageCount.Has() ? kind->garageCount.lo : 0;
+  if (garages < garagesLo || garages > kind->garageCount.hi) return outside("车库数", garages);
+  for (const Garage& garage : house.houseGarages) {
+    if (garage.garageArea != kind->garageArea) return outside("车库面积", garage.garageArea);
+    roomsArea += garage.garageArea;
+  }
+  // The whole area is the rooms' and the extra draw.
+  const long long extra = house.houseArea - roomsArea;
+  if (extra < kind->extra.lo * kind->extra.times || extra > kind->extra.hi * kind->extra.times)
+    return outside("面积", house.houseArea);
+  const auto& land = kBasePriceRanges[static_cast<size_t>(lot)];
+  if (house.basePrice < land[0] * 1000 || house.basePrice > land[1] * 1000) return outside("地价", house.basePrice);
+  if (house.housePrice < 0) return outside("价格", house.housePrice);
+  if (house.housePropertyFee < 0) return outside("物业费", house.housePropertyFee);
+  return "";
+}
+
 HouseRef ResidencePurchasePropertyInterface::FindIn(const HouseList& list, const std::string& city) {
   for (const HouseRef& house : list)
     if (house && house->location == city) return house;
@@ -205,3 +268,5 @@ std::string ResidencePurchasePropertyInterface::UserCity() {
 }
 
 void ResidencePurchasePropertyInterface::Reset() { HouseState::Running() = HouseState{}; }
+
+std::string HouseFault(const House& house) { return ResidencePurchasePropertyInterface::HouseFault(house); }

@@ -1,14 +1,26 @@
 #include "residence/ResidenceEnteringResidentialKitchenInterface.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "residence/ResidenceEnteringResidentialMainInterface.h"
 
 std::string ResidenceEnteringResidentialKitchenInterface::GetNutritionPlanName(int index) {
   static constexpr const char* kNames[kPlanCount] = {"青训营特供", "寒酸", "果腹", "节约", "方便", "日常",
                                                      "增肌",       "享受", "丰盛", "佳肴", "奢侈"};
   return index >= 0 && index < kPlanCount ? kNames[index] : "";
+}
+
+void ResidenceEnteringResidentialKitchenInterface::GetNutritionPlanMaxIndex(const std::string& grade) {
+  static constexpr std::array<std::pair<std::string_view, int>, 6> kCounts{
+      {{"S", 11}, {"A", 10}, {"B", 9}, {"C", 8}, {"D", 7}, {"E", 6}}};
+  for (const auto& [key, count] : kCounts)
+    if (grade == key) nutritionPlanMaxIndex = count;
 }
 
 void ResidenceEnteringResidentialKitchenInterface::MarkCurrent() {
@@ -22,6 +34,7 @@ void ResidenceEnteringResidentialKitchenInterface::MarkCurrent() {
 }
 
 void ResidenceEnteringResidentialKitchenInterface::OnShow() {
+  if (const auto& home = ResidenceEnteringResidentialMainInterface::house) GetNutritionPlanMaxIndex(home->houseKitchenGrade);
   MarkCurrent();
   for (size_t i = 0; i < dialoguePanelallBtns.size(); ++i)
     if (dialoguePanelallBtns[i] != nullptr) dialoguePanelallBtns[i]->SetActive(i < 2);
@@ -32,6 +45,7 @@ void ResidenceEnteringResidentialKitchenInterface::OnShow() {
 }
 
 void ResidenceEnteringResidentialKitchenInterface::ChangeNutritionPlan(int index) {
+  changeIndex = index;
   MarkCurrent();
   if (index >= 0 && index < static_cast<int>(allNutritionPlanImages.size()) && allNutritionPlanImages[index] != nullptr)
     allNutritionPlanImages[index]->sprite = changeNutritionPlanImage;

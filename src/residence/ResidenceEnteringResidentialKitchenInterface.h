@@ -26,7 +26,16 @@ class ResidenceEnteringResidentialKitchenInterface : public fc::Component {
   fc::Text* dialogueText = nullptr;
   std::vector<fc::Node*> dialoguePanelallBtns;
 
+  // The plan count of the home's kitchen grade, worked out at every showing;
+  // it limits nothing: every plan button stays usable.
+  int nutritionPlanMaxIndex = 0;
+  // The plan pressed last, awaiting a choice that nothing makes (-1: none).
+  int changeIndex = -1;
+
   static constexpr int kPlanCount = 11;
+  // Sets `nutritionPlanMaxIndex` by kitchen grade: "S" 11, "A" 10, "B" 9,
+  // "C" 8, "D" 7, "E" 6; another grade leaves it as it was.
+  void GetNutritionPlanMaxIndex(const std::string& grade);
   // The plan's name; empty for another number.
   static std::string GetNutritionPlanName(int index);
 

@@ -4,12 +4,16 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "calendar/WeekPlan.h"
 #include "club/Team.h"
 #include "loop/WeeklyRecords.h"
+#include "platform/FieldList.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "saves/SaveBeginnerPanel.h"
@@ -70,6 +74,10 @@ class Files {
   const std::string* Get(const char* file) {
     auto it = bytes_.find(file);
     if (it == bytes_.end()) {
+      // A file that is a symbolic link is not one the game wrote.
+      std::error_code ec;
+      if (fs::is_symlink(fs::symlink_status(fc::SaveFile::PathOf(SaveSlot::File(slot_, file)), ec)))
+        throw Damage(file, "是符号链接");
       std::optional<std::string> bytes;
       try {
         bytes = fc::SaveFile::ReadBytes(SaveSlot::File(slot_, file));
@@ -102,11 +110,45 @@ class Files {
   std::map<std::string, std::optional<std::string>> bytes_;
 };
 
+// Money and the counters the career adds to are held far enough from the
+// ends of their types that the game's sums on them cannot overflow: a week's
+// allowance, a rent or a house price on money; fans, reputation, cards and
+// match figures on the counters.
+constexpr long long kMoneyBound = 1'000'000'000'000'000;  // 10^15
+constexpr long long kCounterBound = 1'000'000'000;        // 10^9, about half an int
+
+// Every whole number of a record and of the records and lists inside it.
+template <class T>
+void CountersInRange(const char* file, const char* what, const T& value) {
+  if constexpr (std::is_same_v<T, int>) {
+    InRange(file, what, value, -kCounterBound, kCounterBound);
+  } else if constexpr (fc::SavedRecord<T>) {
+    fc::ForEachField(value, [&](const char*, const auto& member) { CountersInRange(file, what, member); });
+  } else if constexpr (requires { value.begin(); typename T::value_type; } && !std::is_same_v<T, std::string>) {
+    for (const auto& item : value) CountersInRange(file, what, item);
+  }
+}
+
+// What the game's arithmetic adds to of any footballer, the user or a member.
+void CheckCounters(const char* file, const Character& p) {
+  InRange(file, "金钱", p.money, -kMoneyBound, kMoneyBound);
+  const std::pair<const char*, int> counters[] = {
+      {"主教练信任值", p.trustValueOfHeadCoach}, {"粉丝数", p.fansNumber},
+      {"声望", p.reputation},                    {"体力值", p.brawn},
+      {"体力上限", p.maxBrawn},                  {"黄牌", p.currentYellowCard},
+      {"黄牌", p.yellowCard},                    {"红牌", p.redCard},
+      {"停赛次数", p.numberOfSuspensions},       {"受伤次数", p.allInjuryCount},
+      {"受伤时间", p.allInjuryTime}};
+  for (const auto& [what, value] : counters) InRange(file, what, value, -kCounterBound, kCounterBound);
+  CountersInRange(file, "比赛数据", p.competitionInformation);
+}
+
 void CheckPlayer(const char* file, const Character& p) {
   BirthDatePart(file, "出生年份", p.year, 1000, 9999);
   BirthDatePart(file, "出生月份", p.month, 1, 12);
   BirthDatePart(file, "出生日期", p.day, 1, 31);
   InRange(file, "球队编号", p.youthTrainingCampTeamNumber, 0, kClubs);
+  CheckCounters(file, p);
 }
 
 void CheckTime(const SaveTime& t) {
@@ -137,6 +179,7 @@ int CheckTeams(Files& files) {
       for (size_t j = 0; j < club.characters.size(); ++j) {
         Character member;
         r.Read(member);
+        CheckCounters("teams.txt", member);
       }
     }
   });
@@ -157,6 +200,12 @@ void CheckOne(Files& files, const char* file, const std::function<void(const Rec
 Slot Check(int slot) {
   Slot result;
   const fs::path folder = fc::SaveFile::PathOf(SaveSlot::Folder(slot));
+  // A slot folder that is a symbolic link is listed as damaged: nothing is
+  // read through it, and a save replaces it with a folder of its own.
+  {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) throw Damage(SaveSlot::Folder(slot), "是符号链接");
+  }
   try {
     fc::SaveTransaction::Recover(SaveSlot::Folder(slot));
   } catch (const fc::SaveError& e) {
@@ -226,7 +275,17 @@ Slot Check(int slot) {
   });
   CheckOne<SaveContractRecommend>(files, "contractRecommend.txt");
   CheckOne<SaveLwzPlot>(files, "lwzPlot.txt");
-  CheckOne<SaveHouses>(files, "houses.txt");
+  CheckOne<SaveHouses>(files, "houses.txt", [](const SaveHouses& h) {
+    for (const auto* list : {&h.purchasePropertyList, &h.leasePropertyList, &h.myPropertyList,
+                             &h.mySellingPropertyList, &h.myLeasePropertyList}) {
+      for (const House& house : *list) {
+        const std::string fault = HouseFault(house);
+        if (!fault.empty()) throw Damage("houses.txt", fault);
+        // A price the user pays from money stays within what money can hold.
+        InRange("houses.txt", "价格", house.housePrice, 0, kMoneyBound);
+      }
+    }
+  });
   CheckOne<SaveTravel>(files, "travel.txt");
   SaveBeginnerPanel flag;
   files.Read("beginner.txt", [&](fc::RecordReader& r) { r.Read(flag); });

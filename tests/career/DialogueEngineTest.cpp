@@ -123,6 +123,97 @@ TEST_F(Dialogues, MalformedLinesStopTheStepWithALogLineNamingTheLine) {
   EXPECT_FALSE(Manager_officeInterface::isLwzPlot2);
 }
 
+TEST_F(Dialogues, BothPanelsShowTheFootballersOwnPortrait) {
+  user->characterImageIndex = 5;
+  PlayStory("#,1,地图,玩家,我,2,,\n", 1);
+  PlayMain("#,1,训练场,玩家,我,2,\n", 1);
+  for (DialogueEngine* engine : {static_cast<DialogueEngine*>(story), static_cast<DialogueEngine*>(coach)}) {
+    fc::Node* picture = engine->playerImage->FindChild("sprite");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetComponent<fc::Image>()->sprite, "portrait/5");
+  }
+}
+
+TEST_F(Dialogues, ASpokenLineStopsAtItsFirstMissingFieldKeepingWhatCameBefore) {
+  struct Case {
+    bool main;
+    const char* line;
+    const char* background;  // the panel's picture after the step
+    const char* text;
+    const char* speaker;
+    int next;  // `textIndex` after the step
+  };
+  const Case cases[] = {
+      {true, "#,1,健身房,教练,没有效果栏,2", "bg/gym", "没有效果栏", "主教练:", 2},
+      {false, "#,1,经理办公室,林晚舟,没有标记栏,2,", "bg/office", "没有标记栏", "林晚舟", 2},
+      {false, "#,1,经理办公室,林晚舟,没有下一句", "bg/office", "没有下一句", "林晚舟", 1},
+      {false, "#,1,经理办公室,旁白", "bg/office", "", "旁白", 1},
+      {true, "#,1,更衣室", "bg/dressing", "", "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DialogueEngine* engine = c.main ? static_cast<DialogueEngine*>(coach) : story;
+    engine->node()->Hide();
+    engine->conTextText->text.clear();
+    engine->speakerNameText->text.clear();
+    fc::Log::StartCapture();
+    if (c.main)
+      PlayMain(std::string(c.line) + "\n", 1);
+    else
+      PlayStory(std::string(c.line) + "\n", 1);
+    EXPECT_EQ(engine->node()->GetComponent<fc::Image>()->sprite, c.background);
+    EXPECT_EQ(Line(engine), c.text);
+    EXPECT_EQ(engine->speakerNameText->text.substr(0, std::string(c.speaker).size()), c.speaker);
+    EXPECT_EQ(c.main ? GameMainInterfaceDialogue::textIndex : CharacterDialogueInterface::textIndex, c.next);
+    EXPECT_TRUE(fc::Log::Contains(c.main ? "main-screen script line 1: a spoken line needs 7 fields"
+                                         : "story script line 1: a spoken line needs 8 fields"));
+  }
+  // The line whose next field is there moves on with continue.
+  coach->node()->Hide();
+  PlayMain("#,1,训练场,教练,没有效果栏,2\n#,2,训练场,教练,下一句,3,\n", 1);
+  Settle();
+  Continue(coach);
+  EXPECT_EQ(Line(coach), "下一句");
+}
+
+TEST_F(Dialogues, AContinueThatCannotMoveOnClosesThePanel) {
+  struct Case {
+    const char* script;
+    int presses;  // presses of continue before the panel starts to close
+  };
+  const Case cases[] = {
+      {"#,1,地图,林晚舟,没有下一句\n", 1},               // the first line itself stops before its next id
+      {"#,1,地图,林晚舟,开始,9,,\n", 2},                 // no line has id 9: the first ask changes nothing
+      {"#,1,地图,林晚舟,开始,2,,\nWAIT,2,,,,3,,\n", 2},  // an unknown kind: the first press changes nothing
+      {"#,1,地图,林晚舟,开始,2,,\n#,2,地图,林晚舟,坏下一句,三,,\n#,3,地图,林晚舟,到不了,4,,\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    story->node()->Hide();
+    PlayStory(c.script, 1);
+    Settle();
+    for (int press = 1; press < c.presses; ++press) {
+      Continue(story);
+      EXPECT_TRUE(ContinueShown(story));
+    }
+    fc::Log::StartCapture();
+    Continue(story);
+    EXPECT_TRUE(fc::Log::Contains("story script: no way on from line id"));
+    EXPECT_FALSE(ContinueShown(story));
+    Settle();
+    EXPECT_FALSE(story->node()->activeSelf());
+  }
+  // An answer that leads back to the choice is a way on, not a stall.
+  story->node()->Hide();
+  PlayStory("#,1,地图,林晚舟,选吧,2,,\n&,2,,,从善如流,3,,\n#,3,地图,玩家,再选,2,,\n", 1);
+  Settle();
+  Continue(story);
+  ASSERT_EQ(story->choosePanel->ChildCount(), 1);
+  ASSERT_TRUE(driver.Press(story->choosePanel->GetChild(0)->id()));
+  Continue(story);
+  EXPECT_EQ(story->choosePanel->ChildCount(), 1);
+}
+
 TEST_F(Dialogues, UnknownKindsAndMissingIdsChangeNothing) {
   PlayStory("#,1,地图,林晚舟,开始,2,,\nWAIT,2,,,,3,,\n", 1);
   Settle();

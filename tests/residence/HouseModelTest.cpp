@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -224,4 +225,49 @@ TEST(HouseModel, PricesFeesAndRentRounding) {
   EXPECT_EQ(R::GethousePricesFluctuate("其他"), -1);
   EXPECT_EQ(R::GethousePricesFluctuate("繁华"), 1.0);
   for (int n = 0; n < 20; ++n) EXPECT_EQ(R::GetBasePrice("繁华"), 150000);
+}
+
+TEST(HouseModel, StoredHouseCheckPassesWhatTheGeneratorMakesAndNamesEachFault) {
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int n = 0; n < 500; ++n) {
+      R::HouseRef h = R::NewHouse(kind);
+      ASSERT_EQ(R::HouseFault(*h), "") << R::kKinds[kind] << " #" << n;
+      h->houseBedRoomGrade = "S";  // an upgraded bedroom is still a sound house
+      ASSERT_EQ(R::HouseFault(*h), "");
+    }
+  }
+  ASSERT_EQ(R::HouseFault(WorkedExample()), "");
+  struct Case {
+    std::function<void(R::House&)> damage;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {[](R::House& h) { h.type = "球队宿舍"; }, "房屋类型不明（球队宿舍）"},
+      {[](R::House& h) { h.houseLot = "豪华"; }, "地段不明（豪华）"},
+      {[](R::House& h) { h.houseBedRoomArea = 21; }, "卧室面积超出范围（21）"},
+      {[](R::House& h) { h.houseKitchenArea = -8; }, "厨房面积超出范围（-8）"},
+      {[](R::House& h) { h.houselivingRoomGrade = "F"; }, "客厅等级不明（F）"},
+      {[](R::House& h) { h.houseGymGrade = "S"; }, "健身房等级不明（S）"},  // an apartment has no gym
+      {[](R::House& h) { h.houseGymArea = 5; }, "健身房面积超出范围（5）"},
+      {[](R::House& h) { h.houseGuestRooms.assign(4, {12}); }, "客房数超出范围（4）"},
+      {[](R::House& h) { h.houseGuestRooms.clear(); }, "客房数超出范围（0）"},
+      {[](R::House& h) { h.houseGuestRooms = {{9}}; }, "客房面积超出范围（9）"},
+      {[](R::House& h) { h.houseGarages = {{12}}; }, "车库数超出范围（1）"},
+      {[](R::House& h) { h.houseArea = 59; }, "面积超出范围（59）"},   // 4 beyond the rooms, 5 the least
+      {[](R::House& h) { h.houseArea = 71; }, "面积超出范围（71）"},   // 16 beyond the rooms, 15 the most
+      {[](R::House& h) { h.basePrice = 19999; }, "地价超出范围（19999）"},
+      {[](R::House& h) { h.basePrice = -2'000'000'000; }, "地价超出范围（-2000000000）"},
+      {[](R::House& h) { h.housePrice = -1'000'000'000'000; }, "价格超出范围（-1000000000000）"},
+      {[](R::House& h) { h.housePropertyFee = -1; }, "物业费超出范围（-1）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    R::House house = WorkedExample();
+    c.damage(house);
+    EXPECT_EQ(R::HouseFault(house), c.fault);
+  }
+  // A garage of an estate has the kind's one area.
+  R::HouseRef estate = R::NewHouse4();
+  estate->houseGarages[0].garageArea = 19;
+  EXPECT_EQ(R::HouseFault(*estate), "车库面积超出范围（19）");
 }

@@ -149,3 +149,35 @@ TEST_F(ResidenceHome, KitchenMarksTheCurrentPlanAndAPendingOne) {
   EXPECT_EQ(ResidenceEnteringResidentialKitchenInterface::GetNutritionPlanName(10), "奢侈");
   EXPECT_EQ(ResidenceEnteringResidentialKitchenInterface::GetNutritionPlanName(11), "");
 }
+
+TEST_F(ResidenceHome, KitchenCountsPlansByItsGradeAndLimitsNothing) {
+  struct Case {
+    const char* grade;
+    int count;  // `nutritionPlanMaxIndex` after showing the kitchen
+  };
+  // From a count of 3, so that an unknown grade shows it is left as it was.
+  const Case cases[] = {{"S", 11}, {"A", 10}, {"B", 9}, {"C", 8}, {"D", 7}, {"E", 6}, {"无", 3}, {"s", 3}};
+  const std::string kitchen = std::string(kHome) + "roomPanels/kitchenPanel/";
+  auto* ui = driver.Find("residencePanel/" + kitchen)->GetComponent<ResidenceEnteringResidentialKitchenInterface>();
+  R::myPropertyList.push_back(R::NewHouse(0));
+  R::myPropertyList[0]->location = user->location;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grade);
+    R::myPropertyList[0]->houseKitchenGrade = c.grade;
+    ui->nutritionPlanMaxIndex = 3;
+    Open("enteringResidentialBtn");
+    Press(std::string(kHome) + "rooms/roomBtn1");
+    EXPECT_EQ(ui->nutritionPlanMaxIndex, c.count);
+    for (int plan = 1; plan < ResidenceEnteringResidentialKitchenInterface::kPlanCount; ++plan)
+      EXPECT_TRUE(ui->allNutritionPlanButtons[static_cast<size_t>(plan)]->interactable);
+    Press(std::string(kHome) + "buttons/BackBtn");
+  }
+  // The dormitory's kitchen is "E".
+  R::myPropertyList.clear();
+  Open("enteringResidentialBtn");
+  Press(std::string(kHome) + "rooms/roomBtn1");
+  EXPECT_EQ(ui->nutritionPlanMaxIndex, 6);
+  EXPECT_EQ(ui->changeIndex, -1);
+  Press(kitchen + "plans/plan4");
+  EXPECT_EQ(ui->changeIndex, 4);
+}

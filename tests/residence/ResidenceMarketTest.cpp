@@ -2,10 +2,12 @@
 // lease, re-rolling and putting houses up for sale, with the one-home-per-city
 // rule and the money tests at the button and at the confirmation.
 #include <string>
+#include <vector>
 
 #include "ResidenceFixture.h"
 #include "platform/Button.h"
 #include "platform/Format.h"
+#include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
@@ -189,4 +191,75 @@ TEST_F(ResidenceMarket, SellingGreysTheRowPaysNothingAndFreesTheCity) {
   Press("sellingPropertyPanel/BackBtn");
   Open("enteringResidentialBtn");
   EXPECT_EQ(Read("enteringResidentialPanel/residenceName"), "球队宿舍");
+}
+
+TEST_F(ResidenceMarket, SlotWidgetsCarryTheirScreenNamesAndShowTheirOffer) {
+  Open("purchaseBtn");
+  Open("leaseBtn");
+  auto* buy = driver.Find(std::string("residencePanel/") + kBuy)->GetComponent<R>();
+  auto* lease = driver.Find(std::string("residencePanel/") + kLease)->GetComponent<ResidenceLeaseOfHousesInterface>();
+  struct Widget {
+    std::string name;
+    fc::Component* widget;
+  };
+  // Slot 1 in full on both screens, the other slots by their ends and price.
+  const std::vector<Widget> widgets[2] = {
+      {{"house1Image", buy->house1Image},
+       {"house1Area", buy->house1Area},
+       {"house1Lot", buy->house1Lot},
+       {"house1BedRoomGrade", buy->house1BedRoomGrade},
+       {"house1GuestRoomNumber", buy->house1GuestRoomNumber},
+       {"house1KitchenGrade", buy->house1KitchenGrade},
+       {"house1livingRoomGrade", buy->house1livingRoomGrade},
+       {"house1GarageNumber", buy->house1GarageNumber},
+       {"house1GymGrade", buy->house1GymGrade},
+       {"house1RecreationRoomGrade", buy->house1RecreationRoomGrade},
+       {"house1TrainingGroundGrade", buy->house1TrainingGroundGrade},
+       {"house1Price", buy->house1Price},
+       {"house1PropertyFee", buy->house1PropertyFee},
+       {"house2Image", buy->house2Image},
+       {"house2Price", buy->house2Price},
+       {"house3Area", buy->house3Area},
+       {"house4Price", buy->house4Price},
+       {"house4PropertyFee", buy->house4PropertyFee}},
+      {{"house1Image", lease->house1Image},
+       {"house1Area", lease->house1Area},
+       {"house1Lot", lease->house1Lot},
+       {"house1BedRoomGrade", lease->house1BedRoomGrade},
+       {"house1GuestRoomNumber", lease->house1GuestRoomNumber},
+       {"house1KitchenGrade", lease->house1KitchenGrade},
+       {"house1livingRoomGrade", lease->house1livingRoomGrade},
+       {"house1GarageNumber", lease->house1GarageNumber},
+       {"house1GymGrade", lease->house1GymGrade},
+       {"house1RecreationRoomGrade", lease->house1RecreationRoomGrade},
+       {"house1TrainingGroundGrade", lease->house1TrainingGroundGrade},
+       {"house1Rent", lease->house1Rent},
+       {"house1PropertyFee", lease->house1PropertyFee},
+       {"house2Image", lease->house2Image},
+       {"house2Rent", lease->house2Rent},
+       {"house3Area", lease->house3Area},
+       {"house4Rent", lease->house4Rent},
+       {"house4PropertyFee", lease->house4PropertyFee}},
+  };
+  const fc::Component* screens[2] = {buy, lease};
+  for (int s = 0; s < 2; ++s) {
+    for (const Widget& w : widgets[s]) {
+      SCOPED_TRACE(w.name + (s == 0 ? " on the purchase screen" : " on the lease screen"));
+      ASSERT_NE(w.widget, nullptr);
+      const fc::Node* node = w.widget->node();
+      // A picture sits in the framed node of its name.
+      if (node->name() == "sprite") node = node->parent();
+      EXPECT_EQ(node->name(), w.name);
+      const fc::Node* card = node;
+      while (card && card->name() != w.name.substr(0, 6)) card = card->parent();
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(card->parent()->parent(), screens[s]->node());
+    }
+  }
+  const R::HouseRef villa = Offer(R::purchasePropertyList, kBuy, 2);
+  EXPECT_EQ(buy->house3Area->text, std::to_string(villa->houseArea));
+  EXPECT_EQ(buy->house3Price->text, fc::FormatN0(villa->housePrice));
+  const R::HouseRef flat = Offer(R::leasePropertyList, kLease, 1);
+  EXPECT_EQ(lease->house2Rent->text, fc::FormatN0(R::GetWeeklyRent(*flat)) + "每周");
+  EXPECT_EQ(lease->house2Image->sprite, lease->allHouseImages[1]);
 }

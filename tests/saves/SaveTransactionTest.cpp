@@ -175,3 +175,46 @@ TEST(SaveFileWrite, AFileThatCannotBeReplacedNamesTheRealCause) {
   }
   EXPECT_FALSE(fs::exists(fc::SaveFile::PathOf("Loading0/player.txt.tmp")));
 }
+
+TEST_F(SlotTransaction, ASlotThatIsASymbolicLinkIsReplacedWithoutTouchingTheFolderItPointsTo) {
+  fs::remove_all(fc::SaveFile::PathOf(""));
+  slot_save::SaveCareer(slot_save::Road::SlotScreen, *user);
+  // The slot's folder is moved elsewhere, with a left-over temporary file,
+  // and the slot becomes a link to it.
+  const fs::path slot = fc::SaveFile::PathOf(SaveSlot::Folder(0));
+  const fs::path elsewhere = fc::SaveFile::PathOf("") / "elsewhere";
+  fs::rename(slot, elsewhere);
+  std::ofstream(elsewhere / "notes.txt.tmp") << "kept";
+  fs::create_directory_symlink(elsewhere, slot);
+  auto outside = [&] {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(elsewhere)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string() + " links " + std::to_string(fs::hard_link_count(entry.path()))] =
+          std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  };
+  const Files before = outside();
+
+  fc::SaveTransaction::Recover(SaveSlot::Folder(0));  // the next start
+  MakeNewState();
+  for (auto start : {fc::SaveTransaction::Start::KeepingOtherFiles, fc::SaveTransaction::Start::Empty}) {
+    fs::remove_all(slot);  // the link, or the folder the last save put in its place
+    fs::create_directory_symlink(elsewhere, slot);
+    fc::SaveTransaction save(SaveSlot::Folder(0), start);
+    fc::SaveFile::Write(SaveSlot::File(0, "time.txt"), [](fc::RecordWriter& w) { w.WriteText("{}"); });
+    save.Commit();
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(slot)));
+    EXPECT_FALSE(fs::exists(slot / "player.txt"));  // nothing carried over from the linked folder
+    EXPECT_EQ(outside(), before);
+  }
+  // The career's own save on the linked slot: the slot check names it
+  // damaged and the save writes a folder of its own.
+  fs::remove_all(slot);
+  fs::create_directory_symlink(elsewhere, slot);
+  slot_save::SaveCareer(slot_save::Road::SlotScreen, *user);
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(slot)));
+  EXPECT_TRUE(fs::exists(slot / "player.txt"));
+  EXPECT_EQ(outside(), before);
+}

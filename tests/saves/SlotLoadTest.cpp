@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "SaveSlotFixture.h"
 #include "TestDir.h"
@@ -16,10 +17,14 @@
 #include "club/Team.h"
 #include "platform/Node.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveRecord.h"
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
+#include "residence/ResidencePurchasePropertyInterface.h"
+#include "saves/SaveHouses.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveWeekSchedule.h"
+#include "saves/SlotCheck.h"
 #include "saves/SlotSave.h"
 #include "saves/SlotScreen.h"
 #include "world/CreateTeams.h"
@@ -77,6 +82,20 @@ struct SavedCareers : ::testing::Test {
   }
 };
 
+// Writes `file` of slot 0 (player.txt or the weekly snapshot) as slot 0's
+// footballer changed by `change`.
+std::function<void()> WithFootballer(const char* file, std::function<void(Character&)> change) {
+  return [file, change] {
+    Character footballer;
+    const std::optional<std::string> bytes = fc::SaveFile::ReadBytes(SaveSlot::File(0, "player.txt"));
+    ASSERT_TRUE(bytes.has_value());
+    fc::RecordReader reader(*bytes, "player.txt");
+    reader.Read(footballer);
+    change(footballer);
+    fc::SaveFile::Write(SaveSlot::File(0, file), [&](fc::RecordWriter& w) { w.Write(footballer); });
+  };
+}
+
 struct Damage {
   const char* file;
   std::function<void()> damage;
@@ -132,6 +151,51 @@ TEST_F(SavedCareers, ADamagedSlotIsNamedWithWhatIsWrongAndTheGameStaysWhereItWas
        "活动超出范围（9）"},
       {"weeklySettlement_MatchAndMoney.txt", [] { Put(0, "weeklySettlement_MatchAndMoney.txt", ""); },
        "内容已损坏或不完整"},
+      // Money and counters beyond what the week's sums can add to.
+      {"player.txt", WithFootballer("player.txt", [](Character& c) { c.money = INT64_MAX; }),
+       "金钱超出范围（9223372036854775807）"},
+      {"player.txt", WithFootballer("player.txt", [](Character& c) { c.money = -1'000'000'000'000'001; }),
+       "金钱超出范围（-1000000000000001）"},
+      {"player.txt", WithFootballer("player.txt", [](Character& c) { c.fansNumber = INT_MAX; }),
+       "粉丝数超出范围（2147483647）"},
+      {"player.txt",
+       WithFootballer("player.txt", [](Character& c) { c.competitionInformation.goals = INT_MIN; }),
+       "比赛数据超出范围（-2147483648）"},
+      {"weeklySettlement_Character.txt",
+       WithFootballer("weeklySettlement_Character.txt", [](Character& c) { c.trustValueOfHeadCoach = INT_MAX; }),
+       "主教练信任值超出范围（2147483647）"},
+      // An offer of the market with a price below zero would pay the buyer.
+      {"houses.txt",
+       [] {
+         SaveHouses houses;
+         for (int k = 0; k < 4; ++k) houses.purchasePropertyList.push_back(*ResidencePurchasePropertyInterface::NewHouse(k));
+         houses.purchasePropertyList[2].housePrice = -1'000'000'000'000;
+         fc::SaveFile::Write(SaveSlot::File(0, "houses.txt"), [&](fc::RecordWriter& w) { w.Write(houses); });
+       },
+       "价格超出范围（-1000000000000）"},
+      {"houses.txt",
+       [] {
+         SaveHouses houses;
+         houses.myLeasePropertyList.push_back(*ResidencePurchasePropertyInterface::NewHouse(0));
+         houses.myLeasePropertyList[0].houseLot = "天堂";
+         fc::SaveFile::Write(SaveSlot::File(0, "houses.txt"), [&](fc::RecordWriter& w) { w.Write(houses); });
+       },
+       "地段不明（天堂）"},
+      // A slot folder or a slot file that is a symbolic link is not read through.
+      {"Loading0",
+       [] {
+         const fs::path elsewhere = TestDataDir() / "elsewhere";
+         fs::remove_all(elsewhere);
+         fs::rename(fc::SaveFile::PathOf(SaveSlot::Folder(0)), elsewhere);
+         fs::create_directory_symlink(elsewhere, fc::SaveFile::PathOf(SaveSlot::Folder(0)));
+       },
+       "是符号链接"},
+      {"mail.txt",
+       [] {
+         fs::remove(PathOf(0, "mail.txt"));
+         fs::create_symlink(PathOf(1, "mail.txt"), PathOf(0, "mail.txt"));
+       },
+       "是符号链接"},
   };
   const fs::path pristine = TestDataDir() / "pristine";
   fs::copy(fc::SaveFile::PathOf(SaveSlot::Folder(0)), pristine);
@@ -182,4 +246,16 @@ TEST_F(SavedCareers, ALoadThatFailsInARunningCareerLeavesItAndTheNextLoadWorks) 
   ASSERT_TRUE(screens.Open("SlotsOnly"));
   EXPECT_EQ(LoadPlayer::playerCharacter, nullptr);
   EXPECT_TRUE(CreateTeams::playerteams.empty());
+}
+
+TEST_F(SavedCareers, MoneyAtItsBoundsAndACareersOwnFiguresPassTheCheck) {
+  for (int64_t money : {int64_t{1'000'000'000'000'000}, int64_t{-1'000'000'000'000'000}}) {
+    SCOPED_TRACE(money);
+    WithFootballer("player.txt", [money](Character& c) {
+      c.money = money;
+      c.fansNumber = 1'000'000'000;
+    })();
+    EXPECT_EQ(slot_check::Check(0).player.money, money);
+  }
+  EXPECT_EQ(slot_check::Check(1).kind, slot_check::Slot::Kind::Career);
 }
