@@ -1,6 +1,7 @@
 #include "platform/Driver.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Button.h"
@@ -135,7 +136,9 @@ DriverResult Driver::Slide(uint64_t id, double value) {
   DriverResult result;
   Slider* slider = Target<Slider>(id, result);
   if (!slider) return result;
-  if (!std::isfinite(value)) return Fail(DriverStatus::BadValue, "a slider takes a finite number");
+  // Beyond float's range the number has no float to become (the cast is undefined).
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    return Fail(DriverStatus::BadValue, "a slider takes a finite number within float's range");
   RunGuarded("slider", [&] { slider->SetValue(static_cast<float>(value)); });
   return result;
 }

@@ -90,6 +90,8 @@ TEST_F(Widgets, RefusedInputsGetTheirReasonAndChangeNothing) {
       {driver.Type("Name", std::string("\xff\xfe")), DriverStatus::BadValue},
       {driver.Type("Name", std::string(5000, 'a')), DriverStatus::BadValue},
       {driver.Slide("Volume", std::nan("")), DriverStatus::BadValue},
+      {driver.Slide("Volume", 1e300), DriverStatus::BadValue},
+      {driver.Apply("slide", driver.IdOf("Volume"), -1e39), DriverStatus::BadValue},
       {driver.Apply("press", driver.IdOf("Month"), nullptr), DriverStatus::WrongKind},
       {driver.Apply("select", driver.IdOf("Month"), "2"), DriverStatus::BadValue},
       {driver.Apply("toggle", driver.IdOf("Group/T0"), 1), DriverStatus::BadValue},
