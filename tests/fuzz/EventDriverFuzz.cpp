@@ -13,12 +13,13 @@
 #include <string_view>
 
 #include "app/EventReader.h"
-#include "app/ScreenSetCatalog.h"
+#include "app/WidgetTestScreen.h"
 #include "platform/AppData.h"
 #include "platform/Driver.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Runtime.h"
+#include "platform/ScreenSets.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,8 @@ constexpr uint64_t kRelativeIds = 4096;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fc::AppData::SetDir(fs::temp_directory_path() / ("event-driver-fuzz-" + std::to_string(::getpid())));
   fc::Log::SetEcho(false);
-  fc::RegisterScreenSets();
+  fc::ScreenSets::Register("WidgetTest", fc::BuildWidgetTestScreen);
+  fc::ScreenSets::Register("WidgetTestNext", fc::BuildWidgetTestNextScreen);
   return 0;
 }
 
