@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -27,12 +28,23 @@ constexpr size_t kReadStep = 16 * 1024;
 // A refused connection is drained this long before it is closed, so that the
 // client reads the refusal instead of a reset.
 constexpr auto kDrainTime = std::chrono::milliseconds(1000);
+// Connections accepted beyond the cap before the poll loop has made room for
+// them; past this many more, accepting waits for the loop (at most
+// kRoomWait, then the new connection is refused).
+constexpr size_t kOverCap = 32;
+constexpr auto kRoomWait = std::chrono::milliseconds(2000);
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
+}
+
+// A character of a header name (a token: letters, digits and !#$%&'*+-.^_`|~).
+bool IsNameChar(char ch) {
+  if (std::isalnum(static_cast<unsigned char>(ch))) return true;
+  return std::string_view("!#$%&'*+-.^_`|~").find(ch) != std::string_view::npos;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -57,7 +69,8 @@ const char* Reason(int status) {
 void SendRefusal(int fd, int status) {
   std::string text = std::string("{\"ok\":false,\"error\":\"") + Reason(status) + "\"}";
   std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
-                       "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\n"
+                       "\r\nContent-Type: application/json; "
+                       "charset=utf-8\r\nConnection: close\r\n"
                        "Content-Length: " +
                        std::to_string(text.size()) + "\r\n\r\n" + text;
   [[maybe_unused]] ssize_t sent = ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -80,6 +93,7 @@ struct Connection {
   bool started = false;  // a request's first byte has come
   bool refused = false;  // answered with a refusal, draining what still comes
   Clock::time_point deadline;
+  Clock::time_point since;  // when it last began to wait for a request
   std::string peerIp;
   int peerPort = 0;
   std::string localIp;
@@ -172,17 +186,26 @@ GuardedHttpServer::Verdict GuardedHttpServer::Judge(const std::string& received,
 
   bool chunked = false;
   bool hasLength = false;
+  bool hasHost = false;
   size_t length = 0;
   size_t lineStart = head.find("\r\n") + 2;  // past the request line
   while (lineStart < head.size()) {
     size_t lineEnd = head.find('\n', lineStart);
     std::string_view line = head.substr(lineStart, lineEnd - lineStart);
     lineStart = lineEnd + 1;
+    // A header line is a name, a colon at once after it, and a value: a
+    // name with a space in it or before its colon, or a line without one,
+    // could be read as another header by the library than here.
     size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
+    if (colon == std::string_view::npos || colon == 0) return {400, 0};
     std::string_view name = line.substr(0, colon);
+    if (!std::all_of(name.begin(), name.end(), IsNameChar)) return {400, 0};
     std::string_view value = Trim(line.substr(colon + 1));
-    if (SameName(name, "Content-Length")) {
+    if (SameName(name, "Host")) {
+      // One Host line, even where a second one is empty.
+      if (hasHost) return {400, 0};
+      hasHost = true;
+    } else if (SameName(name, "Content-Length")) {
       if (hasLength || value.empty() || value.size() > 18 ||
           !std::all_of(value.begin(), value.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return {400, 0};
@@ -252,8 +275,10 @@ class GuardedHttpServer::Connections {
     auto c = std::make_unique<Connection>();
     c->fd = fd;
     {
-      std::lock_guard lock(mutex_);
-      if (stopping_ || open_ >= limits_.maxConnections) {
+      // At the cap the poll loop makes room (see MakeRoom) once it has this one.
+      std::unique_lock lock(mutex_);
+      room_.wait_for(lock, kRoomWait, [&] { return stopping_ || open_ < limits_.maxConnections + kOverCap; });
+      if (stopping_ || open_ >= limits_.maxConnections + kOverCap) {
         SendRefusal(fd, 503);
         ::close(fd);
         return;
@@ -279,6 +304,7 @@ class GuardedHttpServer::Connections {
     }
     Wake();
     ready_.notify_all();
+    room_.notify_all();
     if (reception_.joinable()) reception_.join();
     for (auto& worker : workers_)
       if (worker.joinable()) worker.join();
@@ -294,8 +320,11 @@ class GuardedHttpServer::Connections {
 
   void Close(Connection& c) {
     ::close(c.fd);
-    std::lock_guard lock(mutex_);
-    --open_;
+    {
+      std::lock_guard lock(mutex_);
+      --open_;
+    }
+    room_.notify_all();
   }
 
   // Back to the poll loop: a new connection, or one kept alive after an answer.
@@ -321,10 +350,12 @@ class GuardedHttpServer::Connections {
       for (auto& c : arrived) {
         c->started = !c->received.empty();
         c->deadline = now + (c->started ? limits_.requestTime : limits_.idleTime);
+        c->since = now;
         waiting.push_back(std::move(c));
         // A request pipelined behind the last one is settled at once.
         Settle(waiting, waiting.size() - 1);
       }
+      MakeRoom(waiting);
 
       polls.assign(1, pollfd{wake_, POLLIN, 0});
       auto soonest = Clock::now() + std::chrono::seconds(60);
@@ -359,6 +390,37 @@ class GuardedHttpServer::Connections {
       }
     }
     for (auto& c : waiting) Close(*c);
+  }
+
+  // Past the cap, closes connections that have not sent a whole request until
+  // the count is within it again: first those already refused, then idle
+  // kept-alive ones, then the rest, each the oldest first. Slow or idle
+  // clients thus cannot keep out one that sends whole requests; when only
+  // the newest is left, it is the one refused.
+  void MakeRoom(std::vector<std::unique_ptr<Connection>>& waiting) {
+    for (;;) {
+      {
+        std::lock_guard lock(mutex_);
+        if (open_ <= limits_.maxConnections) return;
+      }
+      if (waiting.empty()) return;
+      auto rank = [](const Connection& c) {
+        if (c.refused) return 0;
+        if (c.served > 0 && c.received.empty()) return 1;
+        return 2;
+      };
+      size_t victim = 0;
+      for (size_t i = 1; i < waiting.size(); ++i) {
+        const Connection& a = *waiting[i];
+        const Connection& b = *waiting[victim];
+        if (rank(a) < rank(b) || (rank(a) == rank(b) && a.since < b.since)) victim = i;
+      }
+      Connection& c = *waiting[victim];
+      // A kept-alive connection may be closed while idle; any other is told
+      // why.
+      if (rank(c) == 2) SendRefusal(c.fd, 503);
+      Drop(waiting, victim);
+    }
   }
 
   // Reads what has come; false when the peer closed or the socket failed.
@@ -468,6 +530,7 @@ class GuardedHttpServer::Connections {
   std::mutex stopMutex_;
   std::mutex mutex_;
   std::condition_variable ready_;
+  std::condition_variable room_;  // a connection was closed
   std::vector<std::unique_ptr<Connection>> incoming_;
   std::deque<std::unique_ptr<Connection>> ready_queue_;
   size_t open_ = 0;

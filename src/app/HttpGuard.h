@@ -8,7 +8,9 @@
 //       than chunked, a broken chunk), 408 the request took too long,
 //   413 body too large (chunked too), 415 a compressed body,
 //   416 more than one range, 431 header lines too many or too long,
-//   503 too many connections.
+//   503 too many connections: at the cap the oldest connection that has not
+//       sent a whole request (idle kept-alive ones first) is closed to make
+//       room, so only a connection with nothing older to give way is refused.
 // The handlers and the answers stay cpp-httplib's.
 #include <httplib.h>
 

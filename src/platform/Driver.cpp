@@ -1,11 +1,13 @@
 #include "platform/Driver.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
+#include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/Slider.h"
 #include "platform/Snapshot.h"
@@ -25,6 +27,30 @@ bool Interactable(const Toggle* w) { return w->interactable; }
 bool Interactable(const Dropdown* w) { return w->interactable; }
 bool Interactable(const InputField* w) { return w->interactable; }
 bool Interactable(const Slider* w) { return w->interactable; }
+
+// A popup or a dialog: the page draws it above a backdrop that covers all
+// else, and a popup opened inside it above it in turn.
+bool IsModal(const Node& node) {
+  const Layout* layout = node.GetComponent<Layout>();
+  return layout && (layout->kind == "popup" || layout->kind == "dialog");
+}
+
+// The topmost open modal layer below `node`: the last shown popup or dialog
+// in tree order, as the page stacks them (later ones, and those inside
+// another, drawn above); nullptr when none is open.
+const Node* TopModal(const Node& node) {
+  if (!node.activeSelf()) return nullptr;
+  const Node* top = IsModal(node) ? &node : nullptr;
+  for (const auto& child : node.children())
+    if (const Node* inner = TopModal(*child)) top = inner;
+  return top;
+}
+
+bool Within(const Node* node, const Node* ancestor) {
+  for (; node; node = node->parent())
+    if (node == ancestor) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -47,6 +73,13 @@ W* Driver::Target(uint64_t id, DriverResult& result) const {
   }
   if (!node->activeInHierarchy()) {
     result = Fail(DriverStatus::Hidden, "node \"" + node->Path() + "\" is hidden");
+    return nullptr;
+  }
+  // What lies under the topmost open popup or dialog cannot be reached on the
+  // page, so it is refused here the same way, for every client.
+  if (const Node* top = TopModal(*runtime_.root()); top && !Within(node, top)) {
+    result = Fail(DriverStatus::Hidden, "node \"" + node->Path() + "\" is hidden under the open dialog \"" +
+                                            top->Path() + "\"");
     return nullptr;
   }
   W* widget = node->GetComponent<W>();
@@ -103,7 +136,9 @@ DriverResult Driver::Slide(uint64_t id, double value) {
   DriverResult result;
   Slider* slider = Target<Slider>(id, result);
   if (!slider) return result;
-  if (!std::isfinite(value)) return Fail(DriverStatus::BadValue, "a slider takes a finite number");
+  // Beyond float's range the number has no float to become (the cast is undefined).
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    return Fail(DriverStatus::BadValue, "a slider takes a finite number within float's range");
   RunGuarded("slider", [&] { slider->SetValue(static_cast<float>(value)); });
   return result;
 }

@@ -209,11 +209,13 @@ TEST_F(CalendarScreen, JumpToAChosenLaterDayAndRefusals) {
   Open(2, 1);  // 3 August, night
   Press("actionBar/jumpBtn");
   EXPECT_EQ(Text("calendarMainPanel/popupPanel/popupText"), "跳转失败\n（未选择想要前往的日期）");
+  Press("popupPanel/popupCloseBtn");  // the message covers the calendar until it is closed
   EXPECT_FALSE(driver.Press(CellPath(1) + "/calendarBtn"));  // an earlier day cannot be chosen
   Press("calendarGrid/cell2/calendarBtn");
   Press("actionBar/jumpBtn");
   EXPECT_EQ(Text("calendarMainPanel/popupPanel/popupText"), "跳转失败\n（不能选择跳转到当前游戏时间之前的日期）");
   EXPECT_EQ(ui->dayIndex, -1);
+  Press("popupPanel/popupCloseBtn");
   Press("calendarGrid/cell3/calendarBtn");
   Press("actionBar/jumpBtn");
   EXPECT_EQ(Text("calendarMainPanel/popupPanel/popupText"), "跳转成功");

@@ -154,8 +154,9 @@ TEST_F(ClubTab, RetireAndResumeFlipTheButtonFace) {
   PressTab("applyForRetirementFromTheClubPopup/closeBtn");
   PressTab("clubButtons/retireBtn");
   ASSERT_TRUE(Shown("applyForClubResumptionPopup"));
-  Press("tabBar/playerTabBtn");
-  Press("tabBar/clubTabBtn");
+  // The tab is left and shown again (its tab buttons lie under the popup).
+  tab->node()->Hide();
+  tab->node()->Show();
   EXPECT_FALSE(Shown("applyForClubResumptionPopup"));
   EXPECT_TRUE(tab->Retired());
   PressTab("clubButtons/retireBtn");

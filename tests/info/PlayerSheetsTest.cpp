@@ -5,6 +5,7 @@
 #include <string>
 
 #include "footballer/Character.h"
+#include "info/InformationInterface.h"
 #include "info/InformationScreen.h"
 #include "info/PlayerInformationInterface.h"
 #include "platform/Driver.h"
@@ -146,7 +147,8 @@ TEST_F(PlayerSheets, TraitPagesFollowTheListOfTheLastShowing) {
 
   Press("sheetButtons/retireBtn");
   EXPECT_TRUE(driver.IsShown(std::string(kSheets) + "/retireFromAFootballTeamPopup"));
-  ASSERT_TRUE(driver.Press("informationPanel/tabBar/backBtn"));
+  // The screen is left as its back button leaves it (the button lies under the popup).
+  driver.Find("informationPanel")->GetComponent<InformationInterface>()->BackBtn();
   ASSERT_TRUE(driver.Press("gameMainInterfacePanel/informationBtn"));
   EXPECT_FALSE(driver.IsShown(std::string(kSheets) + "/retireFromAFootballTeamPopup"));
   EXPECT_TRUE(driver.IsShown(std::string(kSheets) + "/talentPanel"));

@@ -220,7 +220,7 @@ TEST_F(Rankings, CountryIndexesStopAtTheirEndsAndTabsKeepTheirOwn) {
   EXPECT_TRUE(Shown("worldCupPreliminariesPanel/region2"));
   Press("toolBar/selectCountryBtn");
   EXPECT_TRUE(Shown("selectCountryPanel/preliminariesContinents"));
-  Press("competitionTabs/tab0");  // a tab closes the picker
+  ui->SelectCompetitionBtn(0);  // a tab closes the picker (the tabs lie under it on the page)
   EXPECT_FALSE(Shown("selectCountryPanel"));
   EXPECT_EQ(ui->leagueCountryIndex, 34);
 }
@@ -284,6 +284,7 @@ TEST_F(Rankings, QualifierOfTheEuropeanCupAndHelpPages) {
   Press("helpPanel/helpButtons/closeHelpBtn");
   Press("toolBar/helpBtn");
   EXPECT_TRUE(Shown("helpPanel/helpPage1"));
+  Press("helpPanel/helpButtons/closeHelpBtn");
   Press("toolBar/backBtn");
   EXPECT_FALSE(driver.IsShown("rankingsInterfacePanel"));
   EXPECT_TRUE(driver.IsShown("gameMainInterfacePanel"));

@@ -121,6 +121,7 @@ TEST_F(WeeklySettlement, SaveWritesTheRunningCareersSlotAndCloseLeadsToTheSeason
                            "lwzPlot.txt"})
     EXPECT_TRUE(fc::SaveFile::Exists(SaveSlot::File(2, file))) << file;
   EXPECT_FALSE(fc::SaveFile::Exists(SaveSlot::File(2, "beginner.txt")));
+  ASSERT_TRUE(driver.Press("weeklySettlementPanel/MessagePanel/CloseBtn"));  // the save's message
 
   fc::Node season("seasonSettlementPanel");
   season.SetActiveFlag(false);

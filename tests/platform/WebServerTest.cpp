@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -113,6 +114,23 @@ class RawClient {
     return std::stoi(answer.substr(9, 3));
   }
   bool closed() const { return closed_; }
+  // Whether the server closes the connection within `wait`, whatever it sends
+  // first.
+  bool Closes(std::chrono::milliseconds wait) {
+    auto until = std::chrono::steady_clock::now() + wait;
+    while (!closed_) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd p{fd_, POLLIN, 0};
+      if (left.count() < 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buffer[65536];
+      ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0)
+        closed_ = true;
+      else
+        got_.append(buffer, static_cast<size_t>(n));
+    }
+    return closed_;
+  }
 
  private:
   bool Complete() const {
@@ -280,7 +298,19 @@ TEST(WebServer, HostileRequestsAreRefusedAndChangeNothing) {
       {"another loopback address", hosted("Host: 127.0.0.2:" + port), 403},
       {"another port", hosted("Host: localhost:" + std::to_string(s.port() + 1)), 403},
       {"no Host", hosted("X-None: 1"), 403},
-      {"a second Host", hosted(host + "\r\nHost: evil.example"), 403},
+      {"a second Host", hosted(host + "\r\nHost: evil.example"), 400},
+      {"an empty second Host", hosted(host + "\r\nHost:"), 400},
+      {"an empty Host before the right one", hosted("Host:\r\n" + host), 400},
+      {"a space before a header's colon", post(host + "\r\nContent-Length : " + std::to_string(event.size()), event),
+       400},
+      {"chunked beside a length with a space before its colon",
+       post(host + "\r\nTransfer-Encoding: chunked\r\nContent-Length : 5", "0\r\n\r\n" + event), 400},
+      {"an empty length with a space before its colon",
+       Request("GET /app.js HTTP/1.1\r\n" + host + "\r\nContent-Length : 0"), 400},
+      {"a space inside a header's name", post(host + "\r\nContent Length: " + std::to_string(event.size()), event),
+       400},
+      {"a header line without a colon", sized(event, "\r\nX-Folded"), 400},
+      {"a folded header line", sized(event, "\r\nX-Pad: a\r\n b"), 400},
       {"many header lines", sized(event, manyHeaders), 431},
       {"one long header line", sized(event, "\r\nX-Pad: " + std::string(20000, 'a')), 431},
       {"many ranges", Request("GET /app.js HTTP/1.1\r\n" + host + "\r\n" + manyRanges), 416},
@@ -330,7 +360,8 @@ TEST(WebServer, SlowClientsAndManyLongPollsLeaveEventsAnswered) {
     slow.push_back(std::make_unique<RawClient>(s.port()));
     slow.back()->Send("POST /api/event HTTP/1.1\r\n" + host + "\r\nX-Slow: ");
   }
-  // Long polls for a view newer than the current one, far beyond one client's share.
+  // Long polls for a view newer than the current one, far beyond one client's
+  // share.
   const std::string since = std::to_string(s.host().LatestView().version);
   std::vector<std::unique_ptr<RawClient>> polls;
   for (int i = 0; i < 30; ++i) {
@@ -361,7 +392,8 @@ TEST(WebServer, ARequestMustArriveWholeInTime) {
   limits.idleTime = std::chrono::milliseconds(300);
   Served s("", limits);
   RawClient trickle(s.port());
-  // A header byte every 50 ms never ends the head: refused once the request time is up.
+  // A header byte every 50 ms never ends the head: refused once the request
+  // time is up.
   std::thread sender([&] {
     for (char ch : std::string("GET /api/view HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(s.port()) + "\r\nX: "))
       if (!trickle.Send(std::string(1, ch))) return;
@@ -373,6 +405,68 @@ TEST(WebServer, ARequestMustArriveWholeInTime) {
   RawClient idle(s.port());
   idle.Read(std::chrono::seconds(2));
   EXPECT_TRUE(idle.closed());
+}
+
+// Enough file descriptors for the test's own sockets and the server's.
+void WantDescriptors(rlim_t count) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= count) return;
+  limit.rlim_cur = std::min(count, limit.rlim_max);
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+TEST(WebServer, SlowSocketsBeyondTheCapGiveWayToAPageThatSendsWholeRequests) {
+  WantDescriptors(4096);
+  HttpLimits limits;                              // the cap of 512 connections
+  limits.requestTime = std::chrono::seconds(60);  // no slow socket times out during the test
+  limits.idleTime = std::chrono::seconds(60);
+  Served s("", limits);
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(s.port());
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 600; ++i) {
+    slow.push_back(std::make_unique<RawClient>(s.port()));
+    slow.back()->Send("GET /api/view HTTP/1.1\r\n" + host + "\r\nX-Slow: ");
+  }
+  // The page: its files, views and presses, each on a new connection, are
+  // served.
+  const std::string press =
+      "{\"node\":" + std::to_string(s.Node("PressButton")["id"].get<uint64_t>()) + ",\"kind\":\"press\"}";
+  for (int round = 0; round < 5; ++round) {
+    auto page = s.client().Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    auto view = s.client().Get("/api/view");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->status, 200);
+    EXPECT_EQ(s.Post(press), 200);
+  }
+  EXPECT_EQ(CountText(s), "按下次数：5");
+  // The oldest slow sockets were closed to make room, the newest still wait.
+  EXPECT_EQ(slow.front()->Status(std::chrono::seconds(2)), 503);
+  for (size_t i = slow.size() - 50; i < slow.size(); ++i)
+    EXPECT_FALSE(slow[i]->Closes(std::chrono::milliseconds(1))) << i;
+}
+
+TEST(WebServer, AtTheCapAnIdleKeptAliveConnectionGivesWayFirst) {
+  HttpLimits limits;
+  limits.maxConnections = 4;
+  limits.requestTime = std::chrono::seconds(60);
+  limits.idleTime = std::chrono::seconds(60);
+  Served s("", limits);
+  const std::string host = "Host: 127.0.0.1:" + std::to_string(s.port());
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 3; ++i) {
+    slow.push_back(std::make_unique<RawClient>(s.port()));
+    slow.back()->Send("GET /api/view HTTP/1.1\r\n" + host + "\r\nX-Slow: ");
+  }
+  RawClient kept(s.port());  // the newest, but idle after a whole request
+  kept.Send(Request("GET /app.js HTTP/1.1\r\n" + host));
+  ASSERT_EQ(kept.Status(), 200);
+  RawClient next(s.port());
+  next.Send(Request("GET /api/view HTTP/1.1\r\n" + host + "\r\nConnection: close"));
+  EXPECT_EQ(next.Status(), 200);
+  EXPECT_TRUE(kept.Closes(std::chrono::seconds(2)));
+  for (auto& c : slow) EXPECT_FALSE(c->Closes(std::chrono::milliseconds(1)));
 }
 
 }  // namespace

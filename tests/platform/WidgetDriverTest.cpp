@@ -90,6 +90,8 @@ TEST_F(Widgets, RefusedInputsGetTheirReasonAndChangeNothing) {
       {driver.Type("Name", std::string("\xff\xfe")), DriverStatus::BadValue},
       {driver.Type("Name", std::string(5000, 'a')), DriverStatus::BadValue},
       {driver.Slide("Volume", std::nan("")), DriverStatus::BadValue},
+      {driver.Slide("Volume", 1e300), DriverStatus::BadValue},
+      {driver.Apply("slide", driver.IdOf("Volume"), -1e39), DriverStatus::BadValue},
       {driver.Apply("press", driver.IdOf("Month"), nullptr), DriverStatus::WrongKind},
       {driver.Apply("select", driver.IdOf("Month"), "2"), DriverStatus::BadValue},
       {driver.Apply("toggle", driver.IdOf("Group/T0"), 1), DriverStatus::BadValue},
@@ -171,6 +173,75 @@ TEST_F(Widgets, TheSnapshotHoldsShownNodesWithStableIdsAndTheirWidgets) {
   EXPECT_EQ(byName2["List"]["scroll"]["toTop"], 1);
   EXPECT_EQ(again["root"]["layout"]["x"], 1097);
   EXPECT_FALSE(again["root"]["layout"].contains("y"));
+}
+
+// Only the topmost open popup or dialog takes input, as on the page: what
+// lies under it (the screen, a dialog it was opened from, an earlier dialog)
+// is refused as hidden and its handlers do not run.
+TEST(ModalLayers, OnlyTheTopmostOpenPopupOrDialogTakesInput) {
+  std::vector<std::string> pressed;
+  ScreenSets::Register("Layers", [&pressed](Node& root) {
+    root.AddComponent<Layout>("screen");
+    auto button = [&pressed](Node& parent, const std::string& name) {
+      parent.AddChild(name)->AddComponent<Button>()->onClick.AddPersistentListener(
+          [&pressed, name] { pressed.push_back(name); });
+    };
+    Node* menu = root.AddChild("Menu");
+    button(*menu, "Start");
+    menu->AddChild("Volume")->AddComponent<Slider>();
+    Node* ticker = root.AddChild("Ticker");  // covers the screen but lets presses through
+    ticker->AddComponent<Layout>("overlay");
+    button(*ticker, "Headline");
+    for (const char* name : {"Slots", "Notice"}) {
+      Node* panel = root.AddChild(name);
+      panel->AddComponent<Layout>(std::string(name) == "Slots" ? "popup" : "dialog");
+      panel->SetActiveFlag(false);
+      button(*panel, "Pick");
+      Node* question = panel->AddChild("Question");
+      question->AddComponent<Layout>("dialog");
+      question->SetActiveFlag(false);
+      button(*question, "Yes");
+      button(*question->AddChild("Row"), "No");
+    }
+  });
+  Runtime runtime;
+  Driver driver{runtime};
+  ASSERT_TRUE(runtime.LoadScreenSet("Layers"));
+  auto open = [&](const char* path, bool shown) { driver.Find(path)->SetActiveFlag(shown); };
+  struct Case {
+    const char* state;
+    std::vector<const char*> shown;
+    std::vector<const char*> taken;
+    std::vector<const char*> refused;
+  } cases[] = {
+      {"no layer open", {}, {"Menu/Start", "Ticker/Headline"}, {}},
+      {"a popup", {"Slots"}, {"Slots/Pick"}, {"Menu/Start", "Ticker/Headline"}},
+      {"a dialog opened from the popup", {"Slots", "Slots/Question"}, {"Slots/Question/Yes", "Slots/Question/Row/No"},
+       {"Slots/Pick", "Menu/Start"}},
+      {"a later dialog above the popup", {"Slots", "Notice"}, {"Notice/Pick"}, {"Slots/Pick", "Menu/Start"}},
+      {"the later dialog's own question", {"Slots", "Slots/Question", "Notice", "Notice/Question"},
+       {"Notice/Question/Yes"}, {"Notice/Pick", "Slots/Question/Yes", "Slots/Pick"}},
+  };
+  for (const auto& c : cases) {
+    for (const char* path : {"Slots", "Slots/Question", "Notice", "Notice/Question"}) open(path, false);
+    for (const char* path : c.shown) open(path, true);
+    for (const char* path : c.taken) {
+      pressed.clear();
+      EXPECT_TRUE(driver.Press(path)) << c.state << ": " << path;
+      EXPECT_EQ(pressed.size(), 1u) << c.state << ": " << path;
+    }
+    for (const char* path : c.refused) {
+      pressed.clear();
+      DriverResult result = driver.Press(path);
+      EXPECT_EQ(result.status, DriverStatus::Hidden) << c.state << ": " << path;
+      EXPECT_NE(result.message.find("hidden"), std::string::npos) << result.message;
+      EXPECT_TRUE(pressed.empty()) << c.state << ": " << path;
+    }
+  }
+  // Every kind of input is held back, not presses only.
+  open("Slots", true);
+  EXPECT_EQ(driver.Slide("Menu/Volume", 0.5).status, DriverStatus::Hidden);
+  EXPECT_EQ(driver.Find("Menu/Volume")->GetComponent<Slider>()->value(), 0);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(ResidenceMarket, BuyingWithExactMoneyKeepsTheOfferAndPutsANewOneInItsSlot
   EXPECT_EQ(R::purchasePropertyList.size(), 4u);  // replaced at its index
 
   // The offers stay for later visits; a re-roll replaces one in place.
+  Press(std::string(kBuy) + "popupPanel/popupCloseBtn");
   Press(std::string(kBuy) + "BackBtn");
   Open("purchaseBtn");
   EXPECT_EQ(Offer(R::purchasePropertyList, kBuy, 2), next);
@@ -80,6 +81,7 @@ TEST_F(ResidenceMarket, MoneyIsTestedAtTheButtonAndAgainAtTheConfirmation) {
   EXPECT_TRUE(R::myPropertyList.empty());
 
   // Likewise for a lease.
+  Press(std::string(kBuy) + "popupPanel/popupCloseBtn");
   Press(std::string(kBuy) + "BackBtn");
   Open("leaseBtn");
   R::HouseRef rented = Offer(R::leasePropertyList, kLease, 0);

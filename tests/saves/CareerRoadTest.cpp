@@ -25,7 +25,10 @@ struct CareerRoad : ::testing::Test {
   RunningScreens screens;
 
   void Press(const std::string& path, int times = 1) {
-    for (int i = 0; i < times; ++i) ASSERT_TRUE(screens.driver.Press(path).ok()) << path;
+    for (int i = 0; i < times; ++i) {
+      fc::DriverResult result = screens.driver.Press(path);
+      ASSERT_TRUE(result.ok()) << path << ": " << result.message;
+    }
   }
   void Type(const std::string& path, const std::string& text) {
     ASSERT_TRUE(screens.driver.Type(path, text).ok()) << path;
@@ -79,11 +82,30 @@ struct CareerRoad : ::testing::Test {
     ASSERT_TRUE(Shown(kMain));
   }
 
+  // Reads the main screen's dialogue to its end, as a player does: until then
+  // it covers the main screen.
+  void ReadDialogue() {
+    const std::string panel = "gameMainInterfaceDialoguePanel";
+    for (int i = 0; i < 2000 && Shown(panel); ++i) {
+      if (Shown(panel + "/dialogBox/continueBtn")) Press(panel + "/dialogBox/continueBtn");
+      screens.driver.Advance(0.05);
+    }
+    ASSERT_FALSE(Shown(panel));
+  }
+
+  // Presses continue, each time after reading the dialogue that covers it.
+  void Continue(int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      ReadDialogue();
+      Press(kContinue);
+    }
+  }
+
   // Presses continue (closing what a step opened over the main screen) until
   // the pre-match screen opens; returns the presses, -1 when it never opens.
   int ContinueToTheMatch() {
     for (int presses = 1; presses <= 40; ++presses) {
-      Press(kContinue);
+      Continue();
       screens.driver.Advance(0.05);
       if (Shown("competitionPanel")) return presses;
       if (Shown("weeklySettlementPanel")) Press("weeklySettlementPanel/btns/CloseBtn");
@@ -133,10 +155,10 @@ TEST_F(CareerRoad, TheFirstLeagueDayIsPlayedOnceAndTheNextDayTakesTwoPresses) {
 
   // 14 August, a Sunday: two presses to the next day, the weekly settlement
   // opening on the second (slot 1).
-  Press(kContinue);
+  Continue();
   EXPECT_EQ(GameDate::currentTime, 1);
   EXPECT_FALSE(Shown("weeklySettlementPanel"));
-  Press(kContinue);
+  Continue();
   EXPECT_TRUE(Shown("weeklySettlementPanel"));
   EXPECT_EQ(GameDate::day, 15);
   EXPECT_EQ(GameDate::currentTime, 0);
@@ -180,11 +202,12 @@ TEST_F(CareerRoad, TheStoryPanelsPlayOnTheCareersOwnRoads) {
 TEST_F(CareerRoad, BackToTheTitleThroughTheSettingsAndLoadingTheSlotGoesOnFromTheSavedDay) {
   CreateFootballer();
   ChooseClub();
-  Press(kContinue, 12);  // to Sunday 7 August, slot 0
-  Press(kContinue);
-  Press(kContinue);  // slot 1: the weekly settlement, then Monday
+  Continue(12);  // to Sunday 7 August, slot 0
+  Continue();
+  Continue();  // slot 1: the weekly settlement, then Monday
   ASSERT_TRUE(Shown("weeklySettlementPanel"));
   Press("weeklySettlementPanel/btns/SaveGameBtn");
+  Press("weeklySettlementPanel/MessagePanel/CloseBtn");  // the save's message
   Press("weeklySettlementPanel/btns/CloseBtn");
   Press("GameMainInterface/buttons/settingsBtn");
   ASSERT_TRUE(Shown("settingsPanel"));
@@ -192,6 +215,8 @@ TEST_F(CareerRoad, BackToTheTitleThroughTheSettingsAndLoadingTheSlotGoesOnFromTh
   Press("settingsPanel/menu/HomepageBtn");
   screens.driver.Advance(0.1);
   ASSERT_EQ(screens.runtime.screenSetName(), "MainInterface");
+  // This run began in the wizard: the title asks for the consent first.
+  Press("PrivacyClausePanel/YesBtn");
   Press("Menu/LoadBtn");
   Press("LoadingFilePanel/Slots/Slot0");
   Press("LoadingFilePanel/Buttons/LoadBtn");
@@ -201,6 +226,6 @@ TEST_F(CareerRoad, BackToTheTitleThroughTheSettingsAndLoadingTheSlotGoesOnFromTh
   EXPECT_EQ(GameDate::month, 8);
   EXPECT_EQ(GameDate::day, 8);
   EXPECT_EQ(GameDate::currentTime, 0);
-  Press(kContinue, 2);
+  Continue(2);
   EXPECT_EQ(GameDate::day, 9);
 }

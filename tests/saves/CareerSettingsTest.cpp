@@ -138,6 +138,7 @@ TEST(CreationWizardExtras, HelpPanelsShowTheirPageTextAndTheMusicButtonMutesThen
   ASSERT_TRUE(screens.driver.Press("Wizard/Family/HelpBtn").ok());
   EXPECT_TRUE(screens.driver.IsShown("Wizard/Family/HelpPanel"));
   EXPECT_EQ(screens.driver.ReadText("Wizard/Family/HelpPanel/HelpText").rfind("父母的职业", 0), 0u);
+  ASSERT_TRUE(screens.driver.Press("Wizard/Family/HelpPanel/CloseBtn").ok());
 
   float volume = 1;
   ASSERT_TRUE(screens.driver.Press("CreateSettings/MusicBtn").ok());

@@ -27,6 +27,8 @@ struct Wizard : ::testing::Test {
     ASSERT_TRUE(screens.driver.Type(path, text).ok()) << path;
   }
   std::string Text(const std::string& path) { return screens.driver.ReadText(path); }
+  // The check's message covers the wizard until it is closed.
+  void CloseMessage() { Press("MessagePanel/CloseBtn"); }
   bool Shown(const std::string& path) { return screens.driver.IsShown(path); }
   std::string Input(const std::string& path) { return screens.driver.Find(path)->GetComponent<fc::InputField>()->text(); }
   Character& Footballer() { return *screens.runtime.root()->Find("Character")->GetComponent<Character>(); }
@@ -62,12 +64,15 @@ TEST_F(Wizard, IncompletePagesAreNotLeft) {
   EXPECT_TRUE(Shown("MessagePanel"));
   EXPECT_EQ(Text("MessagePanel/Text"), "请完成当前页面的所有选择后再点击继续");
   EXPECT_TRUE(Shown(kBase));
+  CloseMessage();
   Type(std::string(kBase) + "/Body/HeightInput", "201");
   EXPECT_EQ(Input(std::string(kBase) + "/Body/HeightInput"), "160");
   EXPECT_EQ(Text("MessagePanel/Text"), "身高要在160厘米到200厘米之间");
+  CloseMessage();
   Type(std::string(kBase) + "/Identity/NameInput", "一二三四五六");
   EXPECT_EQ(Input(std::string(kBase) + "/Identity/NameInput"), "");
   EXPECT_EQ(Text("MessagePanel/Text"), "名字的长度要在1-5个字符之间");
+  CloseMessage();
   Type(std::string(kBase) + "/Identity/NameInput", "小他");
   EXPECT_EQ(Text("MessagePanel/Text"), "包含敏感词");
   EXPECT_FALSE(SensitiveStr::GetHasSensitive(""));
@@ -163,6 +168,7 @@ TEST_F(Wizard, ANameWithAnInvisibleCharacterIsEmptiedWithItsMessage) {
   Type(input, "李\u202e雷");
   EXPECT_EQ(Input(input), "");
   EXPECT_EQ(Text("MessagePanel/Text"), "名字不能包含换行、控制字符或不可见字符");
+  CloseMessage();
   FillBasicInformation();
   Press(std::string(kBase) + "/Navigation/ContinueBtn");
   ASSERT_TRUE(Shown("Wizard/Family"));
