@@ -462,6 +462,9 @@ TEST(WebServer, AtTheCapAnIdleKeptAliveConnectionGivesWayFirst) {
   RawClient kept(s.port());  // the newest, but idle after a whole request
   kept.Send(Request("GET /app.js HTTP/1.1\r\n" + host));
   ASSERT_EQ(kept.Status(), 200);
+  // The answer reaches the client just before its worker hands the connection
+  // back to the poll loop, where it waits as idle: give the hand-over its time.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   RawClient next(s.port());
   next.Send(Request("GET /api/view HTTP/1.1\r\n" + host + "\r\nConnection: close"));
   EXPECT_EQ(next.Status(), 200);
