@@ -38,6 +38,10 @@ void ResidenceSellingPropertyInterface::OnShow() {
 }
 
 void ResidenceSellingPropertyInterface::OnHide() {
+  // The rows go: nothing may point at their buttons after. A question still
+  // open finds its house's row again when it is answered.
+  sellingButton = nullptr;
+  rowHouses_.clear();
   if (sellingPropertyContext == nullptr) return;
   while (!sellingPropertyContext->children().empty())
     sellingPropertyContext->DestroyChild(sellingPropertyContext->children().back().get());
@@ -46,6 +50,8 @@ void ResidenceSellingPropertyInterface::OnHide() {
 fc::Button* ResidenceSellingPropertyInterface::AddRow(const HouseRef& house) {
   if (!house || sellingPropertyContext == nullptr || !sellingPropertyTemplate) return nullptr;
   fc::Node* row = sellingPropertyTemplate.Instantiate(*sellingPropertyContext);
+  rowHouses_.resize(sellingPropertyContext->children().size());
+  rowHouses_.back() = house;
   row->SetName("sellingProperty" + std::to_string(sellingPropertyContext->children().size() - 1));
   if (fc::Node* picture = Part(*row, "houseImage")) {
     if (auto* image = picture->GetComponent<fc::Image>()) {
@@ -101,7 +107,18 @@ void ResidenceSellingPropertyInterface::PutOnSale(const HouseRef& house, fc::But
   if (it == owned.end()) return;  // already on sale
   R::mySellingPropertyList.push_back(house);
   owned.erase(it);
-  Grey(button);
+  Grey(button != nullptr ? button : RowButton(house));
+}
+
+fc::Button* ResidenceSellingPropertyInterface::RowButton(const HouseRef& house) const {
+  if (sellingPropertyContext == nullptr) return nullptr;
+  const auto& rows = sellingPropertyContext->children();
+  for (size_t k = 0; k < rows.size() && k < rowHouses_.size(); ++k) {
+    if (rowHouses_[k] != house) continue;
+    fc::Node* sell = Part(*rows[k], "sellBtn");
+    return sell != nullptr ? sell->GetComponent<fc::Button>() : nullptr;
+  }
+  return nullptr;
 }
 
 void ResidenceSellingPropertyInterface::BackBtn() {

@@ -26,7 +26,7 @@ class ResidenceSellingPropertyInterface : public fc::Component {
   fc::Node* isSellingPropertyPanel = nullptr;
   fc::Text* isSellingPropertyText = nullptr;
   HouseRef sellingIndex;                  // the local house awaiting confirmation
-  fc::Button* sellingButton = nullptr;    // and its row's button
+  fc::Button* sellingButton = nullptr;    // and its row's button while the rows stand (null after a hide)
   fc::Node* residenceMainInterface = nullptr;
 
   // The row's texts in the order they are filled.
@@ -45,4 +45,7 @@ class ResidenceSellingPropertyInterface : public fc::Component {
  private:
   fc::Button* AddRow(const HouseRef& house);
   void PutOnSale(const HouseRef& house, fc::Button* button);
+  // The sell button of the row standing for `house`, or null.
+  fc::Button* RowButton(const HouseRef& house) const;
+  std::vector<HouseRef> rowHouses_;  // the house of each row, in row order
 };

@@ -195,6 +195,22 @@ TEST_F(ResidenceMarket, SellingGreysTheRowPaysNothingAndFreesTheCity) {
   EXPECT_EQ(Read("enteringResidentialPanel/residenceName"), "球队宿舍");
 }
 
+TEST_F(ResidenceMarket, AQuestionAnsweredAfterTheRowsWereRebuiltGreysTheNewRow) {
+  R::HouseRef local = R::NewHouse2();
+  R::myPropertyList = {local};
+  Open("sellingBtn");
+  const std::string rows = "residencePanel/sellingPropertyPanel/sellingPropertyContext";
+  ASSERT_TRUE(driver.Press(driver.Find(rows)->children()[0]->Find("head/sellBtn")->Path()));
+  ASSERT_TRUE(Shown("sellingPropertyPanel/isSellingPropertyPanel"));
+  // The screen goes with the question open (its rows are destroyed) and comes back.
+  driver.Find("residencePanel/sellingPropertyPanel")->Hide();
+  Open("sellingBtn");
+  Press("sellingPropertyPanel/isSellingPropertyPanel/buttons/yesBtn");
+  ASSERT_EQ(R::mySellingPropertyList.size(), 1u);
+  EXPECT_EQ(R::mySellingPropertyList[0], local);
+  EXPECT_FALSE(driver.Find(rows)->children()[0]->Find("head/sellBtn")->GetComponent<fc::Button>()->interactable);
+}
+
 TEST_F(ResidenceMarket, SlotWidgetsCarryTheirScreenNamesAndShowTheirOffer) {
   Open("purchaseBtn");
   Open("leaseBtn");
