@@ -14,6 +14,11 @@
 #include "TestDir.h"
 #include "WorldFixture.h"
 #include "calendar/GameSchedule.h"
+#include "calendar/SetSchedulePanel.h"
+#include "career/HotNewsInterface.h"
+#include "career/LeaveInterface.h"
+#include "career/MailInterface.h"
+#include "loop/ContinueBtn.h"
 #include "club/Team.h"
 #include "platform/Node.h"
 #include "platform/SaveFile.h"
@@ -25,8 +30,10 @@
 #include "saves/SaveSlot.h"
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SlotCheck.h"
+#include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"
 #include "saves/SlotScreen.h"
+#include "world/Career.h"
 #include "world/CreateTeams.h"
 #include "world/LoadPlayer.h"
 
@@ -246,6 +253,77 @@ TEST_F(SavedCareers, ALoadThatFailsInARunningCareerLeavesItAndTheNextLoadWorks) 
   ASSERT_TRUE(screens.Open("SlotsOnly"));
   EXPECT_EQ(LoadPlayer::playerCharacter, nullptr);
   EXPECT_TRUE(CreateTeams::playerteams.empty());
+}
+
+TEST_F(SavedCareers, AFailedLoadLeavesEveryPartOfTheRunningCareerAsItWas) {
+  ASSERT_TRUE(screens.Open("SlotsOnly"));
+  Load(1);
+  ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  // State of the running career's own in the side groups.
+  MailInterface::mails.push_back(MailInterface::Mail{"信", "教练", 2022, 8, 3, 0, "内容", false});
+  HotNewsInterface::AddHotNews(HotNewsInterface::HotNews{"新闻", "标题", 2022, 8, 2, 0, "", false, "type"});
+  SetSchedulePanel::weekScheDules[3] = {2, 1};
+  ContinueBtn::isParticipateInPreompetitionTrainingOrTravelTime = true;
+  LeaveInterface::leaveMonthCount = 2;
+  GameDate::currentTime = 1;
+  auto saveTo = [](int slot) {
+    LoadingInformation::index = slot;
+    slot_save::SaveCareer(slot_save::Road::SlotScreen, *LoadPlayer::playerCharacter);
+  };
+  saveTo(2);
+  Put(0, "mail.txt", "not a record");
+  screens.runtime.root()->Find("LoadingFilePanel")->Show();
+  Load(0);
+  EXPECT_EQ(Text("LoadingFilePanel/MessagePanel/Message"), "存档1已损坏，无法读取：mail.txt：内容已损坏或不完整。");
+  saveTo(3);
+  for (const std::string& file : slot_check::FileNames()) {
+    if (file == "weeklySettlement_Character.txt") continue;  // not written by this road
+    EXPECT_EQ(Bytes(3, file.c_str()), Bytes(2, file.c_str())) << file;
+  }
+  EXPECT_EQ(Bytes(3, "travel.txt").find("true") != std::string::npos, true);
+}
+
+TEST_F(SavedCareers, AWeeklySaveOverADamagedFileLeavesACareerThatLoadsPastTheTutorial) {
+  ASSERT_TRUE(screens.Open("SlotsOnly"));
+  Load(1);
+  ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  ASSERT_FALSE(screens.driver.IsShown("BeginnerPanel"));
+  for (const std::string& file : slot_check::FileNames()) {
+    if (file == "player.txt" || file == "time.txt") continue;
+    SCOPED_TRACE(file);
+    Put(1, file.c_str(), "damaged after the load");
+    slot_save::SaveCareer(slot_save::Road::WeeklySave, *LoadPlayer::playerCharacter);
+    // The save went through: the slot it leaves is whole and a career past the club choice.
+    EXPECT_NO_THROW(slot_check::Check(1));
+    std::shared_ptr<Career> saved = slot_load::Read(1);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->slots.IsCreate);
+    EXPECT_TRUE(saved->world.isBeginner);
+  }
+  ASSERT_TRUE(screens.Open("SlotsOnly"));
+  EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot1/PlayerName"), "老玩家");
+  Load(1);
+  ASSERT_EQ(screens.runtime.screenSetName(), "Game");
+  EXPECT_FALSE(screens.driver.IsShown("BeginnerPanel"));
+  EXPECT_TRUE(screens.driver.IsShown("GameMainInterface"));
+}
+
+TEST_F(SavedCareers, ASlotMissingAFileThatEverySaveWritesIsListedAsDamaged) {
+  for (const char* file : {"mail.txt", "lwzPlot.txt", "weeklySettlement_MatchAndMoney.txt", "beginner.txt"}) {
+    SCOPED_TRACE(file);
+    const fs::path kept = TestDataDir() / "kept";
+    fs::remove(kept);
+    fs::copy_file(PathOf(0, file), kept);
+    fs::remove(PathOf(0, file));
+    ASSERT_TRUE(screens.Open("SlotsOnly"));
+    EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot0/PlayerName"), "存档已损坏");
+    EXPECT_EQ(Text("LoadingFilePanel/Slots/Slot0/GameTimeText"), std::string(file) + "：文件缺失");
+    fs::copy_file(kept, PathOf(0, file));
+  }
+  // Slots saved before the houses and the travel were kept load as ever.
+  fs::remove(PathOf(0, "houses.txt"));
+  fs::remove(PathOf(0, "travel.txt"));
+  EXPECT_EQ(slot_check::Check(0).kind, slot_check::Slot::Kind::Career);
 }
 
 TEST_F(SavedCareers, MoneyAtItsBoundsAndACareersOwnFiguresPassTheCheck) {
