@@ -28,8 +28,10 @@ function findOnPath(names) {
 // the page, the game's address, step(name, fn), node(...names) (a selector of nested node names),
 // the screenshot folder (argv[3]), the data folder and finish(), which closes
 // everything, prints the steps' results and exits (with `exit: false` it
-// returns whether every step passed instead).
-export async function openGame({ name, args = [], viewport = { width: 1280, height: 1200 }, exit = true }) {
+// returns whether every step passed instead). `dataDir` starts the program on
+// the data of an earlier run, and `keepData` leaves the data folder behind.
+export async function openGame({ name, args = [], viewport = { width: 1280, height: 1200 }, exit = true,
+                                 dataDir: keptDir = null, keepData = false }) {
   const [program, outDir] = process.argv.slice(2);
   let chromium;
   try {
@@ -44,7 +46,8 @@ export async function openGame({ name, args = [], viewport = { width: 1280, heig
     process.exit(2);
   }
 
-  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), `fc-e2e-${name}-`));
+  // A later run of the program may go on with the data of an earlier one.
+  const dataDir = keptDir ?? fs.mkdtempSync(path.join(os.tmpdir(), `fc-e2e-${name}-`));
   const game = spawn(program, ["--port", "0", "--data-dir", dataDir, "--seed", "1", ...args],
                      { stdio: ["ignore", "pipe", "pipe"] });
   let stderr = "";
@@ -89,7 +92,7 @@ export async function openGame({ name, args = [], viewport = { width: 1280, heig
       game.kill("SIGTERM");
       await Promise.race([ended, new Promise((resolve) => setTimeout(resolve, 5000))]);
     }
-    fs.rmSync(dataDir, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
+    if (!keepData) fs.rmSync(dataDir, { recursive: true, force: true, maxRetries: 5, retryDelay: 100 });
     for (const line of results) console.log(line);
     const passed = results.filter((r) => r.startsWith("ok")).length;
     console.log(`${passed} passed, ${results.length - passed} failed`);
