@@ -36,7 +36,7 @@
 #include "platform/SaveRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/Statics.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/PlaceholderScreen.h"
 #include "app/WidgetTestScreen.h"
-#include "calendar/GameCalendarScreen.h"
-#include "calendar/WeeklyScheduleScreen.h"
+#include "calendar_screens/GameCalendarScreen.h"
+#include "calendar_screens/WeeklyScheduleScreen.h"
 #include "career/ClubScreen.h"
 #include "creation/CreatePeopleScreen.h"
 #include "info/InformationScreen.h"

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "saves/SlotSave.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/SlotScreen.h"
 #include "world/DevWorld.h"
 
 int main(int argc, char** argv) {

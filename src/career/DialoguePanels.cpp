@@ -12,7 +12,7 @@
 #include "platform/Node.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "tutorial/TextAsset.h"
 
 namespace dialogue_panels {

@@ -19,7 +19,7 @@
 #include "platform/Text.h"
 #include "platform/Utf8.h"
 #include "saves/SaveBeginnerPanel.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "club/Coach.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

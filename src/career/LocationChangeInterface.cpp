@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 const std::vector<std::string>& LocationChangeInterface::Codes() {
   static const std::vector<std::string> codes = {"ST", "CF", "RW", "LW", "AM", "CM", "RM",

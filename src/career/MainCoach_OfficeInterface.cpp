@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 void MainCoach_OfficeDialogue::OnShow() {

@@ -16,7 +16,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace main_screen {
 namespace {

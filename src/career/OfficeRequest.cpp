@@ -9,7 +9,7 @@
 #include "footballer/Character.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace office {

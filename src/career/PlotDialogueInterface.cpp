@@ -3,7 +3,7 @@
 #include "footballer/Character.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 void PlotDialogueInterface::OnShow() {
   const Character* user = LoadPlayer::playerCharacter;

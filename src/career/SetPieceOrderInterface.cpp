@@ -10,7 +10,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 int SetPieceOrderInterface::Chance(bool isCaptain, int p, int q) {

@@ -19,9 +19,9 @@
 #include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace story_screens {
 namespace {

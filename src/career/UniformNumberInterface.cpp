@@ -9,7 +9,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "club/Team.h"
 #include "club/TeamSheetOrder.h"
 #include "footballer/Character.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void Team::CreateSeasonTeamPositioning() {
   auto admitted = [&](int i, int minTrust, bool staminaTest) {
     const Character& c = *characters[i];
     if (!c.seasonTeamPosition.empty() || c.trustValueOfHeadCoach < minTrust) return false;
-    return !(staminaTest && &c == LoadPlayer::playerCharacter && c.characterSkeleton.stamina < 8);
+    return !(staminaTest && &c == world::playerCharacter && c.characterSkeleton.stamina < 8);
   };
 
   std::vector<std::vector<int>> zones(3);

@@ -20,7 +20,7 @@
 #include "platform/ShortCompare.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ void Team::MakeFreshCopies() {
 }
 
 void Team::MarkUnavailable(bool isAbsenteeism) {
-  Character* user = LoadPlayer::playerCharacter;
+  Character* user = world::playerCharacter;
   const bool userHere = user && user->youthTrainingCampTeamNumber == teamNumber;
   const int count = static_cast<int>(characters.size());
   auto markUser = [&](const char* mark) {

@@ -29,9 +29,9 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/ToggleGroup.h"
-#include "saves/LoadingInformation.h"
-#include "saves/ScreenParts.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/LoadingInformation.h"
+#include "slot_screens/ScreenParts.h"
+#include "slot_screens/SlotScreen.h"
 
 namespace create_people_screen {
 namespace {

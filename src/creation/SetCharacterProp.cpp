@@ -17,7 +17,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/ToggleGroup.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 
 namespace {
 

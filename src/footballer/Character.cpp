@@ -14,7 +14,7 @@
 #include "platform/Node.h"
 #include "platform/ShortCompare.h"
 #include "platform/Rounding.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ void Character::GetmaxBrawn() { maxBrawn = MaxBrawnFrom(60); }
 void Character::GetOtherCharactermaxBrawn() { maxBrawn = MaxBrawnFrom(100); }
 
 void Character::RecomputeMaxBrawn() {
-  if (this == LoadPlayer::playerCharacter) {
+  if (this == world::playerCharacter) {
     GetmaxBrawn();
   } else {
     GetOtherCharactermaxBrawn();

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "calendar/GameDate.h"
-#include "career/MailInterface.h"
+#include "career/MailBox.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "world/LoadPlayer.h"
 #include "world/WorldLookups.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void Injury::SetInjury(Character& character, const std::string& medicalRoomGrade
     }
   }
 
-  if (injuryGrade == band.grade && &character == LoadPlayer::playerCharacter) SendInjuryMail(character);
+  if (injuryGrade == band.grade && &character == world::playerCharacter) SendInjuryMail(character);
 }
 
 void Injury::SetPlotInjury(Character& character, const std::string& medicalRoomGrade) {
@@ -163,11 +163,11 @@ void Injury::SetPlotInjury(Character& character, const std::string& medicalRoomG
   }
   const int baseDays = rng.Next(15, 31);
   injuryTime += MedicalRoomGradeAdjustingTime(character, baseDays, medicalRoomGrade);
-  if (injuryGrade == 2 && &character == LoadPlayer::playerCharacter) SendInjuryMail(character);
+  if (injuryGrade == 2 && &character == world::playerCharacter) SendInjuryMail(character);
 }
 
 void Injury::SendInjuryMail(const Character& character) const {
-  MailInterface::Mail mail;
+  Mail mail;
   mail.title = "伤病邮件";
   mail.fromName = "主教练:";
   if (const Team* club = world::ClubOf(character)) mail.fromName += club->coach.coachName;
@@ -180,7 +180,7 @@ void Injury::SendInjuryMail(const Character& character) const {
     mail.context = "经过队医的诊断，我们得到一个很不幸的消息，你遭遇了" + injuryName + "，你将缺席" +
                    std::to_string(injuryTime) + "天，在此期间你无法上场比赛，球队会为你安排恢复性训练。";
   }
-  MailInterface::mails.push_back(std::move(mail));
+  MailState::Running().mails.push_back(std::move(mail));
 }
 
 int Injury::MedicalRoomGradeAdjustingTime(Character& character, int injuryTime, const std::string& medicalRoomGrade) {

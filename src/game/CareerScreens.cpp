@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "calendar/GameCalendarMainInterface.h"
-#include "calendar/GameCalendarScreen.h"
-#include "calendar/SetSchedulePanel.h"
-#include "calendar/WeeklyScheduleScreen.h"
+#include "calendar_screens/GameCalendarMainInterface.h"
+#include "calendar_screens/GameCalendarScreen.h"
+#include "calendar_screens/SetSchedulePanel.h"
+#include "calendar_screens/WeeklyScheduleScreen.h"
 #include "career/ClubScreen.h"
 #include "career/GameMainInterface.h"
 #include "career/CharacterDialogueInterface.h"
@@ -37,9 +37,9 @@
 #include "platform/Text.h"
 #include "residence/ResidenceMainInterface.h"
 #include "residence/ResidenceScreen.h"
-#include "saves/LoadingInformation.h"
-#include "saves/ScreenParts.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/LoadingInformation.h"
+#include "slot_screens/ScreenParts.h"
+#include "slot_screens/SlotScreen.h"
 #include "title/BeginnerEndInterface.h"
 #include "title/CloseBtn.h"
 #include "title/OpitionPanel.h"

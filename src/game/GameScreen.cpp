@@ -16,10 +16,10 @@
 #include "tutorial/OpenTeams.h"
 #include "tutorial/SkipDialogue.h"
 #include "tutorial/TextAsset.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "game/CareerScreens.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace game_screen {
 namespace {

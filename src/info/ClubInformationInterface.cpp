@@ -2,7 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 Character* ClubInformationInterface::Footballer() const { return LoadPlayer::playerCharacter; }
 

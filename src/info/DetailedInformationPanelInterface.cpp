@@ -6,7 +6,7 @@
 #include "footballer/Character.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

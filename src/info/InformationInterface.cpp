@@ -8,7 +8,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 
 Character* InformationInterface::Footballer() const { return LoadPlayer::playerCharacter; }

@@ -17,7 +17,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace information_screen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "footballer/Character.h"
 #include "info/OtherMemberInformationInterface.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 Character* OtherMemberPlayerInformationInterface::Footballer() const {
   return OtherMemberInformationInterface::MemberAt(teamIndex, memberIndex);

@@ -10,7 +10,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

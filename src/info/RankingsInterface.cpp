@@ -9,7 +9,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "platform/Image.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace rankings_screen {
 namespace {

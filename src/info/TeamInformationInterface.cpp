@@ -15,7 +15,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

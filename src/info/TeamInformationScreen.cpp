@@ -13,9 +13,9 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace team_information_screen {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calendar/GameDate.h"
-#include "career/HotNewsInterface.h"
+#include "career/NewsList.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "league/LeagueNewsTables.h"
@@ -39,9 +39,9 @@ std::string Fill(const std::string& text, const std::vector<std::string>& values
   return out;
 }
 
-HotNewsInterface::HotNews NewItem(const std::string& country, const std::string& titlecontext,
+NewsItem NewItem(const std::string& country, const std::string& titlecontext,
                                   const std::string& context, const std::string& type) {
-  HotNewsInterface::HotNews news;
+  NewsItem news;
   news.title = country + "青训营联赛";
   news.titlecontext = titlecontext;
   news.context = context;
@@ -106,7 +106,7 @@ void PostScorers(const SideView& s, fc::Random& rng) {
     const Character& scorer = *s.own.characters[k];
     const std::string goals = std::to_string(b);
     const int headline = rng.Next(0, 3);
-    HotNewsInterface::AddHotNews(NewItem(scorer.country, Headline(result, headline, s, scorer.characterName, goals),
+    news::AddHotNews(NewItem(scorer.country, Headline(result, headline, s, scorer.characterName, goals),
                                          Body(result, s, scorer.characterName, goals),
                                          league_news::kGoalsTypes[result]));
   }
@@ -121,7 +121,7 @@ void MoveWinningRun(Team& club, bool won) {
   for (const league_news::Streak& streak : league_news::kStreaks) {
     if (streak.run != club.winnerCount) continue;
     const std::string country = club.characters.empty() ? std::string() : club.characters[0]->country;
-    HotNewsInterface::AddHotNews(NewItem(country, streak.A + club.teamName + streak.B,
+    news::AddHotNews(NewItem(country, streak.A + club.teamName + streak.B,
                                          streak.C + club.teamName + streak.D, streak.type));
   }
 }

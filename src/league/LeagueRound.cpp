@@ -10,12 +10,12 @@
 #include <tuple>
 
 #include "calendar/GameDate.h"
-#include "career/HotNewsInterface.h"
+#include "career/NewsList.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/Position.h"
 #include "league/MatchSide.h"
-#include "loop/WeeklySettlementSystem.h"
+#include "loop/WeeklyRecords.h"
 #include "match/CompetitionSystem.h"
 #include "match/PlayedMembers.h"
 #include "match/PositionText.h"
@@ -23,7 +23,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -179,17 +179,17 @@ int MemberIndexOf(const Team& club, const Character* footballer) {
 }
 
 bool UserClubPlays(const Match& match) {
-  const Character* user = LoadPlayer::playerCharacter;
+  const Character* user = world::playerCharacter;
   return user != nullptr && user->youthTrainingCampTeamNumber != 0 &&
          (match.team1 == user->youthTrainingCampTeamNumber || match.team2 == user->youthTrainingCampTeamNumber);
 }
 
 // The user's line in this match, or an empty one when he is not a member.
 Member UserLine(const std::vector<Team*>& team, const Match& match) {
-  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const int number = world::playerCharacter->youthTrainingCampTeamNumber;
   const bool home = match.team1 == number;
   const Team& club = *team.at(number - 1);
-  const int k = MemberIndexOf(club, LoadPlayer::playerCharacter);
+  const int k = MemberIndexOf(club, world::playerCharacter);
   const std::vector<Member>& members = home ? match.team1Members : match.team2Members;
   return k >= 0 && k < static_cast<int>(members.size()) ? members[k] : Member{};
 }
@@ -202,7 +202,7 @@ bool Today(int year, int month, int day) {
 // true when no script applies.
 bool StoryHolds(const std::vector<Team*>& team, const Match& match) {
   if (!UserClubPlays(match)) return true;
-  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const int number = world::playerCharacter->youthTrainingCampTeamNumber;
   const bool home = match.team1 == number;
   if (Today(2022, 8, 13)) {
     const int own = CompetitionSystem::SideGoals(home ? match.team1Members : match.team2Members);
@@ -245,16 +245,16 @@ void ComputeMatch(const std::vector<Team*>& team, int v, int t1, int t2) {
 
 void WriteUserLine(const std::vector<Team*>& team, const Match& match) {
   if (!UserClubPlays(match)) return;
-  const int number = LoadPlayer::playerCharacter->youthTrainingCampTeamNumber;
+  const int number = world::playerCharacter->youthTrainingCampTeamNumber;
   const bool home = match.team1 == number;
   const Team& own = *team.at(number - 1);
   const Team& other = *team.at((home ? match.team2 : match.team1) - 1);
   const int k = own.numberOfYouthTrainingCampCompetitions;
-  if (k < 0 || k >= WeeklySettlementSystem::kRounds) {
+  if (k < 0 || k >= WeeklyState::kRounds) {
     fc::Log::Write("周结算: 轮次 " + std::to_string(k) + " 超出范围, 本轮的比赛记录未写入");
     return;
   }
-  WeeklySettlementSystem::playerMatch[k] = WeeklySettlementSystem::MatchLine(
+  WeeklyState::Running().playerMatch[k] = WeeklyMatchLine(
       home, other.teamName, home ? match.team1Goals : match.team2Goals, home ? match.team2Goals : match.team1Goals,
       UserLine(team, match));
 }
@@ -440,9 +440,9 @@ void PlayMatch(const std::vector<Team*>& team, int r, int v) {
     away.characters.at(k)->competitionInformation.SetCompetitionInformation(match.team2Members[k]);
 }
 
-HotNewsInterface::HotNews TableNews(const Team& leader, const std::string& titlecontext, const std::string& context,
+NewsItem TableNews(const Team& leader, const std::string& titlecontext, const std::string& context,
                                     const char* type) {
-  HotNewsInterface::HotNews news;
+  NewsItem news;
   news.title = (leader.characters.empty() ? std::string() : leader.characters[0]->country) + "青训营联赛";
   news.titlecontext = titlecontext;
   news.context = context;
@@ -463,14 +463,14 @@ void PostTableNews(const std::vector<Team*>& team, const std::vector<int>& order
   const Team& leader = *team[order[0]];
   const std::string name = "<color=red>" + leader.teamName + "</color>";
   if (leader.leagueTable1Count == 5)
-    HotNewsInterface::AddHotNews(TableNews(
+    news::AddHotNews(TableNews(
         leader, name + "已经在榜首的位置上呆了连续5轮的时间，有谁能终结他们呢？",
         name + "至今为止都保持着火热的状态，目前他们的积分是" +
             std::to_string(leader.teamCompetitionInformation.teamScore) +
             "，这已经是他们连续5轮领跑积分榜了，他们还能保持这样的状态多久呢？让我们拭目以待。",
         "LeagueTable1Count5"));
   if (team[0]->numberOfYouthTrainingCampCompetitions == 29)
-    HotNewsInterface::AddHotNews(TableNews(
+    news::AddHotNews(TableNews(
         leader, name + "成功登顶！",
         "漫长的赛季终于落下了帷幕，经过一个赛季的拼搏，最终由" + name +
             "力压群雄，获得了青训营联赛冠军，现在是他们享受成果的时候，是与球迷朋友们共度欢乐时光的时刻，让我们再一次的恭喜他们。",

@@ -8,7 +8,7 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BookInjuries(const Team& club, const std::vector<Member>& members) {
   for (size_t k = 0; k < n; ++k) {
     if (!members[k].isInjury) continue;
     Character& f = *club.characters[k];
-    if (story && &f == LoadPlayer::playerCharacter)
+    if (story && &f == world::playerCharacter)
       f.injury.SetPlotInjury(f, club.medicalRoomGrade);
     else
       f.injury.SetInjury(f, club.medicalRoomGrade);

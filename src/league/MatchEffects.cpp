@@ -16,7 +16,7 @@
 #include "match/PositionText.h"
 #include "platform/Log.h"
 #include "platform/Rounding.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ int DressingRoomSaving(const std::string& rank) {
 void SpendStaminaOf(int t, Character& f, int firstHalf) {
   if (t <= firstHalf)
     f.SubBrawn(t);
-  else if (&f == LoadPlayer::playerCharacter)
+  else if (&f == world::playerCharacter)
     f.SubBrawn(t + DressingRoomSaving(f.PlayerDressingRoomRank));
   else
     f.SubBrawn(t - 19);

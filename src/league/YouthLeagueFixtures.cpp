@@ -8,8 +8,8 @@
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Log.h"
-#include "world/LoadPlayer.h"
 #include "world/WorldLookups.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool RoundHasSlot(const std::array<std::array<int, 2>, 8>& round, int slot) {
 // The league slot of the user's club, or 0 (no travel) when the world lacks
 // the user or his club.
 int UserLeagueSlot() {
-  const Character* user = LoadPlayer::playerCharacter;
+  const Character* user = world::playerCharacter;
   if (!user) {
     fc::Log::Write("fixture builder: no user's footballer, no travel written");
     return 0;

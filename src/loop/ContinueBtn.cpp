@@ -18,7 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 namespace {
 

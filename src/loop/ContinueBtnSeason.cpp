@@ -5,12 +5,12 @@
 #include <numeric>
 
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 #include "career/LeaveInterface.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "loop/LoopSeams.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/WorldLookups.h"
 
 namespace {

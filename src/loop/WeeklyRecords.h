@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "match/CompetitionSystem.h"
 #include "platform/FieldList.h"
 
 class Character;
@@ -37,6 +38,11 @@ struct WeeklyMoney {
               redCardFine, suspensionFine, absenteeismFines, surroundingSales, endorsementFee, investmentReturn,
               otherIncome, weeklyIncome)
 };
+
+// The user's line of a round from his line of the match record; "n/a"
+// statistics when he did not play.
+WeeklyMatch WeeklyMatchLine(bool isHome, const std::string& opponentName, int ownGoals, int otherGoals,
+                            const CompetitionSystem::TeamMemberInformation& line);
 
 // The weekly settlement's part of the career record.
 struct WeeklyState {

@@ -20,10 +20,9 @@ void WeeklySettlementSystem::Start() {
   SaveWeeklySettlement::LoadMatchAndMoney();
 }
 
-WeeklySettlementSystem::Match WeeklySettlementSystem::MatchLine(
-    bool isHome, const std::string& opponentName, int ownGoals, int otherGoals,
-    const CompetitionSystem::TeamMemberInformation& line) {
-  Match m;
+WeeklyMatch WeeklyMatchLine(bool isHome, const std::string& opponentName, int ownGoals, int otherGoals,
+                            const CompetitionSystem::TeamMemberInformation& line) {
+  WeeklyMatch m;
   m.team1Name = isHome ? "主VS" : "客@";
   m.team2Name = opponentName;
   m.team1Goals = ownGoals;

@@ -36,7 +36,9 @@ class WeeklySettlementSystem : public fc::Component {
   // The user's line of a round from his line of the match record; "n/a"
   // statistics when he did not play.
   static Match MatchLine(bool isHome, const std::string& opponentName, int ownGoals, int otherGoals,
-                         const CompetitionSystem::TeamMemberInformation& line);
+                         const CompetitionSystem::TeamMemberInformation& line) {
+    return WeeklyMatchLine(isHome, opponentName, ownGoals, otherGoals, line);
+  }
 
   static void Reset();
 

@@ -11,8 +11,8 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

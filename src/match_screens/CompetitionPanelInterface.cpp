@@ -17,8 +17,8 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
 #include "world/WorldLookups.h"
 

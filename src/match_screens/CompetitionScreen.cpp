@@ -14,7 +14,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
 
 namespace competition_screen {

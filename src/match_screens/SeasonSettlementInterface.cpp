@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

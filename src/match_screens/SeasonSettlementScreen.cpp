@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace season_settlement_screen {
 namespace {

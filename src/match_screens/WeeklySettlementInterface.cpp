@@ -10,12 +10,12 @@
 #include "platform/Node.h"
 #include "platform/SaveRecord.h"
 #include "platform/Text.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveWeeklySettlement.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "saves/SlotSave.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace weekly_settlement_screen {
 namespace {

@@ -4,7 +4,7 @@
 #include "loop/ContinueBtn.h"
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 
 void EndPanelInterface::OnShow() {

@@ -15,7 +15,7 @@
 #include "platform/Rounding.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

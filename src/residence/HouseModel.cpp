@@ -7,7 +7,7 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 using House = ResidencePurchasePropertyInterface::House;
 using HouseRef = ResidencePurchasePropertyInterface::HouseRef;

@@ -7,7 +7,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "residence/ResidenceEnteringResidentialMainInterface.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

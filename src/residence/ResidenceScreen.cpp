@@ -20,7 +20,7 @@
 #include "residence/ResidenceSellingPropertyInterface.h"
 #include "world/DevWorld.h"
 #include "footballer/Character.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace residence_screen {
 namespace {

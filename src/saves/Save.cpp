@@ -2,11 +2,11 @@
 
 #include "footballer/Character.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string PlayerFile() { return SaveSlot::File(LoadingInformation::index, "player.txt"); }
+std::string PlayerFile() { return SaveSlot::File(SlotState::Running().index, "player.txt"); }
 }  // namespace
 
 void Save::SavePlayer(const Character& character) {

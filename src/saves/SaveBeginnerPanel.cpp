@@ -1,11 +1,11 @@
 #include "saves/SaveBeginnerPanel.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string BeginnerFile() { return SaveSlot::File(LoadingInformation::index, "beginner.txt"); }
+std::string BeginnerFile() { return SaveSlot::File(SlotState::Running().index, "beginner.txt"); }
 }  // namespace
 
 void SaveBeginnerPanel::SavePanel() {

@@ -1,11 +1,11 @@
 #include "saves/SaveContractRecommend.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string ContractFile() { return SaveSlot::File(LoadingInformation::index, "contractRecommend.txt"); }
+std::string ContractFile() { return SaveSlot::File(SlotState::Running().index, "contractRecommend.txt"); }
 }  // namespace
 
 void SaveContractRecommend::SaveContractRecommendInformation(const OfferState& from) {

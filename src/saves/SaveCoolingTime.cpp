@@ -1,11 +1,11 @@
 #include "saves/SaveCoolingTime.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string CoolingTimeFile() { return SaveSlot::File(LoadingInformation::index, "coolingTime.txt"); }
+std::string CoolingTimeFile() { return SaveSlot::File(SlotState::Running().index, "coolingTime.txt"); }
 }  // namespace
 
 void SaveCoolingTime::SaveCoolingTimeInformation(const OfficeState& from) {

@@ -1,11 +1,11 @@
 #include "saves/SaveHotNews.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string NewsFile() { return SaveSlot::File(LoadingInformation::index, "hotNew.txt"); }
+std::string NewsFile() { return SaveSlot::File(SlotState::Running().index, "hotNew.txt"); }
 }  // namespace
 
 void SaveHotNews::SaveHotNewsInformation(const NewsState& from) {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
 
-std::string HousesFile() { return SaveSlot::File(LoadingInformation::index, "houses.txt"); }
+std::string HousesFile() { return SaveSlot::File(SlotState::Running().index, "houses.txt"); }
 
 std::vector<House> Copy(const HouseList& list) {
   std::vector<House> houses;

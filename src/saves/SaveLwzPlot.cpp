@@ -1,11 +1,11 @@
 #include "saves/SaveLwzPlot.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string PlotFile() { return SaveSlot::File(LoadingInformation::index, "lwzPlot.txt"); }
+std::string PlotFile() { return SaveSlot::File(SlotState::Running().index, "lwzPlot.txt"); }
 }  // namespace
 
 void SaveLwzPlot::SaveLwzPlotInformation(const StoryState& from) {

@@ -1,11 +1,11 @@
 #include "saves/SaveMail.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string MailFile() { return SaveSlot::File(LoadingInformation::index, "mail.txt"); }
+std::string MailFile() { return SaveSlot::File(SlotState::Running().index, "mail.txt"); }
 }  // namespace
 
 void SaveMail::SaveMailInformation(const MailState& from) {

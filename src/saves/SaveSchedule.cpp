@@ -1,11 +1,11 @@
 #include "saves/SaveSchedule.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string ScheduleFile() { return SaveSlot::File(LoadingInformation::index, "schedule.txt"); }
+std::string ScheduleFile() { return SaveSlot::File(SlotState::Running().index, "schedule.txt"); }
 }  // namespace
 
 SaveSchedule::SaveSchedule()

@@ -7,12 +7,12 @@
 #include "platform/Node.h"
 #include "platform/NodeTemplate.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
 
-std::string TeamsFile() { return SaveSlot::File(LoadingInformation::index, "teams.txt"); }
+std::string TeamsFile() { return SaveSlot::File(SlotState::Running().index, "teams.txt"); }
 
 fc::Node* NewNode(const fc::NodeTemplate* tmpl, fc::Node& parent) {
   if (tmpl != nullptr && *tmpl) return tmpl->Instantiate(parent);

@@ -2,8 +2,8 @@
 
 #include "calendar/GameDate.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
 constexpr const char* kFile = "time.txt";
@@ -52,7 +52,7 @@ void SaveTime::ToClock(ClockState& clock) const {
 }
 
 void SaveTime::SaveGameTime(const SaveTime& saveTime) {
-  fc::SaveFile::Write(SaveSlot::File(LoadingInformation::index, kFile),
+  fc::SaveFile::Write(SaveSlot::File(SlotState::Running().index, kFile),
                       [&](fc::RecordWriter& w) { w.Write(saveTime); });
 }
 

@@ -1,11 +1,11 @@
 #include "saves/SaveWeekSchedule.h"
 
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotState.h"
 
 namespace {
-std::string WeekScheduleFile() { return SaveSlot::File(LoadingInformation::index, "weekSchedule.txt"); }
+std::string WeekScheduleFile() { return SaveSlot::File(SlotState::Running().index, "weekSchedule.txt"); }
 }  // namespace
 
 void SaveWeekSchedule::SaveWeekScheduleInformation(const WeekPlanState& from) {

@@ -3,12 +3,12 @@
 #include "saves/SaveWeeklySettlement.h"
 
 #include "footballer/Character.h"
-#include "loop/WeeklySettlementSystem.h"
+#include "loop/WeeklyRecords.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/SaveSlot.h"
-#include "world/LoadPlayer.h"
+#include "saves/SlotState.h"
+#include "world/WorldState.h"
 
 namespace {
 constexpr const char* kCharacterFile = "weeklySettlement_Character.txt";
@@ -18,12 +18,12 @@ constexpr const char* kMatchAndMoneyFile = "weeklySettlement_MatchAndMoney.txt";
 std::string SaveWeeklySettlement::SlotFile(int slot, const char* file) { return SaveSlot::File(slot, file); }
 
 void SaveWeeklySettlement::SaveCharacter() {
-  if (LoadPlayer::playerCharacter == nullptr) {
+  if (world::playerCharacter == nullptr) {
     fc::Log::Write("SaveWeeklySettlement.SaveCharacter: no footballer loaded; nothing written");
     return;
   }
-  const Character& user = *LoadPlayer::playerCharacter;
-  const int slot = LoadingInformation::loadOrSavaIndex;
+  const Character& user = *world::playerCharacter;
+  const int slot = SlotState::Running().loadOrSavaIndex;
   auto write = [&] { fc::SaveFile::Write(SlotFile(slot, kCharacterFile), [&](fc::RecordWriter& w) { w.Write(user); }); };
   if (slot < 0) return write();
   // Alone, the snapshot is a transaction of its own; inside a road's
@@ -34,27 +34,27 @@ void SaveWeeklySettlement::SaveCharacter() {
 }
 
 void SaveWeeklySettlement::SaveCharacterAs(const Character& snapshot) {
-  fc::SaveFile::Write(SlotFile(LoadingInformation::index, kCharacterFile),
+  fc::SaveFile::Write(SlotFile(SlotState::Running().index, kCharacterFile),
                       [&](fc::RecordWriter& w) { w.Write(snapshot); });
 }
 
 void SaveWeeklySettlement::LoadCharacter() {
-  if (WeeklySettlementSystem::playerCharacter == nullptr) return;
-  Character& snapshot = *WeeklySettlementSystem::playerCharacter;
-  fc::SaveFile::Read(SlotFile(LoadingInformation::loadOrSavaIndex, kCharacterFile),
+  if (WeeklyState::Running().playerCharacter == nullptr) return;
+  Character& snapshot = *WeeklyState::Running().playerCharacter;
+  fc::SaveFile::Read(SlotFile(SlotState::Running().loadOrSavaIndex, kCharacterFile),
                      [&](fc::RecordReader& r) { r.Read(snapshot); });
 }
 
 void SaveWeeklySettlement::LoadMatchAndMoney(WeeklyState& into) {
-  fc::SaveFile::Read(SlotFile(LoadingInformation::index, kMatchAndMoneyFile), [&](fc::RecordReader& r) {
+  fc::SaveFile::Read(SlotFile(SlotState::Running().index, kMatchAndMoneyFile), [&](fc::RecordReader& r) {
     r.Read(into.playerMoney);
     for (auto& line : into.playerMatch) r.Read(line);
   });
 }
 
 void SaveWeeklySettlement::SaveMatchAndMoney() {
-  fc::SaveFile::Write(SlotFile(LoadingInformation::index, kMatchAndMoneyFile), [](fc::RecordWriter& w) {
-    w.Write(WeeklySettlementSystem::playerMoney);
-    for (const auto& line : WeeklySettlementSystem::playerMatch) w.Write(line);
+  fc::SaveFile::Write(SlotFile(SlotState::Running().index, kMatchAndMoneyFile), [](fc::RecordWriter& w) {
+    w.Write(WeeklyState::Running().playerMoney);
+    for (const auto& line : WeeklyState::Running().playerMatch) w.Write(line);
   });
 }

@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 #include "loop/WeeklyRecords.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
 #include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveContractRecommend.h"
@@ -22,7 +21,8 @@
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SaveWeeklySettlement.h"
 #include "saves/SlotCheck.h"
-#include "world/CreateTeams.h"
+#include "saves/SlotState.h"
+#include "world/WorldState.h"
 
 namespace slot_save {
 namespace {
@@ -52,7 +52,7 @@ constexpr Writer kWriters[] = {
     {"teams.txt", true, true,
      [](const Character&) {
        SaveTeams teams;
-       teams.teams = CreateTeams::playerteams;
+       teams.teams = world::playerteams;
        teams.SaveTeam();
      }},
     {"weeklySettlement_Character.txt", false, false, nullptr, WriteSnapshot},
@@ -75,7 +75,7 @@ constexpr Writer kWriters[] = {
 }  // namespace
 
 void SaveCareer(Road road, const Character& player) {
-  const int slot = LoadingInformation::index;
+  const int slot = SlotState::Running().index;
   if (slot < 0) throw fc::SaveError("no slot chosen");
   // A damaged slot is replaced whole: none of its files is kept beside the new ones.
   auto start = fc::SaveTransaction::Start::KeepingOtherFiles;
@@ -98,7 +98,7 @@ void SaveCareer(Road road, const Character& player) {
 }
 
 void StoreNewFootballer(const Character& player) {
-  const int slot = LoadingInformation::index;
+  const int slot = SlotState::Running().index;
   if (slot < 0) throw fc::SaveError("no slot chosen");
   fc::SaveTransaction store(SaveSlot::Folder(slot), fc::SaveTransaction::Start::Empty);
   SaveTime::SaveGameTime(SaveTime::CareerStart());

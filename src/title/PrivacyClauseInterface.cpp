@@ -6,7 +6,7 @@
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "platform/SaveFile.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "saves/SlotSave.h"
 
 namespace {

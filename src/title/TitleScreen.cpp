@@ -8,12 +8,12 @@
 #include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "saves/ScreenParts.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/ScreenParts.h"
+#include "slot_screens/SlotScreen.h"
 #include "title/MainInterface.h"
 #include "title/PrivacyClauseInterface.h"
 #include "title/ScreenSettingsInterFace.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 
 namespace title_screen {
 namespace {

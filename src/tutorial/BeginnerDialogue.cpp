@@ -10,7 +10,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 #include "world/WorldLookups.h"
 
 namespace {

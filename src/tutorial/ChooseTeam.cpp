@@ -21,7 +21,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveHotNews.h"
@@ -30,10 +30,10 @@
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveWeeklySettlement.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "saves/SlotSave.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

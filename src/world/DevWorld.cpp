@@ -9,8 +9,7 @@
 #include "footballer/Character.h"
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ Character* AddUser(Team& club) {
   Character* user = club.node()->AddChild("Player")->AddComponent<Character>();
   user->CreatCharacter(0);
   user->characterName = "玩家";
-  LoadPlayer::playerCharacter = user;
+  world::playerCharacter = user;
   club.JoinTheTeam(*user);
   return user;
 }
@@ -73,9 +72,9 @@ void DevWorld::Build(int startYear, int userClubNumber) {
   auto root = std::make_shared<fc::Node>("DevWorld");
   WorldState::Running().builtWorld = root;
   SetClockToFirstOfAugust(startYear);  // members are born relative to the start year
-  for (int number = 1; number <= 16; ++number) CreateTeams::playerteams.push_back(AddClub(*root, number));
+  for (int number = 1; number <= 16; ++number) world::playerteams.push_back(AddClub(*root, number));
   if (userClubNumber < 1 || userClubNumber > 16) userClubNumber = 1;
-  AddUser(*CreateTeams::playerteams[userClubNumber - 1]);
+  AddUser(*world::playerteams[userClubNumber - 1]);
   GameSchedule::CreatYearCalendar();
   GameSchedule::YouthTrainingCampFootballTimeOfDay();
   GameSchedule::YouthTrainingCampCompetition();

@@ -3,15 +3,14 @@
 #include "calendar/GameDate.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "world/WorldState.h"
 
 namespace world {
 
-Character* User() { return LoadPlayer::playerCharacter; }
+Character* User() { return world::playerCharacter; }
 
 Team* Club(int index) {
-  const auto& clubs = CreateTeams::playerteams;
+  const auto& clubs = world::playerteams;
   return index >= 0 && index < static_cast<int>(clubs.size()) ? clubs[index] : nullptr;
 }
 
@@ -23,7 +22,7 @@ Character* Member(int club, int member) {
 
 int ClubIndexOf(const Character& footballer) {
   const int index = footballer.youthTrainingCampTeamNumber - 1;
-  return index >= 0 && index < static_cast<int>(CreateTeams::playerteams.size()) ? index : -1;
+  return index >= 0 && index < static_cast<int>(world::playerteams.size()) ? index : -1;
 }
 
 Team* ClubOf(const Character& footballer) { return Club(ClubIndexOf(footballer)); }
@@ -45,7 +44,7 @@ int UserMemberIndex() {
 }
 
 int ClubIndexInLeagueSlot(int slot) {
-  const auto& clubs = CreateTeams::playerteams;
+  const auto& clubs = world::playerteams;
   for (size_t i = 0; i < clubs.size(); ++i)
     if (clubs[i] != nullptr && clubs[i]->rankingOfYouthTrainingCampCompetitions == slot) return static_cast<int>(i);
   return -1;

@@ -24,3 +24,12 @@ struct WorldState {
   std::shared_ptr<fc::Node> builtWorld;
   static WorldState& Running();
 };
+
+namespace world {
+
+// The running career's user and club list, by the names the game gives them
+// (LoadPlayer::playerCharacter and CreateTeams::playerteams on the screens).
+inline Character*& playerCharacter = WorldState::Running().playerCharacter;
+inline std::vector<Team*>& playerteams = WorldState::Running().playerteams;
+
+}  // namespace world

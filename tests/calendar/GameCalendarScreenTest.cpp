@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CalendarFixture.h"
-#include "calendar/GameCalendarMainInterface.h"
-#include "calendar/GameCalendarScreen.h"
+#include "calendar_screens/GameCalendarMainInterface.h"
+#include "calendar_screens/GameCalendarScreen.h"
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
 #include "platform/Button.h"

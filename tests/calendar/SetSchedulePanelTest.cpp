@@ -8,8 +8,8 @@
 
 #include "CalendarFixture.h"
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
-#include "calendar/WeeklyScheduleScreen.h"
+#include "calendar_screens/SetSchedulePanel.h"
+#include "calendar_screens/WeeklyScheduleScreen.h"
 #include "platform/Driver.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"

@@ -16,7 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveMail.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 class MainScreenFixture : public testing::Test {
  protected:

@@ -14,7 +14,7 @@
 #include "match/CompetitionSystem.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "world/DevWorld.h"
 #include "world/Statics.h"

@@ -3,8 +3,8 @@
 #include "ClubTestSupport.h"
 #include "career/MailInterface.h"
 #include "platform/Random.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 using namespace clubtest;
 

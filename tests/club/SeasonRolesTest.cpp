@@ -6,7 +6,7 @@
 
 #include "ClubTestSupport.h"
 #include "club/MemberRating.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 using namespace clubtest;
 

@@ -13,8 +13,8 @@
 #include "club/TeamSheetOrder.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 using namespace clubtest;
 

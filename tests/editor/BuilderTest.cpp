@@ -9,7 +9,7 @@
 #include "editor/EditorClubTable.h"
 #include "editor/TeamEditingToolTeamInformationInterface.h"
 #include "platform/AppData.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 namespace {
 

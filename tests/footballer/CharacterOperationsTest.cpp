@@ -4,7 +4,7 @@
 #include "footballer/Character.h"
 #include "footballer/EXPSystem.h"
 #include "platform/Log.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 TEST(CharacterAge, BirthdayRuleOnTheGameClock) {
   struct Case {

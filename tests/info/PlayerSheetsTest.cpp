@@ -15,7 +15,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

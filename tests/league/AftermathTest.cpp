@@ -7,7 +7,7 @@
 #include "career/HotNewsInterface.h"
 #include "footballer/EXPSystem.h"
 #include "platform/Random.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 using leaguetest::LeagueFixture;
 using leaguetest::Member;

@@ -8,9 +8,9 @@
 #include "footballer/Character.h"
 #include "match/CompetitionSystem.h"
 #include "platform/Log.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

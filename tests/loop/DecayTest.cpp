@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "calendar/GameDate.h"
 #include "career/GameMainInterfaceDialogue.h"
 #include "career/HotNewsInterface.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 #include "career/LeaveInterface.h"
 #include "career/Manager_officeInterface.h"
 #include "career/MapInterface.h"

@@ -8,7 +8,7 @@
 #include "loop/ContinueBtn.h"
 #include "loop/LoopSeams.h"
 #include "platform/Random.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "loop/LoopSeams.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 class LoopTest : public ::testing::Test {
  protected:

@@ -4,9 +4,9 @@
 #include "loop/WeeklySettlementSystem.h"
 #include "platform/Node.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveWeeklySettlement.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "platform/SaveFile.h"
 #include "platform/ScreenSets.h"
 #include "platform/Text.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveSlot.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenSets.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 class OfferScreen : public testing::Test {
  protected:

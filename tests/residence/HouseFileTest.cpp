@@ -16,7 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/SaveFile.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveHouses.h"
@@ -24,8 +24,8 @@
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 #include "world/Statics.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

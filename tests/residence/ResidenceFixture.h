@@ -12,7 +12,7 @@
 #include "residence/ResidenceLeaseOfHousesInterface.h"
 #include "residence/ResidencePurchasePropertyInterface.h"
 #include "residence/ResidenceScreen.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 class ResidenceFixture : public testing::Test {
  protected:

@@ -12,8 +12,8 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "game/CareerScreens.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

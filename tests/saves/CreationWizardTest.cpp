@@ -10,8 +10,8 @@
 #include "footballer/Character.h"
 #include "platform/InputField.h"
 #include "platform/Node.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "footballer/Character.h"
 #include "platform/Driver.h"
 #include "platform/Runtime.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/Save.h"
 #include "saves/SaveTime.h"
 

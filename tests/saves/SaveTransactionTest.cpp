@@ -13,7 +13,7 @@
 #include "career/MailInterface.h"
 #include "footballer/Character.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveSlot.h"
 #include "saves/SlotSave.h"
 

@@ -8,7 +8,7 @@
 #include "WorldFixture.h"
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 #include "career/CaptainApplicationInterface.h"
 #include "career/HotNewsInterface.h"
 #include "career/LeaveInterface.h"
@@ -22,7 +22,7 @@
 #include "offers/RecommendInterface.h"
 #include "platform/Node.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
 #include "saves/SaveContractRecommend.h"
@@ -36,7 +36,7 @@
 #include "saves/SaveTime.h"
 #include "saves/SaveWeekSchedule.h"
 #include "world/Statics.h"
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 namespace {
 

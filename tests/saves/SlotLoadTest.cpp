@@ -14,7 +14,7 @@
 #include "TestDir.h"
 #include "WorldFixture.h"
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 #include "career/HotNewsInterface.h"
 #include "career/LeaveInterface.h"
 #include "career/MailInterface.h"
@@ -32,10 +32,10 @@
 #include "saves/SlotCheck.h"
 #include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/SlotScreen.h"
 #include "world/Career.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace fs = std::filesystem;
 

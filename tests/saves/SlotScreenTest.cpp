@@ -13,7 +13,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "saves/SaveSlot.h"
-#include "saves/SlotScreen.h"
+#include "slot_screens/SlotScreen.h"
 
 namespace fs = std::filesystem;
 

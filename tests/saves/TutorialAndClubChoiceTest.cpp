@@ -13,8 +13,8 @@
 #include "platform/Text.h"
 #include "saves/SaveSlot.h"
 #include "tutorial/BeginnerDialogue.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 #include "world/Statics.h"
 
 TEST(WorldCreation, NewCareerMakesAndStoresSixteenClubs) {

@@ -6,8 +6,8 @@
 #include "club/Team.h"
 #include "footballer/Character.h"
 #include "footballer/EXPSystem.h"
-#include "world/CreateTeams.h"
-#include "world/LoadPlayer.h"
+#include "game/CreateTeams.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

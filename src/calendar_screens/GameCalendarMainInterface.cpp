@@ -1,4 +1,4 @@
-#include "calendar/GameCalendarMainInterface.h"
+#include "calendar_screens/GameCalendarMainInterface.h"
 
 #include "calendar/GameDate.h"
 #include "loop/CalendarJump.h"

@@ -1,10 +1,10 @@
-#include "calendar/WeeklyScheduleScreen.h"
+#include "calendar_screens/WeeklyScheduleScreen.h"
 
 #include <string>
 
 #include "calendar/GameDate.h"
 #include "calendar/GameSchedule.h"
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 #include "calendar/YearPlanText.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
@@ -12,7 +12,7 @@
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace weekly_schedule_screen {
 namespace {

@@ -1,4 +1,4 @@
-#include "calendar/SetSchedulePanel.h"
+#include "calendar_screens/SetSchedulePanel.h"
 
 #include "calendar/GameSchedule.h"
 #include "platform/Color.h"

@@ -1,4 +1,4 @@
-#include "world/CreateTeams.h"
+#include "game/CreateTeams.h"
 
 #include <exception>
 #include <optional>
@@ -13,16 +13,16 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 #include "saves/SaveSchedule.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTeams.h"
 #include "saves/SaveTime.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "saves/SlotCheck.h"
 #include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace {
 

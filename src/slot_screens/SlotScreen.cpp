@@ -1,4 +1,4 @@
-#include "saves/SlotScreen.h"
+#include "slot_screens/SlotScreen.h"
 
 #include <functional>
 #include <string>
@@ -8,8 +8,8 @@
 #include "platform/Layout.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "saves/LoadingInformation.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/LoadingInformation.h"
+#include "slot_screens/ScreenParts.h"
 
 namespace slot_screen {
 namespace {

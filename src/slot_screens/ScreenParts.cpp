@@ -1,4 +1,4 @@
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 
 #include "platform/Log.h"
 #include "platform/Node.h"

@@ -1,17 +1,17 @@
-#include "calendar/GameCalendarScreen.h"
+#include "calendar_screens/GameCalendarScreen.h"
 
 #include <string>
 
-#include "calendar/GameCalendarMainInterface.h"
-#include "calendar/SetSchedulePanel.h"
-#include "calendar/WeeklyScheduleScreen.h"
+#include "calendar_screens/GameCalendarMainInterface.h"
+#include "calendar_screens/SetSchedulePanel.h"
+#include "calendar_screens/WeeklyScheduleScreen.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ScreenKit.h"
 #include "platform/Text.h"
 #include "world/DevWorld.h"
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 namespace game_calendar_screen {
 namespace {

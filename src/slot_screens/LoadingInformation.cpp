@@ -1,4 +1,4 @@
-#include "saves/LoadingInformation.h"
+#include "slot_screens/LoadingInformation.h"
 
 #include <chrono>
 #include <ctime>
@@ -18,7 +18,7 @@
 #include "platform/Text.h"
 #include "saves/SaveSlot.h"
 #include "saves/SaveTime.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 #include "saves/SlotCheck.h"
 #include "saves/SlotLoad.h"
 #include "saves/SlotSave.h"

@@ -1,4 +1,4 @@
-#include "world/LoadPlayer.h"
+#include "game/LoadPlayer.h"
 
 #include <exception>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "footballer/Character.h"
 #include "saves/Save.h"
-#include "saves/ScreenParts.h"
+#include "slot_screens/ScreenParts.h"
 
 void LoadPlayer::Awake() {
   try {
