@@ -421,6 +421,7 @@ function render(node) {
   el.classList.toggle("table-scroll", !!table);
   moveTo(el, layout.x || 0, layout.y || 0);
   const children = node.children || [];
+  placeCells(children, grid ? (table ? Number(grid[1]) : gridColumns(Number(grid[1]))) : 0, layout.places);
   // A box's width is what it takes at least (up to its parent's); a picture
   // keeps its own.
   const box = children.length || node.text || node.button || node.toggle;
@@ -462,6 +463,18 @@ function gridColumns(n) {
     if (wide / d >= 110) best = d;
   }
   return best;
+}
+
+// A grid's hidden cells keep their places: where the game lists the places
+// of the shown cells, each stands in its own row and column (a month's first
+// day under its weekday). A grid folded to one column is a plain list.
+function placeCells(children, columns, places) {
+  const placed = columns > 1 && Array.isArray(places) && places.length === children.length;
+  children.forEach((id, k) => {
+    const cell = elementFor(id);
+    setStyle(cell, "gridRow", placed ? String(Math.floor(places[k] / columns) + 1) : "");
+    setStyle(cell, "gridColumn", placed ? String((places[k] % columns) + 1) : "");
+  });
 }
 
 // A node's offset; a small step (a ticker's move) glides to its new place,
