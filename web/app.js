@@ -729,16 +729,36 @@ async function send(node, kind, value) {
       body: JSON.stringify({ node, kind, value }),
     });
     if (wake) wake();
-    if (res.ok && kind === "press") {
-      const body = await res.json().catch(() => ({}));
-      if (body.changed === false) answerUnchanged(node);
+    const body = await res.json().catch(() => ({}));
+    if (res.ok && kind === "press" && body.changed === false) answerUnchanged(node);
+    // The control shows what the game made of the event (a refused name is
+    // emptied) once the event's view is in; a refused event, the game's value now.
+    if (kind !== "press" && kind !== "toggle") {
+      controlSync.set(node, res.ok && typeof body.version === "number" ? body.version : version);
+      syncControls();
     }
-    if (!res.ok) {
-      const body = await res.json().catch(() => ({}));
-      if (res.status !== 409 || !/hidden/.test(body.error || "")) toast(`操作未被接受（${res.status}）：${body.error || ""}`);
-    }
+    if (!res.ok && (res.status !== 409 || !/hidden/.test(body.error || "")))
+      toast(`操作未被接受（${res.status}）：${body.error || ""}`);
   } catch (e) {
     lost();
+  }
+}
+
+// Inputs, drop-downs and sliders an event was sent from: node id -> the view
+// version that holds the event's outcome. Their shown value is the player's
+// while they have the focus, and the game's once that view is in, even where
+// the game's value did not change (an emptied input emptied again).
+const controlSync = new Map();
+function syncControls() {
+  for (const [id, at] of controlSync) {
+    if (version < at) continue;
+    controlSync.delete(id);
+    const el = elements.get(id), record = records.get(id);
+    const control = el && el.parts && el.parts.control;
+    if (!control || !record || document.activeElement === control) continue;
+    if (record.input) control.value = record.input.text;
+    else if (record.dropdown) control.value = String(record.dropdown.value);
+    else if (record.slider && control.type === "range") control.value = record.slider.value;
   }
 }
 
@@ -792,6 +812,7 @@ async function poll() {
         if (body.version !== version) show(takeView(body));
         version = body.version;
         document.body.dataset.version = String(version);
+        syncControls();
       }
     } catch (e) {
       failures += 1;
