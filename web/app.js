@@ -284,6 +284,9 @@ function drawImage(el, node, standalone) {
     else if (drawn.css) part.innerHTML = `<svg viewBox="0 0 80 80"><foreignObject width="80" height="80"><div xmlns="http://www.w3.org/1999/xhtml" style="width:80px;height:80px;background:${drawn.css}"></div></foreignObject></svg>`;
     else part.innerHTML = drawn.html;
     part.style.opacity = image.color[3];
+    // A transparent picture is not seen: not drawn, not read out, not in the way.
+    part.style.visibility = image.color[3] > 0 ? "" : "hidden";
+    if (image.color[3] > 0) part.removeAttribute("aria-hidden"); else part.setAttribute("aria-hidden", "true");
     const grey = image.color[0] < 0.9 && Math.abs(image.color[0] - image.color[1]) < 0.05 && Math.abs(image.color[1] - image.color[2]) < 0.05;
     part.style.filter = grey ? `grayscale(1) brightness(${0.4 + image.color[0]})` : "";
   }
@@ -331,7 +334,24 @@ function drawControls(el, node) {
     input.placeholder = node.input.placeholder;
     if (node.input.limit > 0) input.maxLength = node.input.limit; else input.removeAttribute("maxlength");
     input.disabled = !node.input.interactable;
+  } else if (node.slider && !node.slider.interactable) {
+    // A read-only slider is a level bar: its fill (its own child, the fill
+    // picture in the colour the game gives it) as wide as the value's share.
+    if (el.parts && el.parts.control && !el.parts.control.classList.contains("bar")) delete el.parts.control;
+    const bar = partOf(el, "control", () => {
+      const b = document.createElement("div");
+      b.className = "bar";
+      b.setAttribute("role", "progressbar");
+      return b;
+    });
+    const { min, max, value } = node.slider;
+    const share = max > min ? Math.min(1, Math.max(0, (value - min) / (max - min))) : 0;
+    bar.style.setProperty("--fill", String(share));
+    bar.setAttribute("aria-valuemin", String(min));
+    bar.setAttribute("aria-valuemax", String(max));
+    bar.setAttribute("aria-valuenow", String(value));
   } else if (node.slider) {
+    if (el.parts && el.parts.control && el.parts.control.type !== "range") delete el.parts.control;
     const range = partOf(el, "control", () => {
       const r = document.createElement("input");
       r.type = "range";
@@ -445,10 +465,22 @@ function render(node) {
   const wanted = [];
   const parts = el.parts || {};
   for (const key of ["sprite", "control", "text"]) if (parts[key]) wanted.push(parts[key]);
-  for (const id of children) wanted.push(elementFor(id));
+  // A level bar holds the slider's children: they are its fill.
+  const bar = parts.control && parts.control.classList.contains("bar") ? parts.control : null;
+  const inner = children.map((id) => elementFor(id));
+  if (bar) {
+    bar.classList.toggle("bare", inner.length === 0);
+    fillWith(bar, inner);
+  } else {
+    wanted.push(...inner);
+  }
+  fillWith(el, wanted);
+  return el;
+}
+
+function fillWith(el, wanted) {
   const now = el.childNodes;
   if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
-  return el;
 }
 
 // A grid's columns: all of them where there is room; on a phone the most
