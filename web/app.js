@@ -478,9 +478,12 @@ function render(node) {
   return el;
 }
 
+// Puts `wanted` as the element's children, moving only what is out of place
+// (a moved element loses the focus).
 function fillWith(el, wanted) {
   const now = el.childNodes;
-  if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
+  for (let i = 0; i < wanted.length; ++i) if (now[i] !== wanted[i]) el.insertBefore(wanted[i], now[i] || null);
+  while (now.length > wanted.length) el.lastChild.remove();
 }
 
 // A grid's columns: all of them where there is room; on a phone the most
@@ -559,9 +562,53 @@ function takeView(body) {
   return drawn;
 }
 
-function hasPopup() {
-  for (const r of records.values()) if (r.layout && (r.layout.kind === "popup" || r.layout.kind === "dialog")) return true;
-  return false;
+function isModal(record) {
+  return !!record.layout && (record.layout.kind === "popup" || record.layout.kind === "dialog");
+}
+
+// The topmost open modal: the last one in drawing order (a modal opened in
+// another is drawn over it, a later sibling over an earlier one), or null.
+function topmostModal() {
+  let top = null;
+  const stack = rootId !== null && records.has(rootId) ? [rootId] : [];
+  while (stack.length) {
+    const record = records.get(stack.pop());
+    if (!record) continue;
+    if (isModal(record)) top = record.id;
+    for (let i = record.children.length - 1; i >= 0; --i) stack.push(record.children[i]);
+  }
+  return top === null ? null : elements.get(top) || null;
+}
+
+// What lies under the topmost modal is inert: every sibling of the modal and
+// of each box that holds it, so no press, focus or key reaches it. Focus
+// moves into a modal as it opens and back to where it was when it closes.
+let inertNow = new Set();
+let modalNow = null;
+let focusBefore = null;
+let focusLast = null;  // the last element focused outside a modal
+document.addEventListener("focusin", (e) => { if (!modalNow) focusLast = e.target; });
+function holdModal(modal) {
+  const next = new Set();
+  for (let at = modal; at && at !== screen && at.parentElement; at = at.parentElement)
+    for (const sibling of at.parentElement.children) if (sibling !== at) next.add(sibling);
+  for (const el of inertNow) if (!next.has(el)) el.inert = false;
+  for (const el of next) if (!el.inert) el.inert = true;
+  inertNow = next;
+  if (modal === modalNow) return;
+  if (modal) {
+    if (!modalNow) focusBefore = modal.contains(document.activeElement) || document.activeElement === document.body
+      ? focusLast : document.activeElement;
+    if (!modal.contains(document.activeElement)) {
+      const first = modal.querySelector(".button:not(.disabled), .toggle:not(.disabled), input:not([disabled]), select:not([disabled])");
+      if (first) first.focus({ preventScroll: true });
+      else { modal.tabIndex = -1; modal.focus({ preventScroll: true }); }
+    }
+  } else if (focusBefore && focusBefore.isConnected && !focusBefore.closest("[inert]")) {
+    focusBefore.focus({ preventScroll: true });
+    focusBefore = null;
+  }
+  modalNow = modal;
 }
 
 // ---- contrast: texts keep the colours the game gives them; the box behind
@@ -694,7 +741,9 @@ function show(ids) {
   const rootEl = rootId !== null && records.has(rootId) ? elements.get(rootId) : null;
   if (!rootEl) screen.replaceChildren();
   else if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
-  document.getElementById("backdrop").hidden = !(rootEl && hasPopup());
+  const modal = rootEl ? topmostModal() : null;
+  document.getElementById("backdrop").hidden = !modal;
+  holdModal(modal);
   fitContrast();
   showHead(head);
 }
