@@ -284,6 +284,9 @@ function drawImage(el, node, standalone) {
     else if (drawn.css) part.innerHTML = `<svg viewBox="0 0 80 80"><foreignObject width="80" height="80"><div xmlns="http://www.w3.org/1999/xhtml" style="width:80px;height:80px;background:${drawn.css}"></div></foreignObject></svg>`;
     else part.innerHTML = drawn.html;
     part.style.opacity = image.color[3];
+    // A transparent picture is not seen: not drawn, not read out, not in the way.
+    part.style.visibility = image.color[3] > 0 ? "" : "hidden";
+    if (image.color[3] > 0) part.removeAttribute("aria-hidden"); else part.setAttribute("aria-hidden", "true");
     const grey = image.color[0] < 0.9 && Math.abs(image.color[0] - image.color[1]) < 0.05 && Math.abs(image.color[1] - image.color[2]) < 0.05;
     part.style.filter = grey ? `grayscale(1) brightness(${0.4 + image.color[0]})` : "";
   }
@@ -331,7 +334,24 @@ function drawControls(el, node) {
     input.placeholder = node.input.placeholder;
     if (node.input.limit > 0) input.maxLength = node.input.limit; else input.removeAttribute("maxlength");
     input.disabled = !node.input.interactable;
+  } else if (node.slider && !node.slider.interactable) {
+    // A read-only slider is a level bar: its fill (its own child, the fill
+    // picture in the colour the game gives it) as wide as the value's share.
+    if (el.parts && el.parts.control && !el.parts.control.classList.contains("bar")) delete el.parts.control;
+    const bar = partOf(el, "control", () => {
+      const b = document.createElement("div");
+      b.className = "bar";
+      b.setAttribute("role", "progressbar");
+      return b;
+    });
+    const { min, max, value } = node.slider;
+    const share = max > min ? Math.min(1, Math.max(0, (value - min) / (max - min))) : 0;
+    bar.style.setProperty("--fill", String(share));
+    bar.setAttribute("aria-valuemin", String(min));
+    bar.setAttribute("aria-valuemax", String(max));
+    bar.setAttribute("aria-valuenow", String(value));
   } else if (node.slider) {
+    if (el.parts && el.parts.control && el.parts.control.type !== "range") delete el.parts.control;
     const range = partOf(el, "control", () => {
       const r = document.createElement("input");
       r.type = "range";
@@ -421,6 +441,7 @@ function render(node) {
   el.classList.toggle("table-scroll", !!table);
   moveTo(el, layout.x || 0, layout.y || 0);
   const children = node.children || [];
+  placeCells(children, grid ? (table ? Number(grid[1]) : gridColumns(Number(grid[1]))) : 0, layout.places);
   // A box's width is what it takes at least (up to its parent's); a picture
   // keeps its own.
   const box = children.length || node.text || node.button || node.toggle;
@@ -444,10 +465,25 @@ function render(node) {
   const wanted = [];
   const parts = el.parts || {};
   for (const key of ["sprite", "control", "text"]) if (parts[key]) wanted.push(parts[key]);
-  for (const id of children) wanted.push(elementFor(id));
-  const now = el.childNodes;
-  if (now.length !== wanted.length || wanted.some((w, i) => now[i] !== w)) el.replaceChildren(...wanted);
+  // A level bar holds the slider's children: they are its fill.
+  const bar = parts.control && parts.control.classList.contains("bar") ? parts.control : null;
+  const inner = children.map((id) => elementFor(id));
+  if (bar) {
+    bar.classList.toggle("bare", inner.length === 0);
+    fillWith(bar, inner);
+  } else {
+    wanted.push(...inner);
+  }
+  fillWith(el, wanted);
   return el;
+}
+
+// Puts `wanted` as the element's children, moving only what is out of place
+// (a moved element loses the focus).
+function fillWith(el, wanted) {
+  const now = el.childNodes;
+  for (let i = 0; i < wanted.length; ++i) if (now[i] !== wanted[i]) el.insertBefore(wanted[i], now[i] || null);
+  while (now.length > wanted.length) el.lastChild.remove();
 }
 
 // A grid's columns: all of them where there is room; on a phone the most
@@ -462,6 +498,18 @@ function gridColumns(n) {
     if (wide / d >= 110) best = d;
   }
   return best;
+}
+
+// A grid's hidden cells keep their places: where the game lists the places
+// of the shown cells, each stands in its own row and column (a month's first
+// day under its weekday). A grid folded to one column is a plain list.
+function placeCells(children, columns, places) {
+  const placed = columns > 1 && Array.isArray(places) && places.length === children.length;
+  children.forEach((id, k) => {
+    const cell = elementFor(id);
+    setStyle(cell, "gridRow", placed ? String(Math.floor(places[k] / columns) + 1) : "");
+    setStyle(cell, "gridColumn", placed ? String((places[k] % columns) + 1) : "");
+  });
 }
 
 // A node's offset; a small step (a ticker's move) glides to its new place,
@@ -514,9 +562,53 @@ function takeView(body) {
   return drawn;
 }
 
-function hasPopup() {
-  for (const r of records.values()) if (r.layout && (r.layout.kind === "popup" || r.layout.kind === "dialog")) return true;
-  return false;
+function isModal(record) {
+  return !!record.layout && (record.layout.kind === "popup" || record.layout.kind === "dialog");
+}
+
+// The topmost open modal: the last one in drawing order (a modal opened in
+// another is drawn over it, a later sibling over an earlier one), or null.
+function topmostModal() {
+  let top = null;
+  const stack = rootId !== null && records.has(rootId) ? [rootId] : [];
+  while (stack.length) {
+    const record = records.get(stack.pop());
+    if (!record) continue;
+    if (isModal(record)) top = record.id;
+    for (let i = record.children.length - 1; i >= 0; --i) stack.push(record.children[i]);
+  }
+  return top === null ? null : elements.get(top) || null;
+}
+
+// What lies under the topmost modal is inert: every sibling of the modal and
+// of each box that holds it, so no press, focus or key reaches it. Focus
+// moves into a modal as it opens and back to where it was when it closes.
+let inertNow = new Set();
+let modalNow = null;
+let focusBefore = null;
+let focusLast = null;  // the last element focused outside a modal
+document.addEventListener("focusin", (e) => { if (!modalNow) focusLast = e.target; });
+function holdModal(modal) {
+  const next = new Set();
+  for (let at = modal; at && at !== screen && at.parentElement; at = at.parentElement)
+    for (const sibling of at.parentElement.children) if (sibling !== at) next.add(sibling);
+  for (const el of inertNow) if (!next.has(el)) el.inert = false;
+  for (const el of next) if (!el.inert) el.inert = true;
+  inertNow = next;
+  if (modal === modalNow) return;
+  if (modal) {
+    if (!modalNow) focusBefore = modal.contains(document.activeElement) || document.activeElement === document.body
+      ? focusLast : document.activeElement;
+    if (!modal.contains(document.activeElement)) {
+      const first = modal.querySelector(".button:not(.disabled), .toggle:not(.disabled), input:not([disabled]), select:not([disabled])");
+      if (first) first.focus({ preventScroll: true });
+      else { modal.tabIndex = -1; modal.focus({ preventScroll: true }); }
+    }
+  } else if (focusBefore && focusBefore.isConnected && !focusBefore.closest("[inert]")) {
+    focusBefore.focus({ preventScroll: true });
+    focusBefore = null;
+  }
+  modalNow = modal;
 }
 
 // ---- contrast: texts keep the colours the game gives them; the box behind
@@ -649,7 +741,9 @@ function show(ids) {
   const rootEl = rootId !== null && records.has(rootId) ? elements.get(rootId) : null;
   if (!rootEl) screen.replaceChildren();
   else if (screen.firstChild !== rootEl || screen.childNodes.length !== 1) screen.replaceChildren(rootEl);
-  document.getElementById("backdrop").hidden = !(rootEl && hasPopup());
+  const modal = rootEl ? topmostModal() : null;
+  document.getElementById("backdrop").hidden = !modal;
+  holdModal(modal);
   fitContrast();
   showHead(head);
 }
@@ -716,16 +810,36 @@ async function send(node, kind, value) {
       body: JSON.stringify({ node, kind, value }),
     });
     if (wake) wake();
-    if (res.ok && kind === "press") {
-      const body = await res.json().catch(() => ({}));
-      if (body.changed === false) answerUnchanged(node);
+    const body = await res.json().catch(() => ({}));
+    if (res.ok && kind === "press" && body.changed === false) answerUnchanged(node);
+    // The control shows what the game made of the event (a refused name is
+    // emptied) once the event's view is in; a refused event, the game's value now.
+    if (kind !== "press" && kind !== "toggle") {
+      controlSync.set(node, res.ok && typeof body.version === "number" ? body.version : version);
+      syncControls();
     }
-    if (!res.ok) {
-      const body = await res.json().catch(() => ({}));
-      if (res.status !== 409 || !/hidden/.test(body.error || "")) toast(`操作未被接受（${res.status}）：${body.error || ""}`);
-    }
+    if (!res.ok && (res.status !== 409 || !/hidden/.test(body.error || "")))
+      toast(`操作未被接受（${res.status}）：${body.error || ""}`);
   } catch (e) {
     lost();
+  }
+}
+
+// Inputs, drop-downs and sliders an event was sent from: node id -> the view
+// version that holds the event's outcome. Their shown value is the player's
+// while they have the focus, and the game's once that view is in, even where
+// the game's value did not change (an emptied input emptied again).
+const controlSync = new Map();
+function syncControls() {
+  for (const [id, at] of controlSync) {
+    if (version < at) continue;
+    controlSync.delete(id);
+    const el = elements.get(id), record = records.get(id);
+    const control = el && el.parts && el.parts.control;
+    if (!control || !record || document.activeElement === control) continue;
+    if (record.input) control.value = record.input.text;
+    else if (record.dropdown) control.value = String(record.dropdown.value);
+    else if (record.slider && control.type === "range") control.value = record.slider.value;
   }
 }
 
@@ -779,6 +893,7 @@ async function poll() {
         if (body.version !== version) show(takeView(body));
         version = body.version;
         document.body.dataset.version = String(version);
+        syncControls();
       }
     } catch (e) {
       failures += 1;

@@ -95,9 +95,11 @@ ChooseTeam* BuildTeamPanel(fc::Node& parent, fc::Node* errorPanel) {
   return choose;
 }
 
-// The tutorial: first dialogue, club panel, second dialogue with the skip button.
+// The tutorial: first dialogue, club panel, second dialogue with the skip
+// button below it. One of the three panels is shown at a time; they stand in
+// a column so that the skip button lies beside the second dialogue, not over it.
 fc::Node* BuildTutorial(fc::Node& root, fc::Node* mainInterface, fc::Node* errorPanel) {
-  fc::Node* tutorial = kit.Box(root, "BeginnerPanel", "stack");
+  fc::Node* tutorial = kit.Box(root, "BeginnerPanel", "column");
   BeginnerDialogue* first = BuildDialogue(*tutorial, "DialogPanel", "dialogue/beginner1.txt", true);
   ChooseTeam* choose = BuildTeamPanel(*tutorial, errorPanel);
   BeginnerDialogue* second = BuildDialogue(*tutorial, "DialogPanel2", "dialogue/beginner2.txt", false);

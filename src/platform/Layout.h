@@ -4,7 +4,11 @@
 // or "dialog" (modal, centred), an "overlay" (covers the screen, lets presses through),
 // or a "screen" (fills the page); width and height are optional, in layout
 // units, and x, y move the node from its place (y upwards), e.g. a ticker.
+// A grid's hidden cells keep their places: when a hidden child stands before
+// a shown one, the hint also lists each shown child's place among all the
+// children ("places"), so a month grid's first day stays under its weekday.
 #include <string>
+#include <vector>
 
 #include "platform/Widget.h"
 
@@ -27,17 +31,25 @@ class Layout : public Widget {
  protected:
   bool ShowsKept() const override {
     return kind == kept_.kind && width == kept_.width && height == kept_.height && SameBits(x, kept_.x) &&
-           SameBits(y, kept_.y);
+           SameBits(y, kept_.y) && PlacesAre(kept_.places);
   }
-  void KeepShown() const override { kept_ = {kind, width, height, x, y}; }
+  void KeepShown() const override { kept_ = {kind, width, height, x, y, Places()}; }
 
  private:
   struct Shown {
     std::string kind;
     int width = 0, height = 0;
     float x = 0, y = 0;
+    std::vector<int> places;
   };
   mutable Shown kept_;  // the fields as the kept JSON shows them
+
+  bool IsGrid() const { return kind.compare(0, 5, "grid:") == 0; }
+  // The places of a grid's shown children among all its children; empty when
+  // no hidden child stands before a shown one (the places are the order).
+  std::vector<int> Places() const;
+  // True when Places() would give `places`, without making the list.
+  bool PlacesAre(const std::vector<int>& places) const;
 };
 
 }  // namespace fc

@@ -33,6 +33,33 @@ try {
     await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "2022年8月",
                                `${node("titleBar", "dateText")} > .text`, { timeout: 10000 });
   });
+  // The weekday a day stands under: the head whose column holds the day's cell.
+  const weekdayOf = (day) => page.evaluate((wanted) => {
+    const cell = [...document.querySelectorAll('[data-name="calendarGrid"] > .node')]
+      .find((c) => c.querySelector('[data-name="day"] > .text')?.textContent === wanted);
+    if (!cell) return null;
+    const box = cell.getBoundingClientRect();
+    const middle = box.left + box.width / 2;
+    const head = [...document.querySelectorAll('[data-name="weekHead"] > .node')].find((h) => {
+      const b = h.getBoundingClientRect();
+      return b.left <= middle && middle < b.right;
+    });
+    return head ? head.textContent : null;
+  }, String(day));
+  await step("each day stands under its weekday (September 2022 begins on a Thursday)", async () => {
+    assert.equal(await weekdayOf(1), "周一");
+    assert.equal(await weekdayOf(13), "周六");  // the first league day
+    await page.click(node("titleBar", "nextMonthBtn"));
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "2022年9月",
+                               `${node("titleBar", "dateText")} > .text`, { timeout: 10000 });
+    assert.equal(await weekdayOf(1), "周四");
+    assert.equal(await weekdayOf(3), "周六");
+    assert.equal(await weekdayOf(30), "周五");
+    await page.click(node("titleBar", "lastMonthBtn"));
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "2022年8月",
+                               `${node("titleBar", "dateText")} > .text`, { timeout: 10000 });
+    assert.equal(await weekdayOf(1), "周一");
+  });
   await step("jumping to 5 August", async () => {
     await page.click(node("cell4", "calendarBtn"));
     await page.click(node("actionBar", "jumpBtn"));

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { openGame } from "./harness.mjs";
-import { acceptAndStartNewGame, chooseClub, fillWizard, pageHelpers, shoot, storeAndStart } from "./road.mjs";
+import { acceptAndStartNewGame, fillWizard, joinClub, pageHelpers, shoot, storeAndStart } from "./road.mjs";
 
 const game = await openGame({ name: "career", args: [], viewport: { width: 1280, height: 800 } });
 const { page, url, step, node, outDir, dataDir, finish } = game;
@@ -39,8 +39,31 @@ try {
     await storeAndStart(game);
     assert.ok(fs.existsSync(path.join(dataDir, "game_SaveData", "Loading0", "teams.txt")));
   });
+  await step("after the join the skip button lies beside the head coach's welcome, not over it", async () => {
+    await joinClub(game);
+    for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+      await page.setViewportSize(size);
+      await page.waitForTimeout(200);
+      const seen = await page.evaluate(() => {
+        const box = (name) => document.querySelector(`[data-name="${name}"]`).getBoundingClientRect();
+        const skip = box("SkipBtn"), talk = box("DialogPanel2");
+        const apart = skip.right <= talk.left || talk.right <= skip.left || skip.bottom <= talk.top || talk.bottom <= skip.top;
+        // Each of the welcome's parts is what a press at its middle reaches.
+        const reached = ["ConTextText", "ContinueBtn"].map((name) => {
+          const el = document.querySelector(`[data-name="DialogPanel2"] [data-name="${name}"]`);
+          el.scrollIntoView({ block: "center" });
+          const b = el.getBoundingClientRect();
+          return el.contains(document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2));
+        });
+        return { apart, reached };
+      });
+      assert.deepEqual(seen, { apart: true, reached: [true, true] }, `at ${size.width}x${size.height}`);
+    }
+    await page.setViewportSize({ width: 1280, height: 800 });
+  });
   await step("through the tutorial to the club choice and the main screen", async () => {
-    await chooseClub(game);
+    await press("BeginnerPanel", "SkipBtn");
+    await shown(node("GameMainInterface", "continueBtn"));
     assert.match(await textOf(...main("nameText")), /张伟/);
   });
   await step("the main screen on 1 August with the first league day next", async () => {

@@ -127,6 +127,35 @@ try {
     await page.waitForSelector(node("Popup"), { state: "detached" });
     assert.equal(await page.isVisible("#backdrop"), false);
   });
+  await step("a popup holds the keyboard: what lies under it is inert and focus moves into it", async () => {
+    const focused = () => page.evaluate(() => {
+      const el = document.activeElement;
+      return { name: el?.closest("[data-name]")?.dataset.name || el?.tagName, inPopup: !!el?.closest('[data-name="Popup"]') };
+    });
+    await page.focus(node("PopupButton"));
+    await page.keyboard.press("Enter");
+    await page.waitForSelector(node("Popup"));
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name="Popup"]'), null, { timeout: 5000 });
+    assert.equal(await page.locator(node("PressButton")).evaluate((el) => !!el.closest("[inert]")), true);
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press("Tab");
+      const at = await focused();
+      assert.ok(at.inPopup || at.name === "BODY", `Tab ${i + 1} reached ${at.name} under the popup`);
+    }
+    // A button under the popup takes neither focus nor keys.
+    await page.evaluate(() => document.activeElement?.blur());
+    await page.locator(node("PressButton")).evaluate((el) => el.focus());
+    assert.notEqual((await focused()).name, "PressButton");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press(" ");
+    await page.waitForTimeout(300);
+    assert.equal(await textOf("PressCount").textContent(), "按下次数：2");
+    await page.focus(node("CloseButton"));
+    await page.keyboard.press("Enter");
+    await page.waitForSelector(node("Popup"), { state: "detached" });
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name="PopupButton"]'), null, { timeout: 5000 });
+    assert.equal(await page.locator(node("PressButton")).evaluate((el) => !!el.closest("[inert]")), false);
+  });
   await step("screenshot", async () => {
     fs.mkdirSync(outDir, { recursive: true });
     await page.screenshot({ path: path.join(outDir, "widget-test.png"), fullPage: true });

@@ -85,12 +85,20 @@ export async function storeAndStart({ page, node }) {
   await shown(node("BeginnerPanel", "DialogPanel"));
 }
 
-// Through the tutorial and the club choice to the main screen.
-export async function chooseClub({ page, node }) {
+// Through the tutorial's first dialogue and the club choice to the head
+// coach's welcome.
+export async function joinClub({ page, node }) {
   const { shown, press } = actions(page, node);
   await press("DialogPanel", "OpenTeamsBtn");
   await press("TeamPanel", "Buttons", "ChooseTeamBtn");
   await shown(node("DialogPanel2"));
+}
+
+// Through the tutorial and the club choice to the main screen.
+export async function chooseClub(game) {
+  const { page, node } = game;
+  const { shown, press } = actions(page, node);
+  await joinClub(game);
   await press("BeginnerPanel", "SkipBtn");
   await shown(node("GameMainInterface", "continueBtn"));
 }

@@ -21,8 +21,11 @@ const visible = (selector) => page.locator(selector).first().isVisible();
 
 try {
   await page.goto(url);
+  // The main screen's mail badge as a player sees it.
+  const badgeSeen = () => page.locator(`${node("mailIamge")} .sprite`).first().isVisible();
   await step("the mail list shows both mails, newest first", async () => {
     await page.waitForSelector(node("buttons", "mailBtn"));
+    assert.equal(await badgeSeen(), true, "two unread mails: the badge is seen");
     await page.click(node("buttons", "mailBtn"));
     await page.waitForSelector(node("mailContext", "mailRow"));
     assert.equal(await page.locator(node("mailContext", "mailRow")).count(), 2);
@@ -46,6 +49,17 @@ try {
     assert.equal(await visible(node("detailContextPanel")), false);
     await page.click(node("mailPanel", "titleBar", "closeBtn"));
     await page.waitForSelector(node("GameMainInterface", "gameDateText"));
+  });
+  await step("with every mail read the badge is transparent and not seen", async () => {
+    await page.click(node("buttons", "mailBtn"));
+    await page.locator(`${node("mailContext", "mailRow")} >> nth=0 >> [data-name="openBtn"]`).click();
+    await page.waitForSelector(node("detailContextPanel", "contextText"));
+    await page.click(node("detailContextPanel", "buttons", "closeBtn"));
+    await page.click(node("mailPanel", "titleBar", "closeBtn"));
+    await page.waitForSelector(node("GameMainInterface", "gameDateText"));
+    await page.waitForFunction((sel) => document.querySelector(sel)?.textContent === "", `${node("mailText")} > .text`,
+                               { timeout: 10000 });
+    assert.equal(await badgeSeen(), false);
   });
   await step("the map starts the first plot, which plays to its end", async () => {
     await page.click(node("buttons", "mapBtn"));

@@ -215,6 +215,43 @@ TEST(ViewState, EveryShownFieldSetDirectlyReachesTheWidgetsKeptJson) {
   EXPECT_EQ(text->DescribedJson(), kept);
 }
 
+// A grid's hidden cell keeps its place: its layout hint lists where the shown
+// cells stand once a hidden one comes before a shown one (a month starting on
+// a Thursday), and drops the list when the gaps are gone or only trail.
+TEST(ViewState, AGridsHiddenCellsKeepTheirPlaces) {
+  Node root("Root");
+  auto* grid = root.AddComponent<Layout>("grid:7");
+  for (int c = 0; c < 10; ++c) root.AddChild("cell" + std::to_string(c));
+  auto placesOf = [&] {
+    json hint = json::parse(*grid->DescribedJson());
+    return hint.contains("places") ? hint["places"].get<std::vector<int>>() : std::vector<int>{};
+  };
+  struct Case {
+    const char* what;
+    std::vector<int> hidden;
+    std::vector<int> places;
+  };
+  const Case cases[] = {
+      {"all shown", {}, {}},
+      {"the first three hidden", {0, 1, 2}, {3, 4, 5, 6, 7, 8, 9}},
+      {"one hidden in the middle", {5}, {0, 1, 2, 3, 4, 6, 7, 8, 9}},
+      {"only the last ones hidden", {8, 9}, {}},
+      {"leading and trailing hidden", {0, 1, 9}, {2, 3, 4, 5, 6, 7, 8}},
+      {"all hidden", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
+      {"shown again", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 10; ++i) root.GetChild(i)->SetActiveFlag(true);
+    for (int i : c.hidden) root.GetChild(i)->SetActiveFlag(false);
+    EXPECT_EQ(placesOf(), c.places);
+  }
+  // Other layouts close their gaps as before.
+  grid->kind = "column";
+  root.GetChild(0)->SetActiveFlag(false);
+  EXPECT_EQ(placesOf(), std::vector<int>{});
+}
+
 TEST(ViewState, ANodesNewNameReachesTheView) {
   ScreenSets::Register("ViewTest", BuildViewTest);
   Runtime runtime;
