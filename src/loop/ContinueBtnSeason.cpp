@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "calendar/GameSchedule.h"
-#include "calendar_screens/SetSchedulePanel.h"
+#include "calendar/WeekPlan.h"
 #include "career/LeaveInterface.h"
 #include "club/Team.h"
 #include "footballer/Character.h"
@@ -28,8 +28,8 @@ std::string CellText(int type, int location) {
 
 // Cell k of the weekly schedule is weekday k % 7 + 1 at slot k / 7.
 void ApplyWeeklySchedule() {
-  for (int k = 0; k < SetSchedulePanel::kCells; ++k) {
-    const auto& cell = SetSchedulePanel::weekScheDules[k];
+  for (int k = 0; k < WeekPlanState::kCells; ++k) {
+    const auto& cell = WeekPlanState::Running().weekScheDules[k];
     const std::string text = cell.type < 1 ? std::string() : CellText(cell.type, cell.location);
     GameSchedule::PersonalBroker(k % 7 + 1, k < 7 ? 0 : 1, text);
   }
