@@ -19,12 +19,12 @@ class Team;
 class ContinueBtn : public fc::Component {
  public:
   // The panels the loop shows (copied from the component when it wakes).
-  static inline fc::Node* playerCompetitionPanel = nullptr;
-  static inline fc::Node* playerDialoguePanel = nullptr;
-  static inline fc::Node* playerPopupPanel = nullptr;
-  static inline fc::Node* playerEndPanel = nullptr;
-  static inline fc::Node* playerBeginnerEndPanel = nullptr;
-  static inline fc::Node* playerPlotDialoguePanel = nullptr;
+  static inline fc::Node*& playerCompetitionPanel = LoopState::Running().playerCompetitionPanel;
+  static inline fc::Node*& playerDialoguePanel = LoopState::Running().playerDialoguePanel;
+  static inline fc::Node*& playerPopupPanel = LoopState::Running().playerPopupPanel;
+  static inline fc::Node*& playerEndPanel = LoopState::Running().playerEndPanel;
+  static inline fc::Node*& playerBeginnerEndPanel = LoopState::Running().playerBeginnerEndPanel;
+  static inline fc::Node*& playerPlotDialoguePanel = LoopState::Running().playerPlotDialoguePanel;
   // The user travelled with his club at slot 0 of today.
   static inline bool& isParticipateInPreompetitionTrainingOrTravelTime =
       LoopState::Running().isParticipateInPreompetitionTrainingOrTravelTime;

@@ -8,6 +8,9 @@
 #include "match/CompetitionSystem.h"
 
 class Team;
+namespace fc {
+class Node;
+}
 
 struct LoopState {
   using RoundDriver = std::function<void(const std::vector<Team*>&)>;
@@ -19,6 +22,14 @@ struct LoopState {
   std::vector<int> youthTrainingCampTeamIndexList;
   // From the pre-match screen until the live panel closes.
   bool isCompetition = false;
+  // The panels of the career screens that the loop shows, named by the main
+  // screen's continue button while it stands.
+  fc::Node* playerCompetitionPanel = nullptr;
+  fc::Node* playerDialoguePanel = nullptr;
+  fc::Node* playerPopupPanel = nullptr;
+  fc::Node* playerEndPanel = nullptr;
+  fc::Node* playerBeginnerEndPanel = nullptr;
+  fc::Node* playerPlotDialoguePanel = nullptr;
   // The league's round driver and records unless a test puts others here.
   RoundDriver youthTrainingCampCompetition;
   LastRound lastRound;

@@ -109,6 +109,12 @@ std::vector<std::string> Take() {
   // Set by the screens before the world is made, and the loop's stand-ins of tests.
   taken.world.playerCharacter = running.world.playerCharacter;
   taken.weekly.playerCharacter = running.weekly.playerCharacter;
+  taken.loop.playerCompetitionPanel = running.loop.playerCompetitionPanel;
+  taken.loop.playerDialoguePanel = running.loop.playerDialoguePanel;
+  taken.loop.playerPopupPanel = running.loop.playerPopupPanel;
+  taken.loop.playerEndPanel = running.loop.playerEndPanel;
+  taken.loop.playerBeginnerEndPanel = running.loop.playerBeginnerEndPanel;
+  taken.loop.playerPlotDialoguePanel = running.loop.playerPlotDialoguePanel;
   taken.loop.youthTrainingCampCompetition = std::move(running.loop.youthTrainingCampCompetition);
   taken.loop.lastRound = std::move(running.loop.lastRound);
   running = std::move(taken);

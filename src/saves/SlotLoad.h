@@ -20,7 +20,8 @@ std::shared_ptr<Career> Read(int slot);
 // fresh record, a load takes the record read for it. When none waits, the
 // slot is read part by part and what cannot be read is left at its start
 // value and named in the list returned. What the screens set before (the
-// footballer loaded from the slot) and the test seams of the loop carry over.
+// footballer loaded from the slot, the loop's panels) and the test seams of
+// the loop carry over.
 std::vector<std::string> Take();
 
 }  // namespace slot_load

@@ -37,6 +37,7 @@ Group GroupOf(const char* name, std::vector<Field> fields) {
 #define FC_DERIVED(G, f, why) Make(&G::f, #f, Kept::Derived, why)
 #define FC_NOT_SAVED(G, f, why) Make(&G::f, #f, Kept::NotSaved, why)
 
+constexpr const char* kPanel = "a panel of the career screens that the loop shows, named while the screens stand";
 constexpr const char* kChoice = "a choice of the screen shown: a new career or a load starts without one";
 
 std::vector<Group> Build() {
@@ -78,6 +79,9 @@ std::vector<Group> Build() {
       {FC_SAVED(LoopState, isParticipateInPreompetitionTrainingOrTravelTime, "travel.txt"),
        FC_DERIVED(LoopState, youthTrainingCampTeamIndexList, "the league table's order, sorted anew from the clubs"),
        FC_NOT_SAVED(LoopState, isCompetition, "true from the pre-match screen until the live panel closes"),
+       FC_NOT_SAVED(LoopState, playerCompetitionPanel, kPanel), FC_NOT_SAVED(LoopState, playerDialoguePanel, kPanel),
+       FC_NOT_SAVED(LoopState, playerPopupPanel, kPanel), FC_NOT_SAVED(LoopState, playerEndPanel, kPanel),
+       FC_NOT_SAVED(LoopState, playerBeginnerEndPanel, kPanel), FC_NOT_SAVED(LoopState, playerPlotDialoguePanel, kPanel),
        FC_NOT_SAVED(LoopState, youthTrainingCampCompetition, "a test's stand-in for the league's round driver"),
        FC_NOT_SAVED(LoopState, lastRound, "a test's stand-in for the last round's records")}));
   groups.push_back(GroupOf<WeeklyState>(

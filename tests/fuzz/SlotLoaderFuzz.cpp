@@ -1,6 +1,7 @@
 // Makes a save slot from arbitrary bytes and has the slot loader read and check
-// it whole: a damaged slot must be refused with its reason, never crash, hang
-// or allocate without bound. The input is a run of files, each one byte
+// it whole, then read it into a new career record as a load does: a damaged
+// slot must be refused with its reason, never crash, hang or allocate without
+// bound. The input is a run of files, each one byte
 // choosing the file name, four bytes of length (little-endian) and the bytes.
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "saves/SlotCheck.h"
+#include "saves/SlotLoad.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +24,7 @@ namespace {
 constexpr const char* kNames[] = {
     "player.txt", "time.txt", "schedule.txt", "teams.txt", "weeklySettlement_Character.txt",
     "weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt", "coolingTime.txt", "weekSchedule.txt",
-    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt"};
+    "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt", "travel.txt"};
 constexpr size_t kNameCount = sizeof kNames / sizeof kNames[0];
 
 }  // namespace
@@ -54,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at += length;
   }
   try {
-    slot_check::Slot checked = slot_check::Check(0);
-    (void)checked;
+    (void)slot_load::Read(0);
   } catch (const slot_check::Damage&) {
   }
   return 0;
