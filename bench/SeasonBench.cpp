@@ -189,8 +189,16 @@ void BM_LeagueDayPress(benchmark::State& state) {
         member->competitionInformation.competitionInformation.clear();
       }
     }
+    // What the last press (or the first day) opened over the main screen is
+    // closed, as a player closes it: a press under an open dialog is refused.
+    for (fc::Node* panel : {ContinueBtn::playerDialoguePanel, ContinueBtn::playerPopupPanel,
+                            ContinueBtn::playerPlotDialoguePanel, ContinueBtn::playerCompetitionPanel})
+      if (panel != nullptr) panel->Hide();
     state.ResumeTiming();
-    if (!driver.Press(button->id())) state.SkipWithError("the press was refused");
+    if (!driver.Press(button->id())) {
+      state.SkipWithError("the press was refused");
+      break;
+    }
     std::string json = fc::SnapshotJson(runtime);
     bytes = json.size();
     benchmark::DoNotOptimize(json.data());

@@ -32,18 +32,35 @@ bool Interactable(const Slider* w) { return w->interactable; }
 // else, and a popup opened inside it above it in turn.
 bool IsModal(const Node& node) {
   const Layout* layout = node.GetComponent<Layout>();
-  return layout && (layout->kind == "popup" || layout->kind == "dialog");
+  return layout && layout->IsModal();
 }
 
-// The topmost open modal layer below `node`: the last shown popup or dialog
-// in tree order, as the page stacks them (later ones, and those inside
-// another, drawn above); nullptr when none is open.
-const Node* TopModal(const Node& node) {
+// The last shown popup or dialog below `node` in tree order.
+const Node* LastModal(const Node& node) {
   if (!node.activeSelf()) return nullptr;
   const Node* top = IsModal(node) ? &node : nullptr;
   for (const auto& child : node.children())
-    if (const Node* inner = TopModal(*child)) top = inner;
+    if (const Node* inner = LastModal(*child)) top = inner;
   return top;
+}
+
+// The topmost open modal layer of the tree under `root`: the last shown popup
+// or dialog in tree order, as the page stacks them (later ones, and those
+// inside another, drawn above); nullptr when none is open. The open ones are
+// found among the layout hints; only when several are open is the tree walked
+// for their order.
+const Node* TopModal(Node& root) {
+  const Node* open = nullptr;
+  for (const Layout* layout : Layout::Live()) {
+    if (!layout->IsModal()) continue;
+    Node* node = layout->node();
+    if (node == nullptr || node->GetComponent<Layout>() != layout || !node->activeInHierarchy() ||
+        node->Root() != &root)
+      continue;
+    if (open != nullptr) return LastModal(root);
+    open = node;
+  }
+  return open;
 }
 
 bool Within(const Node* node, const Node* ancestor) {

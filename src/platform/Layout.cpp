@@ -4,6 +4,11 @@
 
 namespace fc {
 
+std::unordered_set<const Layout*>& Layout::Live() {
+  static std::unordered_set<const Layout*> live;
+  return live;
+}
+
 std::vector<int> Layout::Places() const {
   std::vector<int> places;
   if (!IsGrid() || node() == nullptr) return places;

@@ -8,6 +8,7 @@
 // a shown one, the hint also lists each shown child's place among all the
 // children ("places"), so a month grid's first day stays under its weekday.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Widget.h"
@@ -16,8 +17,16 @@ namespace fc {
 
 class Layout : public Widget {
  public:
-  Layout() = default;
-  explicit Layout(std::string k) : kind(std::move(k)) {}
+  Layout() { Live().insert(this); }
+  explicit Layout(std::string k) : kind(std::move(k)) { Live().insert(this); }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+  ~Layout() override { Live().erase(this); }
+
+  // Every layout hint that exists, so that the open popups and dialogs are
+  // found without a walk over the whole tree.
+  static std::unordered_set<const Layout*>& Live();
+  bool IsModal() const { return kind == "popup" || kind == "dialog"; }
 
   std::string kind = "column";
   int width = 0;   // 0: as wide as its content wants
