@@ -1,5 +1,6 @@
 #include "residence/ResidenceEnteringResidentialBedRoomInterface.h"
 
+#include "calendar/GameDate.h"
 #include "footballer/Character.h"
 #include "loop/ContinueBtn.h"
 #include "platform/Format.h"
@@ -64,6 +65,7 @@ void ResidenceEnteringResidentialBedRoomInterface::OnShow() {
     Ask(kInvitation, 1);
   }
   ShowUpgrade();
+  fc::SetText(restStatusText, RestStatus());
 }
 
 void ResidenceEnteringResidentialBedRoomInterface::SetRest() {
@@ -72,6 +74,17 @@ void ResidenceEnteringResidentialBedRoomInterface::SetRest() {
   if (amount == 0) return;
   if (LoadPlayer::playerCharacter) LoadPlayer::playerCharacter->ADDBrawn(amount);
   ContinueBtn::GameContinue(true);
+  fc::SetText(restStatusText, RestStatus());
+}
+
+std::string ResidenceEnteringResidentialBedRoomInterface::RestStatus() {
+  static constexpr const char* kSlots[3] = {"白天", "夜晚", "深夜"};
+  std::string status;
+  if (const Character* user = LoadPlayer::playerCharacter)
+    status = "体力 " + std::to_string(user->brawn) + "/" + std::to_string(user->maxBrawn) + " · ";
+  const int slot = GameDate::currentTime;
+  return status + std::to_string(GameDate::month) + "月" + std::to_string(GameDate::day) + "日 " +
+         (slot >= 0 && slot < 3 ? kSlots[slot] : "");
 }
 
 int64_t ResidenceEnteringResidentialBedRoomInterface::GetUpgradeFee() const {

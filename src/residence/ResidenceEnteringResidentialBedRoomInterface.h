@@ -26,6 +26,9 @@ class ResidenceEnteringResidentialBedRoomInterface : public fc::Component {
   fc::Node* facilityUpgradeBtn = nullptr;
   fc::Node* upgradeFeePanel = nullptr;
   fc::Text* upgradeFeeText = nullptr;
+  // The footballer's stamina and the clock's day and slot, so that a rest
+  // shows what it did (the home screen shows neither otherwise).
+  fc::Text* restStatusText = nullptr;
   bool isInvitation = false;  // a partner is in the bedroom
 
   static int GetGradeIndexvalue(const std::string& grade);
@@ -35,6 +38,8 @@ class ResidenceEnteringResidentialBedRoomInterface : public fc::Component {
 
   void OnShow() override;
   void SetRest();
+  // "体力 62/80 · 8月1日 夜晚"
+  static std::string RestStatus();
   int64_t GetUpgradeFee() const;
   void OpenDialoguePanelFacilityUpgrade();
   void FacilityUpgradeYes();

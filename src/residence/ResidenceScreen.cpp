@@ -164,6 +164,7 @@ fc::Node* BuildBedroom(fc::Node& parent) {
   kit.Text(*panel, "Title", "卧室", 30);
   fc::Node* actions = kit.Box(*panel, "actions", "row");
   kit.Button(*actions, "restBtn", "休息", [ui] { ui->SetRest(); });
+  ui->restStatusText = kit.Text(*panel, "restStatus", "", 22);
   ui->facilityUpgradeBtn =
       kit.Button(*actions, "facilityUpgradeBtn", "升级卧室", [ui] { ui->OpenDialoguePanelFacilityUpgrade(); });
   ui->upgradeFeeText = kit.Field(*panel, "upgradeFeePanel", "升级费用", "upgradeFee");

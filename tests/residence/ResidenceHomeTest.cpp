@@ -90,6 +90,19 @@ TEST_F(ResidenceHome, RestGivesStaminaByBedroomGradeAndUsesTheSlot) {
   EXPECT_TRUE(Shown(std::string(kBedroom)));  // the bedroom stays open
 }
 
+TEST_F(ResidenceHome, ARestShowsTheStaminaAndTheSlotItLeaves) {
+  Open("enteringResidentialBtn");  // the dormitory: bedroom "E"
+  user->maxBrawn = 80;
+  user->brawn = 50;
+  GameDate::currentTime = 0;
+  driver.Find(std::string("residencePanel/") + kBedroom)->Hide();
+  driver.Find(std::string("residencePanel/") + kBedroom)->Show();
+  const std::string status = std::string(kBedroom) + "restStatus";
+  EXPECT_EQ(Read(status), "体力 50/80 · " + std::to_string(GameDate::month) + "月" + std::to_string(GameDate::day) + "日 白天");
+  Press(std::string(kBedroom) + "actions/restBtn");
+  EXPECT_EQ(Read(status), "体力 62/80 · " + std::to_string(GameDate::month) + "月" + std::to_string(GameDate::day) + "日 夜晚");
+}
+
 TEST_F(ResidenceHome, BedroomUpgradeIsPaidFromMoneyTheUserHas) {
   R::HouseRef home = R::NewHouse1();
   home->houseBedRoomArea = 15;
