@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/Log.h"
 #include "loop/WeeklyRecords.h"
+#include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "saves/Save.h"
 #include "saves/SaveBeginnerPanel.h"
