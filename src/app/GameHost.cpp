@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -136,6 +138,8 @@ void GameHost::Loop() {
       if (stop_) break;
       events.swap(queue_);
     }
+    const uint64_t before = history_.empty() ? 0 : history_.back().version;
+    std::vector<DriverResult> results;
     for (auto& pending : events) {
       DriverResult result;
       try {
@@ -144,13 +148,13 @@ void GameHost::Loop() {
         Log::Write(std::string("event: ") + e.what());
         result = {DriverStatus::BadValue, e.what()};
       }
-      uint64_t before = history_.empty() ? 0 : history_.back().version;
-      uint64_t after = Publish();
-      pending.answer.set_value({result, after, after > before});
+      results.push_back(std::move(result));
     }
-    if (!events.empty()) Log::Flush();  // the lines of an event go out together
+    // Events bring the next frame forward: the screens draw much of what an
+    // event changed in their frame update, so the view an event is answered
+    // with is the one its own frame produces, not the one a tick later.
     auto now = Clock::now();
-    if (now - lastFrame >= frameLength) {
+    if (!events.empty() || now - lastFrame >= frameLength) {
       double dt = std::chrono::duration<double>(now - lastFrame).count();
       lastFrame = now;
       try {
@@ -158,8 +162,10 @@ void GameHost::Loop() {
       } catch (const std::exception& e) {
         Log::Write(std::string("frame: ") + e.what());
       }
-      Publish();
+      const uint64_t after = Publish();
+      for (size_t i = 0; i < events.size(); ++i) events[i].answer.set_value({results[i], after, after > before});
     }
+    if (!events.empty()) Log::Flush();  // the lines of an event go out together
     if (runtime.quitRequested()) break;
   }
   // Quitting: the last view says so; events from now on are refused.
