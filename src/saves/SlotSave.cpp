@@ -21,6 +21,7 @@
 #include "saves/SaveWeekSchedule.h"
 #include "saves/SaveWeeklySettlement.h"
 #include "saves/SlotCheck.h"
+#include "saves/SlotMemo.h"
 #include "saves/SlotState.h"
 #include "world/WorldState.h"
 
@@ -80,7 +81,7 @@ void SaveCareer(Road road, const Character& player) {
   // A damaged slot is replaced whole: none of its files is kept beside the new ones.
   auto start = fc::SaveTransaction::Start::KeepingOtherFiles;
   try {
-    slot_check::Check(slot);
+    slot_check::Remembered(slot);
   } catch (const slot_check::Damage& damage) {
     fc::Log::Write(SlotName(slot) + " is damaged (" + damage.what() + "); the save replaces all of it");
     start = fc::SaveTransaction::Start::Empty;

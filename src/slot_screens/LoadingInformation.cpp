@@ -21,6 +21,7 @@
 #include "slot_screens/ScreenParts.h"
 #include "saves/SlotCheck.h"
 #include "saves/SlotLoad.h"
+#include "saves/SlotMemo.h"
 #include "saves/SlotSave.h"
 #include "world/Career.h"
 
@@ -115,7 +116,8 @@ void LoadingInformation::GetLoadingInformation() {
 LoadingInformation::Looked LoadingInformation::Look(int k) {
   Looked looked;
   try {
-    looked.slot = slot_check::Check(k);
+    // Read whole only when the slot's files changed since it was last looked at.
+    looked.slot = slot_check::Remembered(k);
     looked.state = looked.slot.kind == slot_check::Slot::Kind::Empty ? Looked::Empty : Looked::Sound;
   } catch (const slot_check::Damage& damage) {
     looked.state = Looked::Damaged;
