@@ -95,9 +95,7 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 }  // namespace
 
-int Character::GetAge() const {
-  // The birth texts are read at every call: a few digits, cheaper than
-  // comparing them with a kept copy.
+int Character::ReadAge() const {
   int birthYear = 0, birthMonth = 0, birthDay = 0;
   const bool valid = ParseBirthText(year, birthYear) && ParseBirthText(month, birthMonth) &&
                      ParseBirthText(day, birthDay) && IsCalendarDate(birthYear, birthMonth, birthDay);
@@ -105,9 +103,18 @@ int Character::GetAge() const {
     LogNoBirthDate(*this);
     return 0;
   }
-  int age = GameDate::year - birthYear;
-  if (GameDate::month < birthMonth || (GameDate::month == birthMonth && GameDate::day < birthDay)) --age;
-  return age;
+  // Kept only for texts of the usual lengths, which BirthKey packs; a date
+  // read from any other texts is read again at every call.
+  uint64_t bytes;
+  uint8_t sizes;
+  if (BirthKey(bytes, sizes)) {
+    birthMemo.bytes = bytes;
+    birthMemo.year = birthYear;
+    birthMemo.month = static_cast<uint8_t>(birthMonth);
+    birthMemo.day = static_cast<uint8_t>(birthDay);
+    birthMemo.sizes = sizes;
+  }
+  return AgeOn(birthYear, birthMonth, birthDay);
 }
 
 Character* Character::Clone() const {

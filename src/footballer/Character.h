@@ -3,9 +3,11 @@
 // money, roles and his attribute blocks, attached to a node as a component.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "calendar/GameDate.h"
 #include "footballer/CompetitionInformation.h"
 #include "footballer/Injury.h"
 #include "footballer/Mentality.h"
@@ -27,6 +29,19 @@ class Character : public fc::Component {
   std::string year;
   std::string month;
   std::string day;
+  // The birth date as last read from the three texts above, with those texts'
+  // bytes and lengths: GetAge reads the texts again only when they are no
+  // longer the ones it read (any write to them, a load or the creation
+  // wizard, shows as other bytes). Not saved and not a field of the record:
+  // worked out again wherever it does not match.
+  struct BirthMemo {
+    uint64_t bytes = 0;  // the year's four bytes, then the month's and the day's two
+    int32_t year = 0;
+    uint8_t month = 0;
+    uint8_t day = 0;
+    uint8_t sizes = 0;  // 0: nothing read yet
+  };
+  mutable BirthMemo birthMemo;
   // What the daily loop reads and writes of every footballer each day sits
   // here beside the birth texts (the saved order is the field list's).
   std::string skillGrade = "C";
@@ -99,8 +114,15 @@ class Character : public fc::Component {
               characterValue)
 
   // Age in whole years on the game clock; 0 (and a log line) when the birth
-  // texts do not form a date.
-  int GetAge() const;
+  // texts do not form a date. The clock is read at every call; the birth
+  // date is read from the texts once while they stay the same.
+  int GetAge() const {
+    uint64_t bytes;
+    uint8_t sizes;
+    if (BirthKey(bytes, sizes) && sizes == birthMemo.sizes && bytes == birthMemo.bytes) [[likely]]
+      return AgeOn(birthMemo.year, birthMemo.month, birthMemo.day);
+    return ReadAge();
+  }
   // The match-day copy: a second record on this record's node.
   Character* Clone() const;
   // Writes on `copy` what a match-day copy carries of this footballer (the
@@ -189,5 +211,29 @@ class Character : public fc::Component {
   double OutfieldGroupGrade(const std::vector<int>& group) const;
   double SkillCalibration(int skillIndex) const;
   int MaxBrawnFrom(int base) const;
+  // The key of the birth texts as they stand: true when they are four, one or
+  // two, and one or two characters long (every birth date the game writes),
+  // with the bytes (a one-character text's second byte is its terminating
+  // zero) and the lengths packed; false for any other texts, never kept.
+  bool BirthKey(uint64_t& bytes, uint8_t& sizes) const {
+    const size_t ys = year.size(), ms = month.size(), ds = day.size();
+    if (ys != 4 || ms - 1 > 1 || ds - 1 > 1) return false;
+    uint32_t y;
+    uint16_t m, d;
+    std::memcpy(&y, year.data(), 4);
+    std::memcpy(&m, month.data(), 2);
+    std::memcpy(&d, day.data(), 2);
+    bytes = y | static_cast<uint64_t>(m) << 32 | static_cast<uint64_t>(d) << 48;
+    sizes = static_cast<uint8_t>(ms | ds << 2);
+    return true;
+  }
+  static int AgeOn(int birthYear, int birthMonth, int birthDay) {
+    int age = GameDate::year - birthYear;
+    if (GameDate::month < birthMonth || (GameDate::month == birthMonth && GameDate::day < birthDay)) --age;
+    return age;
+  }
+  // Reads the birth texts, keeps the date when they form one, and gives the
+  // age on it.
+  int ReadAge() const;
   void RecomputeMaxBrawn();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FootballerFixture.h"
 #include "footballer/Character.h"
 #include "footballer/EXPSystem.h"
@@ -44,6 +46,63 @@ TEST(CharacterAge, BadBirthTextsGiveZeroAndALogLine) {
     EXPECT_EQ(c.GetAge(), 0) << b[0] << "/" << b[1] << "/" << b[2];
     EXPECT_TRUE(fc::Log::Contains("GetAge")) << b[0] << "/" << b[1] << "/" << b[2];
   }
+}
+
+// One record through writes to its birth texts and jumps of the clock: each
+// call must give the age of the texts and the clock as they stand then, a
+// date once read never standing in for texts written since.
+TEST(CharacterAge, FollowsEveryWriteToTheBirthTextsAndEveryClockJump) {
+  Character c;
+  c.characterName = "赵伟";
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int age;  // -1: no date, age 0 with a log line
+  };
+  const Step steps[] = {
+      {"first read", [&] { SetBirth(c, 2005, 3, 10), SetClockDate(2023, 3, 9); }, 17},
+      {"clock set forward by its fields", [&] { GameDate::day = 10; }, 18},
+      {"clock set back a year", [&] { GameDate::year = 2022; }, 17},
+      {"a digit written in place", [&] { c.year[3] = '3'; }, 19},
+      {"longer month and day", [&] { c.month = "12", c.day = "31"; }, 18},
+      {"month written in place", [&] { c.month[1] = '0'; }, 18},
+      {"shorter month and day", [&] { c.month = "1", c.day = "9"; }, 19},
+      {"the same date with a leading zero", [&] { c.month = "01"; }, 19},
+      {"a day with a zero byte after its digit", [&] { c.day = std::string("9\0", 2); }, -1},
+      {"read again, still no date", [] {}, -1},
+      {"a date again", [&] { c.day = "9"; }, 19},
+      {"a date no longer a date", [&] { c.month = "2", c.day = "29"; }, -1},
+      {"a leap year makes it one", [&] { c.year = "2004"; }, 18},
+      {"texts of other lengths", [&] { c.year = "02004", c.month = "002"; }, 18},
+      {"those texts read again", [] {}, 18},
+      {"and written in place", [&] { c.year[4] = '6'; }, -1},
+      {"and again", [&] { c.day[1] = '8'; }, 16},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    fc::Log::StartCapture(true);
+    EXPECT_EQ(c.GetAge(), step.age < 0 ? 0 : step.age) << step.what;
+    EXPECT_EQ(fc::Log::Contains("GetAge"), step.age < 0) << step.what;
+  }
+}
+
+// A match-day copy refreshed in place and a record read from a save take the
+// birth texts they are given, whatever record they read before.
+TEST(CharacterAge, CopiesTakeTheirSourcesDate) {
+  SetClockDate(2022, 8, 1);
+  Character a, b;
+  SetBirth(a, 2005, 9, 1);
+  SetBirth(b, 2001, 1, 1);
+  ASSERT_EQ(a.GetAge(), 16);
+  ASSERT_EQ(b.GetAge(), 21);
+  a.CarryInto(b);
+  EXPECT_EQ(b.GetAge(), 16);
+  Character c = b;
+  SetBirth(b, 2003, 1, 1);
+  EXPECT_EQ(c.GetAge(), 16);
+  EXPECT_EQ(b.GetAge(), 19);
+  c = b;
+  EXPECT_EQ(c.GetAge(), 19);
 }
 
 TEST(CharacterBars, TrustAndStaminaBarsAreClamped) {
