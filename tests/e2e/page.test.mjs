@@ -84,8 +84,17 @@ async function expectText(name, text) {
     .catch(async () => assert.equal(await textOf(name).textContent(), text, `text of ${name}`));
 }
 
+// Every request the page makes is answered: a missing icon or file shows as a 404.
+const missing = [];
+page.on("response", (response) => { if (response.status() === 404) missing.push(response.url()); });
+
 try {
   await page.goto(url);
+  await step("the page has its icon and asks for nothing that is missing", async () => {
+    assert.match(await page.locator("link[rel=icon]").getAttribute("href"), /^data:image\/svg\+xml,/);
+    await page.waitForTimeout(500);
+    assert.deepEqual(missing, []);
+  });
   await step("the page shows the test screen", async () => {
     await expectText("PressCount", "按下次数：0");
     const red = await page.locator(`${node("Title")} .text span[style*="red"]`).textContent();
