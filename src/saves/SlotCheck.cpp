@@ -40,13 +40,14 @@ constexpr const char* kFiles[] = {
     "weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt", "coolingTime.txt", "weekSchedule.txt",
     "contractRecommend.txt", "lwzPlot.txt", "beginner.txt", "houses.txt", "travel.txt"};
 
-// Every save of a career writes these together: a career slot that holds one
-// of them without the others lost a file. ("houses.txt" and "travel.txt" are
-// newer than the rest, so a slot without them is an older one; the weekly
-// snapshot is made anew whenever a career starts.)
-constexpr const char* kSavedTogether[] = {"weeklySettlement_MatchAndMoney.txt", "mail.txt", "hotNew.txt",
-                                          "coolingTime.txt", "weekSchedule.txt", "contractRecommend.txt",
-                                          "lwzPlot.txt"};
+// Only a save of the whole career writes these; it writes the mail and the
+// news with them (the club choice writes those two alone). A career slot that
+// holds one of them without all the others lost a file. ("houses.txt" and
+// "travel.txt" are newer than the rest, so a slot without them is an older
+// one; the weekly snapshot is made anew whenever a career starts.)
+constexpr const char* kSavedOnlyWhole[] = {"weeklySettlement_MatchAndMoney.txt", "coolingTime.txt",
+                                           "weekSchedule.txt", "contractRecommend.txt", "lwzPlot.txt"};
+constexpr const char* kSavedWithThem[] = {"mail.txt", "hotNew.txt"};
 
 constexpr int kClubs = 16;
 constexpr int kMaxMembers = 200;
@@ -236,10 +237,13 @@ Slot Check(int slot) {
   result.kind = Slot::Kind::Career;
   if (!files.Has("teams.txt")) throw Damage("teams.txt", "文件缺失");
   bool saved = false;
-  for (const char* file : kSavedTogether) saved = files.Has(file) || saved;
-  if (saved)
-    for (const char* file : kSavedTogether)
+  for (const char* file : kSavedOnlyWhole) saved = files.Has(file) || saved;
+  if (saved) {
+    for (const char* file : kSavedOnlyWhole)
       if (!files.Has(file)) throw Damage(file, "文件缺失");
+    for (const char* file : kSavedWithThem)
+      if (!files.Has(file)) throw Damage(file, "文件缺失");
+  }
   // The club choice writes the footballer's club and the tutorial flag together:
   // a footballer in a club without the flag would start the tutorial again.
   if (result.player.youthTrainingCampTeamNumber > 0 && !files.Has("beginner.txt"))

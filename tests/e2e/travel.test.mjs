@@ -1,7 +1,8 @@
 // End-to-end test of a save made on a league day after the trip to the match:
 // a new career jumps to the first league day, travels with the club in the day
 // slot, saves into 存档2 from the settings and quits; the program starts again,
-// the slot is loaded, and continue opens the pre-match screen and plays the match.
+// both slots are listed as sound, 存档2 is loaded, and continue opens the
+// pre-match screen and plays the match.
 // Usage: node travel.test.mjs <football-career program> <folder for the screenshots>
 import assert from "node:assert/strict";
 import { openGame } from "./harness.mjs";
@@ -55,6 +56,10 @@ const second = await openGame({ name: "travel", dataDir: first.dataDir, viewport
     await page.goto(url);
     await step("after a restart 存档2 loads on the evening of the league day", async () => {
       await press("Menu", "LoadBtn");
+      // 存档1 holds the career as the club choice stored it, never saved since: a sound slot.
+      await shown(node("LoadingFilePanel", "Slots", "Slot0", "PlayerName"));
+      assert.equal(await textOf("LoadingFilePanel", "Slots", "Slot0", "PlayerName"), "旅行者");
+      assert.equal(await textOf("LoadingFilePanel", "Slots", "Slot1", "PlayerName"), "旅行者");
       await press("LoadingFilePanel", "Slots", "Slot1");
       await press("LoadingFilePanel", "Buttons", "LoadBtn");
       await shown(node(...main("topBar", "continueBtn")), 30000);

@@ -12,6 +12,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "saves/SaveSlot.h"
+#include "saves/SlotCheck.h"
 #include "tutorial/BeginnerDialogue.h"
 #include "game/CreateTeams.h"
 #include "game/LoadPlayer.h"
@@ -112,6 +113,8 @@ TEST_F(NewCareer, JoiningStartsTheCareerAndTheSecondDialogue) {
   for (const char* file : {"beginner.txt", "player.txt", "teams.txt", "schedule.txt", "mail.txt", "hotNew.txt",
                            "weeklySettlement_Character.txt"})
     EXPECT_TRUE(fc::SaveFile::Exists(SaveSlot::File(0, file))) << file;
+  // What the club choice stored is a whole career, never saved since: the list shows it as sound.
+  EXPECT_EQ(slot_check::Check(0).kind, slot_check::Slot::Kind::Career);
   ASSERT_EQ(MailInterface::mails.size(), 1u);
   EXPECT_EQ(MailInterface::mails[0].fromName, "游戏制作人阿澄");
   EXPECT_NE(MailInterface::mails[0].context.find("<color=red>明日之星</color>"), std::string::npos);
