@@ -2,16 +2,17 @@
 // The story's part of the career record: which of the three plots with
 // 林晚舟 have been played, the window in which the second can start, and the
 // next line of each dialogue panel.
+
+// The saved values in saved order ("lwzPlot.txt"): X(type, name).
+#define FC_LWZ_PLOT_FIELDS(X)                                                             \
+  X(bool, isLwzPlot1) X(bool, isLwzPlot2) X(bool, isLwzPlot3) X(int, startPlot2Year)      \
+  X(int, startPlot2Month) X(int, startPlot2Day) X(int, endPlot2Year) X(int, endPlot2Month) \
+  X(int, endPlot2Day)
+
 struct StoryState {
-  bool isLwzPlot1 = false;
-  bool isLwzPlot2 = false;
-  bool isLwzPlot3 = false;
-  int startPlot2Year = 0;
-  int startPlot2Month = 0;
-  int startPlot2Day = 0;
-  int endPlot2Year = 0;
-  int endPlot2Month = 0;
-  int endPlot2Day = 0;
+#define FC_STORY_STATE_FIELD(type, name) type name{};
+  FC_LWZ_PLOT_FIELDS(FC_STORY_STATE_FIELD)
+#undef FC_STORY_STATE_FIELD
   // The id of the next line of the story dialogue panel and of the main screen's.
   int characterDialogueTextIndex = 0;
   int mainDialogueTextIndex = 0;

@@ -103,11 +103,10 @@ std::vector<Group> Build() {
     groups.push_back(GroupOf<OfficeState>("office", std::move(fields)));
   }
   {
-    std::vector<Field> fields = {FC_SAVED(StoryState, isLwzPlot1, "lwzPlot.txt"),       FC_SAVED(StoryState, isLwzPlot2, "lwzPlot.txt"),
-              FC_SAVED(StoryState, isLwzPlot3, "lwzPlot.txt"),       FC_SAVED(StoryState, startPlot2Year, "lwzPlot.txt"),
-              FC_SAVED(StoryState, startPlot2Month, "lwzPlot.txt"),  FC_SAVED(StoryState, startPlot2Day, "lwzPlot.txt"),
-              FC_SAVED(StoryState, endPlot2Year, "lwzPlot.txt"),     FC_SAVED(StoryState, endPlot2Month, "lwzPlot.txt"),
-              FC_SAVED(StoryState, endPlot2Day, "lwzPlot.txt")};
+    std::vector<Field> fields;
+#define FC_LWZ_PLOT_ENTRY(type, name) fields.push_back(FC_SAVED(StoryState, name, "lwzPlot.txt"));
+    FC_LWZ_PLOT_FIELDS(FC_LWZ_PLOT_ENTRY)
+#undef FC_LWZ_PLOT_ENTRY
     constexpr const char* kLine = "the next line of a dialogue panel; its trigger sets it before the panel opens";
     fields.push_back(FC_NOT_SAVED(StoryState, characterDialogueTextIndex, kLine));
     fields.push_back(FC_NOT_SAVED(StoryState, mainDialogueTextIndex, kLine));
